@@ -1,0 +1,86 @@
+#pragma once
+// The engine runtime's main loop: it creates the window and renderer, delivers input events and frames to
+// the application's five callbacks, and ends when asked to quit.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace RT50 {
+
+// Kinds of input event records.
+enum TEventKind : int {
+    kEventCloseRequest = 0, // the user closed the window; the process goes on until the application quits
+    kEventLeftDown = 1,
+    kEventRightDown = 2,
+    kEventLeftUp = 3,
+    kEventPointerMove = 4,
+    kEventPointerLeave = 5, // the pointer left the window
+    kEventRightUp = 6,
+    kEventKeyDown = 7,  // value: key code (ASCII for printable keys, see TKeyCode)
+    kEventKeyUp = 8,
+    kEventCharacter = 9, // value: the typed character's byte
+    kEventMiddleDown = 10,
+    kEventMiddleUp = 11,
+    kEventWheel = 12, // value: wheel steps, positive away from the user
+};
+
+// Key codes of non-printable keys in key events; printable keys use their ASCII code.
+enum TKeyCode : int {
+    kKeyBackspace = 8,
+    kKeyTab = 9,
+    kKeyReturn = 13,
+    kKeyEscape = 27,
+    kKeySpace = 32,
+    kKeyDelete = 127,
+    kKeyLeft = 0x25,
+    kKeyUp = 0x26,
+    kKeyRight = 0x27,
+    kKeyDown = 0x28,
+    kKeyF1 = 0x70,
+};
+
+// One input event: kind, value, and the point in window pixels of the logical screen.
+struct TEvent {
+    int kind = 0;
+    int value = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// The five callbacks through which the engine drives the application.
+struct TCallbacks {
+    std::function<bool()> init;                   // once, after the window exists
+    std::function<bool(const TEvent&)> event;     // each input event, between frames
+    std::function<void()> frame;                  // once per frame
+    std::function<void(float)> frameMove;         // once per frame, elapsed seconds
+    std::function<void()> shutdown;               // once, at the end
+};
+
+// Runs the engine: reads the command line (see TOptions.h), opens the window, calls init, then loops over
+// events and frames until PostQuit, then calls shutdown. Returns the process exit code.
+int Run(int argc, char** argv, const TCallbacks& callbacks);
+
+// Asks the main loop to end after the current frame, with the given exit code.
+void PostQuit(int exitCode);
+
+// Milliseconds since the engine started; wraps after 2^32. Advances by the fixed step in --fixed-step runs.
+uint32_t GetMilliseconds();
+
+// The number of the frame being run, counted from 0 (the first frame after init).
+uint64_t GetFrameNumber();
+
+// The engine's own window pass of a frame: runs the recurring tasks of pass 1.
+void RunWindowPass();
+
+// Advances the engine's own animated windows by the given seconds.
+void AdvanceWindows(float seconds);
+
+// Frame drawing brackets; EndDraw presents the frame.
+void BeginDraw();
+void Begin2D();
+void End2D();
+void EndDraw();
+
+} // namespace RT50
