@@ -326,6 +326,8 @@ void StopEngine() {
     IMG_Quit();
     SDL_Quit();
     Loop().started = false;
+    // With the engine stopped there is no run: its options no longer apply.
+    Internal::SetCurrentOptions(TOptions());
 }
 
 bool IsEngineStarted() {
