@@ -11,7 +11,9 @@ std::unique_ptr<hxCHOGCore>& Instance() {
 }
 } // namespace
 
-hxCHOGCore::hxCHOGCore() { LoadSettingsFile(appSettings, kAppSettingsFile); }
+hxCHOGCore::hxCHOGCore() {
+    LoadSettingsFile(appSettings, kAppSettingsFile);
+}
 
 hxCHOGCore& hxCHOGCore::Get() {
     std::unique_ptr<hxCHOGCore>& instance = Instance();
@@ -20,7 +22,9 @@ hxCHOGCore& hxCHOGCore::Get() {
     return *instance;
 }
 
-void hxCHOGCore::Destroy() { Instance().reset(); }
+void hxCHOGCore::Destroy() {
+    Instance().reset();
+}
 
 std::string hxCHOGCore::TakePendingScreen() {
     std::string taken = pendingScreen;

@@ -27,6 +27,6 @@ class hxCHOGCore {
   private:
     hxCHOGCore();
 
-    std::string pendingScreen;  // the scene or screen to switch to
+    std::string pendingScreen;   // the scene or screen to switch to
     hxCAttributeSet appSettings; // "appSettings.txt", read once
 };
