@@ -556,3 +556,440 @@ def potted_fern(o):
     d.rectangle((cx - pw // 2 - 6, top - 4, cx + pw // 2 + 6, top + 12), fill=(190, 96, 60))
     d.line([(cx - pw // 2 - 6, top - 4), (cx + pw // 2 + 6, top - 4)], fill=(220, 140, 100), width=2)
     return art.trim(img)
+
+
+# ---------------------------------------------------------------- garden
+
+def blob_cluster(d, cx, cy, rx, ry, rng, colours, count=40, rmin=18, rmax=46):
+    for _ in range(count):
+        a = rng.uniform(0, 2 * math.pi)
+        r = rng.uniform(0, 1) ** 0.6
+        x, y = cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r
+        s = rng.uniform(rmin, rmax)
+        d.ellipse((x - s, y - s * 0.85, x + s, y + s * 0.85), fill=rng.choice(colours))
+
+
+def foliage(w, h, rng, base=(62, 120, 50), count=90):
+    """A leafy mass: dark inner blobs, lighter ones towards the top left."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    cx, cy, rx, ry = w / 2, h / 2, w / 2 - 40, h / 2 - 40
+    blob_cluster(d, cx, cy, rx, ry, rng, [scale(base, 0.65), scale(base, 0.75)], count=count)
+    blob_cluster(d, cx - rx * 0.15, cy - ry * 0.2, rx * 0.8, ry * 0.75, rng,
+                 [base, scale(base, 0.9)], count=count * 2 // 3, rmin=14, rmax=36)
+    blob_cluster(d, cx - rx * 0.3, cy - ry * 0.4, rx * 0.5, ry * 0.45, rng,
+                 [scale(base, 1.25), scale(base, 1.15)], count=count // 3, rmin=10, rmax=26)
+    return img.filter(ImageFilter.SMOOTH)
+
+
+@painter
+def garden_yard(o):
+    rng = random.Random(opt_int(o, "seed", 21))
+    horizon = 330
+    img = vgrad(W, H, [(0, (96, 156, 218)), (0.38, (190, 220, 240)), (0.44, (200, 226, 236)),
+                       (1, (200, 226, 236))]).convert("RGBA")
+    # Clouds.
+    clouds = Image.new("RGBA", (W, H), (255, 255, 255, 0))
+    cd = ImageDraw.Draw(clouds)
+    for cx, cy, s in ((250, 80, 1.0), (640, 50, 0.8), (900, 120, 1.2), (1250, 70, 0.7)):
+        for _ in range(9):
+            x, y, r = cx + rng.uniform(-90, 90) * s, cy + rng.uniform(-14, 14) * s, rng.uniform(24, 44) * s
+            cd.ellipse((x - r * 1.5, y - r, x + r * 1.5, y + r), fill=(255, 255, 255, 200))
+    img = Image.alpha_composite(img, clouds.filter(ImageFilter.GaussianBlur(6)))
+    d = ImageDraw.Draw(img)
+    # Distant hills and a line of trees.
+    d.polygon([(0, 250)] + [(x, 232 + 24 * math.sin(x / 210.0) + 10 * math.sin(x / 57.0)) for x in range(0, W + 20, 20)]
+              + [(W, horizon), (0, horizon)], fill=(136, 170, 140))
+    trees = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    td = ImageDraw.Draw(trees)
+    for x in range(-20, W + 40, 34):
+        r = rng.uniform(26, 44)
+        y = horizon - 18 - rng.uniform(0, 30)
+        td.ellipse((x - r, y - r, x + r, y + r), fill=mix((74, 116, 76), (92, 132, 84), rng.random()))
+    td.rectangle((0, horizon - 26, W, horizon + 4), fill=(80, 120, 78))
+    img = Image.alpha_composite(img, trees.filter(ImageFilter.GaussianBlur(1.2)))
+    # Lawn, darker and more textured towards the front.
+    lawn = vgrad(W, H - horizon, [(0, (128, 178, 84)), (0.4, (104, 160, 66)), (1, (64, 116, 44))])
+    ln = Image.new("L", lawn.size, 128)
+    lawn = add_noise(lawn, noise(W, H - horizon, rng, cell=4, amount=14))
+    lawn = lawn.convert("RGBA")
+    gd = ImageDraw.Draw(lawn)
+    for _ in range(2600):
+        x = rng.uniform(0, W)
+        y = rng.uniform(0, H - horizon) ** 1.0
+        ln_ = 3 + y / (H - horizon) * 9
+        c = mix((70, 120, 46), (150, 196, 100), rng.random())
+        gd.line([(x, y), (x + rng.uniform(-2, 2), y - ln_)], fill=c + (220,), width=1)
+    img.paste(lawn, (0, horizon))
+    d = ImageDraw.Draw(img)
+    # Brick path from the front to the shed door.
+    path = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    pd = ImageDraw.Draw(path)
+    pts_l, pts_r = [], []
+    for i in range(41):
+        t = i / 40
+        y = 472 + (H - 472) * t
+        cx = 220 + 260 * t * t + 40 * math.sin(t * 3.0)
+        half = 34 + 120 * t
+        pts_l.append((cx - half, y))
+        pts_r.append((cx + half, y))
+    pd.polygon(pts_l + pts_r[::-1], fill=(178, 120, 90))
+    mask = path.getchannel("A")
+    bricks = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    bd = ImageDraw.Draw(bricks)
+    y = 472
+    row = 0
+    while y < H:
+        bh = 6 + (y - 472) / (H - 472) * 22
+        bw = bh * 2.2
+        x = -(bw / 2 if row % 2 else 0)
+        while x < W:
+            c = mix((170, 96, 70), (196, 130, 96), rng.random())
+            bd.rectangle((x + 1, y + 1, x + bw - 1, y + bh - 1), fill=c)
+            x += bw
+        y += bh
+        row += 1
+    bricks.putalpha(ImageChops.multiply(bricks.getchannel("A"), mask))
+    path = Image.alpha_composite(path, bricks)
+    img = Image.alpha_composite(img, soft_shadow((W, H), (0, 0, 1, 1), blur=1, alpha=0))
+    img = Image.alpha_composite(img, path)
+    d = ImageDraw.Draw(img)
+    # Picket fence along the back of the lawn.
+    fence_y = horizon + 52
+    for x in range(420, W, 30):
+        d.polygon([(x, fence_y), (x, horizon - 10), (x + 10, horizon - 20), (x + 20, horizon - 10), (x + 20, fence_y)],
+                  fill=(236, 232, 220), outline=(170, 164, 150))
+    for ry_ in (horizon + 2, horizon + 34):
+        d.rectangle((410, ry_, W, ry_ + 8), fill=(214, 208, 196))
+    img = Image.alpha_composite(img, soft_shadow((W, H), (410, fence_y - 2, W, fence_y + 8), blur=5, alpha=90))
+    d = ImageDraw.Draw(img)
+    # The shed: planks, a sloping roof, a small window and a closed door.
+    sx0, sx1, sy0, sy1 = 40, 390, 196, 472
+    shed = wood(sx1 - sx0, sy1 - sy0, (150, 104, 64), rng, vertical=True)
+    img.paste(shed, (sx0, sy0))
+    for x in range(sx0, sx1, 26):
+        d.line([(x, sy0), (x, sy1)], fill=(96, 62, 36), width=2)
+    d.polygon([(sx0 - 26, sy0 + 4), ((sx0 + sx1) // 2, 96), (sx1 + 26, sy0 + 4)], fill=(96, 60, 48))
+    for k in range(1, 7):
+        t = k / 7
+        d.line([(sx0 - 26 + (((sx0 + sx1) // 2) - sx0 + 26) * t, sy0 + 4 - (sy0 + 4 - 96) * t),
+                (sx1 + 26 - (sx1 + 26 - (sx0 + sx1) // 2) * t, sy0 + 4 - (sy0 + 4 - 96) * t)], fill=(76, 46, 36), width=2)
+    d.line([(sx0 - 26, sy0 + 4), (sx1 + 26, sy0 + 4)], fill=(70, 40, 30), width=5)
+    img = Image.alpha_composite(img, soft_shadow((W, H), (sx0, sy0, sx1, sy0 + 30), blur=8, alpha=120))
+    d = ImageDraw.Draw(img)
+    bevel(d, (290, 250, 360, 320), (200, 196, 180), depth=3)
+    d.rectangle((297, 257, 353, 313), fill=(60, 76, 90))
+    d.line([(325, 257), (325, 313)], fill=(200, 196, 180), width=3)
+    d.line([(297, 285), (353, 285)], fill=(200, 196, 180), width=3)
+    door = (150, 290, 250, sy1)
+    img.paste(wood(door[2] - door[0], door[3] - door[1], (110, 140, 120), rng, vertical=True), door[:2])
+    d.rectangle(door, outline=(60, 80, 70), width=3)
+    d.line([(door[0] + 6, door[1] + 20), (door[2] - 6, door[3] - 20)], fill=(80, 104, 90), width=6)
+    d.ellipse((230, 376, 240, 386), fill=(60, 60, 60))
+    img = Image.alpha_composite(img, soft_shadow((W, H), (sx0 - 10, sy1 - 4, sx1 + 30, sy1 + 10), blur=6, alpha=110))
+    out = light_and_vignette(img, [(300, 60, 600, 0.25, (255, 240, 200))], vignette=0.35)
+    return out.convert("RGBA")
+
+
+@painter
+def shed_door_open(o):
+    """The shed's door standing open, the dark inside showing: covers the closed door."""
+    img = Image.new("RGBA", (200, 186), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rectangle((10, 2, 110, 184), fill=(34, 26, 20))
+    for y in range(40, 184, 46):
+        d.line([(14, y), (106, y)], fill=(54, 40, 30), width=4)
+    d.rectangle((10, 2, 110, 184), outline=(60, 44, 30), width=4)
+    rng = random.Random(3)
+    leaf = wood(64, 190, (110, 140, 120), rng, vertical=True)
+    mask = Image.new("L", (64, 190), 0)
+    ImageDraw.Draw(mask).polygon([(0, 0), (64, 10), (64, 176), (0, 186)], fill=255)
+    img.paste(leaf, (110, -2), mask)
+    d.line([(110, 0), (174, 10), (174, 174), (110, 184)], fill=(60, 80, 70), width=3)
+    d.ellipse((160, 90, 168, 98), fill=(60, 60, 60))
+    glow = soft_shadow(img.size, (16, 8, 104, 178), blur=10, alpha=0)
+    return img
+
+
+@painter
+def garden_tree(o):
+    rng = random.Random(opt_int(o, "seed", 31))
+    w, h = opt_int(o, "w", 480), opt_int(o, "h", 560)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    tx = w // 2 + 30
+    trunk = [(tx - 34, h), (tx - 22, h - 160), (tx - 30, h - 300), (tx + 24, h - 300), (tx + 20, h - 160), (tx + 44, h)]
+    d.polygon(trunk, fill=(104, 74, 52))
+    for k in range(6):
+        x = tx - 20 + k * 7
+        d.line([(x, h - 290), (x + rng.randint(-4, 4), h - 10)], fill=(84, 58, 40), width=2)
+    d.line([(tx - 10, h - 280), (tx - 120, h - 380)], fill=(104, 74, 52), width=18)
+    d.line([(tx + 10, h - 290), (tx + 110, h - 400)], fill=(104, 74, 52), width=16)
+    crown = foliage(w, int(h * 0.72), rng, base=(70, 128, 52), count=110)
+    img = Image.alpha_composite(img, crown.crop((0, 0, w, h)) if crown.size[1] >= h else paste_rgba(Image.new("RGBA", (w, h), (0, 0, 0, 0)), crown, (0, 0)))
+    # Roots flare.
+    d = ImageDraw.Draw(img)
+    d.ellipse((tx - 60, h - 12, tx + 70, h + 8), fill=(84, 58, 40))
+    return img
+
+
+@painter
+def bush(o):
+    rng = random.Random(opt_int(o, "seed", 41))
+    w, h = opt_int(o, "w", 260), opt_int(o, "h", 150)
+    img = foliage(w, h * 2, rng, base=rgb(o.get("colour", "4e8c3a")), count=opt_int(o, "count", 60))
+    img = img.crop((0, 0, w, h * 2 - 40))
+    img = art.trim(img)
+    return art.fit(img, width=w)
+
+
+@painter
+def garden_bench(o):
+    rng = random.Random(opt_int(o, "seed", 51))
+    w = opt_int(o, "w", 240)
+    img = Image.new("RGBA", (w, 130), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    iron = (44, 48, 46)
+    for x in (18, w - 30):
+        d.rectangle((x, 20, x + 10, 128), fill=iron)
+        d.arc((x - 20, 44, x + 14, 90), 270, 90, fill=iron, width=5)
+    for k in range(3):
+        img.paste(wood(w, 11, (158, 104, 60), rng), (0, 6 + k * 15))
+    d.rectangle((0, 58, w, 66), fill=(120, 80, 46))
+    img.paste(wood(w, 14, (170, 114, 66), rng), (0, 64))
+    d.line([(0, 64), (w, 64)], fill=(210, 160, 110))
+    d.line([(0, 77), (w, 77)], fill=(90, 56, 30))
+    return img, (w // 2, 128)
+
+
+@painter
+def raised_bed(o):
+    """A wooden vegetable bed with soil and leafy tops; the rim, where things can rest, is at y = 26."""
+    rng = random.Random(opt_int(o, "seed", 61))
+    w = opt_int(o, "w", 340)
+    img = Image.new("RGBA", (w, 150), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.polygon([(20, 30), (w - 20, 30), (w, 70), (0, 70)], fill=(84, 56, 38))
+    soil = noise(w, 40, rng, cell=3, amount=30)
+    for i in range(12):
+        x = 30 + i * (w - 60) / 11
+        for k in range(5):
+            a = -1.2 + k * 0.6
+            d.line([(x, 56), (x + math.sin(a) * 26, 56 - math.cos(a) * 34)], fill=mix((60, 130, 50), (110, 170, 70), k / 4), width=4)
+    img.paste(wood(w, 18, (140, 96, 58), rng), (0, 62))
+    img.paste(wood(w, 60, (124, 84, 50), rng), (0, 80))
+    d.line([(0, 62), (w, 62)], fill=(196, 150, 100))
+    for x in (0, w // 2 - 6, w - 12):
+        d.rectangle((x, 62, x + 12, 140), fill=(104, 70, 42))
+    return img, (w // 2, 140)
+
+
+@painter
+def shed_closeup(o):
+    """The inside of the shed: plank wall, two shelves and a peg rail. Shelves at y = 210 and 400
+    of the picture; the picture has a dark frame."""
+    rng = random.Random(opt_int(o, "seed", 71))
+    w, h = opt_int(o, "w", 860), opt_int(o, "h", 540)
+    img = wood(w, h, (120, 84, 52), rng, vertical=True).convert("RGBA")
+    d = ImageDraw.Draw(img)
+    for x in range(0, w, 54):
+        d.line([(x, 0), (x, h)], fill=(70, 46, 28), width=3)
+    # Light from the door on the left.
+    glow = radial(w, h, 80, 200, 700, 45)
+    img = Image.composite(ImageChops.screen(img, Image.new("RGBA", (w, h), (255, 220, 160, 255))), img, glow)
+    d = ImageDraw.Draw(img)
+    for sy in (210, 400):
+        img = Image.alpha_composite(img, soft_shadow((w, h), (30, sy + 10, w - 30, sy + 40), blur=10, alpha=150))
+        d = ImageDraw.Draw(img)
+        img.paste(wood(w - 60, 18, (160, 112, 66), rng), (30, sy))
+        d.line([(30, sy), (w - 30, sy)], fill=(214, 170, 120))
+        for bx in (70, w - 90):
+            d.polygon([(bx, sy + 18), (bx + 20, sy + 18), (bx + 20, sy + 60)], fill=(90, 60, 36))
+    # Peg rail near the top.
+    img.paste(wood(w - 120, 14, (150, 100, 60), rng), (60, 50))
+    for px in range(110, w - 80, 120):
+        d.rounded_rectangle((px, 56, px + 10, 80), radius=4, fill=(120, 80, 46))
+    # Clay pots, jars and a watering can shape standing on the shelves.
+    def pot(x, base, s):
+        d.polygon([(x - 26 * s, base - 50 * s), (x + 26 * s, base - 50 * s), (x + 18 * s, base), (x - 18 * s, base)], fill=(186, 92, 58))
+        d.rectangle((x - 30 * s, base - 58 * s, x + 30 * s, base - 46 * s), fill=(200, 106, 70))
+
+    def jar(x, base, c):
+        d.rounded_rectangle((x - 22, base - 70, x + 22, base), radius=8, fill=c + (200,))
+        d.rectangle((x - 18, base - 80, x + 18, base - 68), fill=(170, 150, 90))
+        d.line([(x - 12, base - 60), (x - 12, base - 10)], fill=(255, 255, 255, 120), width=4)
+    for x in (150, 200):
+        pot(x, 210, 1.0)
+    pot(176, 160, 0.9)
+    jar(560, 210, (140, 170, 90))
+    jar(610, 210, (190, 150, 70))
+    pot(760, 400, 1.1)
+    jar(120, 400, (120, 150, 170))
+    # Frame.
+    for i in range(10):
+        d.rectangle((i, i, w - 1 - i, h - 1 - i), outline=mix((40, 28, 18), (90, 64, 40), i / 9))
+    return img
+
+
+@painter
+def closeup_veil(o):
+    """A dark veil over the whole screen with a hole for the close-up (box=x0,y0,x1,y1) and a round
+    close button at the hole's top right corner. Clicking the veil leaves the close-up."""
+    x0, y0, x1, y1 = (int(v) for v in o.get("box").split(","))
+    img = Image.new("RGBA", (W, H), (8, 6, 4, 150))
+    d = ImageDraw.Draw(img)
+    d.rectangle((x0, y0, x1 - 1, y1 - 1), fill=(0, 0, 0, 0))
+    cx, cy, r = x1 - 4, y0 + 4, 22
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(120, 40, 30, 255), outline=(236, 210, 150, 255), width=3)
+    d.line([(cx - 9, cy - 9), (cx + 9, cy + 9)], fill=(250, 240, 220, 255), width=5)
+    d.line([(cx - 9, cy + 9), (cx + 9, cy - 9)], fill=(250, 240, 220, 255), width=5)
+    return img
+
+
+# ---------------------------------------------------------------- kitchen
+
+@painter
+def kitchen_room(o):
+    """Tiled kitchen wall, a window onto a morning garden, a long worktop (things rest on it at
+    y = 462), a hob, cupboards below and a chequered floor."""
+    rng = random.Random(opt_int(o, "seed", 81))
+    img = Image.new("RGBA", (W, H), (236, 230, 214, 255))
+    d = ImageDraw.Draw(img)
+    # Upper wall in warm yellow, tiles from y = 250 down to the worktop.
+    wall = vgrad(W, 250, [(0, (226, 196, 120)), (1, (238, 214, 150))])
+    img.paste(add_noise(wall, noise(W, 250, rng, cell=6, amount=6)), (0, 0))
+    tile = 46
+    for ty in range(250, 440, tile):
+        for tx in range(0, W, tile):
+            c = mix((236, 238, 232), (222, 228, 230), rng.random())
+            if (tx // tile + ty // tile) % 7 == 3:
+                c = (120, 160, 190)
+            d.rectangle((tx + 1, ty + 1, tx + tile - 2, ty + tile - 2), fill=c)
+            d.line([(tx + 3, ty + 3), (tx + tile - 8, ty + 3)], fill=scale(c, 1.06))
+    d.rectangle((0, 246, W, 252), fill=(120, 160, 190))
+    # Window with a morning garden.
+    wx0, wy0, wx1, wy1 = 520, 70, 840, 350
+    view = vgrad(wx1 - wx0, wy1 - wy0, [(0, (120, 180, 230)), (0.6, (200, 228, 240)), (0.61, (120, 170, 90)), (1, (90, 140, 70))])
+    vd = ImageDraw.Draw(view)
+    for k in range(7):
+        x, r = rng.randint(0, 320), rng.randint(30, 60)
+        vd.ellipse((x - r, 150 - r, x + r, 170 + r // 2), fill=mix((70, 120, 60), (100, 150, 80), rng.random()))
+    vd.ellipse((230, 30, 280, 80), fill=(255, 246, 210))
+    view = view.filter(ImageFilter.GaussianBlur(1.5))
+    img.paste(view, (wx0, wy0))
+    for box in ((wx0 - 14, wy0 - 14, wx1 + 14, wy0), (wx0 - 14, wy1, wx1 + 14, wy1 + 6), (wx0 - 14, wy0, wx0, wy1),
+                (wx1, wy0, wx1 + 14, wy1), ((wx0 + wx1) // 2 - 6, wy0, (wx0 + wx1) // 2 + 6, wy1)):
+        bevel(d, box, (244, 244, 240), depth=2, light=1.02, dark=0.8)
+    # Sill: things rest on it at y = 362.
+    d.rectangle((wx0 - 30, 356, wx1 + 30, 368), fill=(250, 250, 246))
+    d.line([(wx0 - 30, 368), (wx1 + 30, 368)], fill=(170, 170, 164), width=2)
+    # Café curtains.
+    for cx0 in (wx0 - 20, (wx0 + wx1) // 2 + 20):
+        cw = (wx1 - wx0) // 2 - 20 + 20
+        cur = Image.new("RGBA", (cw, 110), (0, 0, 0, 0))
+        cd = ImageDraw.Draw(cur)
+        for x in range(cw):
+            f = 0.86 + 0.14 * math.sin(x / 9.0)
+            cd.line([(x, 0), (x, 100 + 6 * math.sin(x / 9.0))], fill=scale((214, 70, 60), f) + (255,))
+        for x in range(0, cw, 18):
+            for y in range(6, 100, 18):
+                cd.rectangle((x + 2, y, x + 8, y + 6), fill=(250, 240, 230, 200))
+        img = paste_rgba(img, cur, (cx0, wy0 + 10))
+    d = ImageDraw.Draw(img)
+    d.rectangle((wx0 - 30, wy0 + 6, wx1 + 30, wy0 + 12), fill=(180, 150, 90))
+    # Worktop and cupboards.
+    top_y = 440
+    d.polygon([(0, top_y), (W, top_y), (W, 470), (0, 470)], fill=(150, 150, 146))
+    img.paste(add_noise(Image.new("RGB", (W, 30), (160, 158, 150)), noise(W, 30, rng, cell=2, amount=20)), (0, top_y))
+    d.rectangle((0, 470, W, 488), fill=(110, 110, 106))
+    d.line([(0, 470), (W, 470)], fill=(200, 200, 196), width=2)
+    img.paste(wood(W, 700 - 488, (200, 170, 120), rng), (0, 488))
+    for x in range(10, W, 170):
+        bevel(d, (x, 500, x + 158, 692), (210, 180, 130), depth=3)
+        d.rounded_rectangle((x + 70, 520, x + 88, 528), radius=4, fill=(120, 120, 120))
+    # Chequered floor.
+    for ty in range(700, H, 34):
+        for tx in range(-34, W, 34):
+            c = (230, 226, 214) if ((tx // 34) + (ty // 34)) % 2 else (70, 80, 90)
+            d.rectangle((tx, ty, tx + 33, ty + 33), fill=c)
+    # Hob on the worktop with an oven below.
+    d.polygon([(150, top_y + 4), (430, top_y + 4), (440, 466), (140, 466)], fill=(30, 30, 34))
+    for bx in (210, 360):
+        d.ellipse((bx - 42, top_y + 10, bx + 42, top_y + 24), outline=(90, 90, 96), width=3)
+    bevel(d, (140, 500, 440, 692), (60, 62, 66), depth=3)
+    d.rectangle((170, 560, 410, 670), fill=(26, 28, 32))
+    d.rectangle((170, 520, 410, 530), fill=(170, 170, 176))
+    out = light_and_vignette(img, [(680, 200, 560, 0.25, (255, 244, 210))], vignette=0.3)
+    return out.convert("RGBA")
+
+
+@painter
+def wall_cupboard(o):
+    """Upper cupboards; the open shelf under them, where things rest, is at the picture's bottom."""
+    rng = random.Random(opt_int(o, "seed", 83))
+    w, h = opt_int(o, "w", 400), opt_int(o, "h", 210)
+    img = Image.new("RGBA", (w, h + 20), (0, 0, 0, 0))
+    img = Image.alpha_composite(img, soft_shadow(img.size, (8, 8, w - 4, h + 8), blur=8, alpha=120))
+    img.paste(wood(w, h, (200, 170, 120), rng), (0, 0))
+    d = ImageDraw.Draw(img)
+    doors = max(1, w // 130)
+    dw = (w - 20) // doors
+    for k in range(doors):
+        x = 10 + k * dw
+        bevel(d, (x, 10, x + dw - 8, h - 12), (210, 180, 130), depth=3)
+        bevel(d, (x + 16, 26, x + dw - 24, h - 28), (200, 170, 120), depth=2, light=0.8, dark=1.2)
+        hx = x + dw - 22 if k % 2 == 0 else x + 10
+        d.rounded_rectangle((hx, h // 2 - 14, hx + 6, h // 2 + 14), radius=3, fill=(120, 120, 120))
+    return img.crop((0, 0, w, h + 20))
+
+
+@painter
+def open_shelf(o):
+    """A wall shelf; things rest on it at y = 6 of the picture."""
+    rng = random.Random(opt_int(o, "seed", 85))
+    w = opt_int(o, "w", 300)
+    img = Image.new("RGBA", (w, 50), (0, 0, 0, 0))
+    img = Image.alpha_composite(img, soft_shadow(img.size, (4, 10, w - 4, 22), blur=5, alpha=120))
+    img.paste(wood(w, 12, (170, 120, 70), rng), (0, 4))
+    d = ImageDraw.Draw(img)
+    d.line([(0, 4), (w, 4)], fill=(220, 180, 130))
+    for bx in (18, w - 32):
+        d.polygon([(bx, 16), (bx + 14, 16), (bx + 14, 46)], fill=(120, 80, 46))
+    return img, (w // 2, 6)
+
+
+@painter
+def spice_jars(o):
+    rng = random.Random(opt_int(o, "seed", 87))
+    n = opt_int(o, "count", 4)
+    img = Image.new("RGBA", (n * 40 + 10, 80), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    for k in range(n):
+        x = 6 + k * 40
+        hgt = rng.randint(50, 70)
+        fill = rng.choice([(170, 60, 40), (200, 150, 50), (90, 110, 50), (120, 70, 40), (220, 200, 150)])
+        d.rounded_rectangle((x, 80 - hgt, x + 32, 79), radius=6, fill=(230, 236, 236, 170))
+        d.rounded_rectangle((x + 3, 80 - hgt * 0.7, x + 29, 76), radius=4, fill=fill + (255,))
+        d.rectangle((x + 2, 80 - hgt - 8, x + 30, 80 - hgt + 2), fill=(60, 60, 64))
+        d.rectangle((x + 6, 80 - hgt * 0.55, x + 26, 80 - hgt * 0.35), fill=(250, 246, 230))
+        d.line([(x + 6, 80 - hgt + 6), (x + 6, 72)], fill=(255, 255, 255, 150), width=3)
+    return img
+
+
+@painter
+def fridge(o):
+    """A tall fridge standing on the floor; its top, where things rest, is at y = 8."""
+    w, h = opt_int(o, "w", 200), opt_int(o, "h", 640)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    body = vgrad(w, h, [(0, (236, 240, 240)), (1, (200, 206, 208))])
+    shade = Image.linear_gradient("L").rotate(90).resize((w, h))
+    body = Image.composite(Image.new("RGB", (w, h), (170, 176, 180)), body, shade.point(lambda v: v // 3))
+    m = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(m).rounded_rectangle((0, 0, w - 1, h - 1), radius=14, fill=255)
+    img.paste(body, (0, 0), m)
+    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=14, outline=(150, 156, 160), width=2)
+    d.line([(4, h * 0.36), (w - 4, h * 0.36)], fill=(150, 156, 160), width=3)
+    for y0, y1 in ((40, h * 0.36 - 40), (h * 0.36 + 40, h * 0.36 + 240)):
+        d.rounded_rectangle((16, y0, 28, y1), radius=6, fill=(170, 176, 180))
+    return img
