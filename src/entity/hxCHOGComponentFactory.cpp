@@ -1,0 +1,14 @@
+#include "entity/hxCHOGComponentFactory.h"
+
+#include "entity/hxCAttributeComponent.h"
+#include "entity/hxCSpriteComponent.h"
+
+// The registration table. Each component class takes its row when it is built; the full table, in order:
+// InstantTool, CollectionTrail, Text, WebPage, Bonus, Attribute, ActTrigger, Sprite, Collectable,
+// AnimatingSprite, CollectionList, RandomSelection, SubScene, Navigation, Inventory, Lock, Hint, Jigsaw,
+// Flipsaw, Rotate, Particle, Pairs, SpotTheDiff, Roulette, Tutorial, JoinTheDots, Hot, MinigameSparkle,
+// JournalTask (each "hxC...Component").
+void hxCHOGComponentFactory::RegisterAll() {
+    Register<hxCAttributeComponent>();
+    Register<hxCSpriteComponent>();
+}

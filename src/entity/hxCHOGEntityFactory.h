@@ -1,0 +1,41 @@
+#pragma once
+// The framework's entity factory. A layer name says through a kind name it contains (a prefix such as "HDN-")
+// which components its entity gets; the kinds are matched in registration order, by containment.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "entity/hxIEntityFactory.h"
+
+class hxCHOGEntityFactory : public hxIEntityFactory {
+  public:
+    // The kind of every layer whose name contains no known kind name: a plain picture.
+    static constexpr const char* kPlainPictureKind = "MASK-";
+    // Tested before every other kind, anywhere in the name.
+    static constexpr const char* kTutorialKind = "TUT";
+
+    // Registers the kind table.
+    hxCHOGEntityFactory();
+
+    // creation
+    std::unique_ptr<hxIEntity> CreateEmptyEntity() override;
+    std::unique_ptr<hxIEntity> CreateEntityFromName(const std::string& layerName) override;
+    std::unique_ptr<hxIEntity> CreateEntityWithComponents(const std::vector<uint32_t>& typeIds) override;
+    // A new entity with a copy of every component of the source, owned by the new entity (copies get no
+    // Init).
+    std::unique_ptr<hxIEntity> CloneEntity(hxIEntity& source);
+
+    // kinds
+    // The kind name of a layer name: "TUT" when it contains "TUT", else the first registered kind name it
+    // contains, else "MASK-".
+    std::string FindKind(const std::string& layerName) const;
+    // The component type ids of a kind, or none when the kind is unknown.
+    const std::vector<uint32_t>* GetKindComponents(const std::string& kindName) const;
+    // Appends a kind at the end of the matching order (a second registration of a name is ignored).
+    void RegisterKind(const std::string& kindName, std::vector<uint32_t> typeIds);
+
+  private:
+    std::map<std::string, std::vector<uint32_t>> kinds; // kind name -> component type ids, in creation order
+    std::vector<std::string> kindOrder;                 // kind names in registration (= matching) order
+};
