@@ -6,4 +6,6 @@ hxCStringTableRT::hxCStringTableRT(RT50::TStringTable& engineTable) : engineTabl
     engineTable.SetQuiet(true);
 }
 
-std::string hxCStringTableRT::GetString(const std::string& key) { return engineTable.GetText(key); }
+std::string hxCStringTableRT::GetString(const std::string& key) {
+    return engineTable.GetText(key);
+}

@@ -21,11 +21,16 @@ class FakeSprite : public hxISprite {
     FakeSprite(int width = 100, int height = 100) : width(width), height(height) {}
 
     void SetScale(float) override {}
+    void SetColour(const std::shared_ptr<hxIColour>&) override {}
+    void Update(int) override {}
+    void DrawNow() override {}
+    bool Overlaps(const std::shared_ptr<hxISprite>&) override { return false; }
+    void SetDrawMode(bool) override {}
     int GetHeight() override { return height; }
     int GetWidth() override { return width; }
     int GetLayer() override { return 0; }
     void SetLayer(int) override {}
-    void SetPosition(const hxSPoint& point) override { position = point; }
+    void SetPosition(hxSPoint point) override { position = point; }
     hxSPoint GetPosition() override { return position; }
     void SetVisible(bool) override {}
     bool IsVisible() override { return true; }
@@ -39,7 +44,7 @@ class FakeSprite : public hxISprite {
     void SetRotation(float radians) override { rotation = radians; }
     void SetImage(const std::string& path) override {}
     void Create(const std::string& path, int layer, int) override {}
-    bool HitTest(const hxSPoint& point, int threshold) override {
+    bool HitTest(hxSPoint point, int threshold) override {
         int left = position.x - width / 2;
         int top = position.y - height / 2;
         return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height;

@@ -47,7 +47,7 @@ class FakeSprite : public hxISprite {
     int GetWidth() override { return state.width; }
     int GetLayer() override { return state.layer; }
     void SetLayer(int layer) override { state.layer = layer; }
-    void SetPosition(const hxSPoint& point) override { state.position = point; }
+    void SetPosition(hxSPoint point) override { state.position = point; }
     hxSPoint GetPosition() override { return state.position; }
     void SetColour(const std::shared_ptr<hxIColour>& colour) override { state.alpha = colour->GetAlpha(); }
     void SetVisible(bool visible) override { state.visible = visible; }
@@ -98,7 +98,7 @@ class FakeTextSprite : public hxITextSprite {
     int GetWidth() override { return state.width; }
     int GetLayer() override { return state.layer; }
     void SetLayer(int layer) override { state.layer = layer; }
-    void SetPosition(const hxSPoint& point) override { state.position = point; }
+    void SetPosition(hxSPoint point) override { state.position = point; }
     hxSPoint GetPosition() override { return state.position; }
     void SetColour(const std::shared_ptr<hxIColour>& colour) override { state.alpha = colour->GetAlpha(); }
     void SetVisible(bool visible) override { state.visible = visible; }
@@ -110,6 +110,8 @@ class FakeTextSprite : public hxITextSprite {
     void DrawNow() override {}
     void SetText(const std::string& newText) override { text = newText; }
     std::string GetText() override { return text; }
+    int GetTextWidth() override { return 0; }
+    void SetJustification(int) override {}
 
     hxSGuiTextDescription description;
     std::string text;

@@ -48,8 +48,9 @@ TEST_F(LayoutBuilder, TopLevelLayerRule) {
         hxCWindow* window = Open(c.layout, false);
         ASSERT_NE(window, nullptr) << c.layout;
         EXPECT_EQ(window->GetLayer(), c.expected) << c.layout;
-        if (hxCWindow* child = window->FindByName("child"))
+        if (hxCWindow* child = window->FindByName("child")) {
             EXPECT_EQ(child->GetLayer(), window->GetLayer()) << c.layout;
+        }
         manager->RequestClose(window, false);
     }
 }
