@@ -21,9 +21,7 @@ void hxIFile::ReadLines(const std::string& path) {
 
 hxCFileRT::hxCFileRT() : file(std::make_unique<RT50::TFile>()) {}
 
-hxCFileRT::~hxCFileRT() {
-    Close();
-}
+hxCFileRT::~hxCFileRT() { Close(); }
 
 std::string hxCFileRT::ReadText() {
     int size = GetSize();
@@ -40,18 +38,14 @@ void hxCFileRT::Read(void* buffer, int count) {
         file->Read(buffer, count);
 }
 
-void hxCFileRT::WriteText(const std::string& text) {
-    file->Write(text.data(), static_cast<int64_t>(text.size()));
-}
+void hxCFileRT::WriteText(const std::string& text) { file->Write(text.data(), static_cast<int64_t>(text.size())); }
 
 void hxCFileRT::Write(const void* buffer, int count) {
     if (count > 0)
         file->Write(buffer, count);
 }
 
-int hxCFileRT::GetSize() {
-    return file->IsOpen() ? static_cast<int>(file->GetSize()) : 0;
-}
+int hxCFileRT::GetSize() { return file->IsOpen() ? static_cast<int>(file->GetSize()) : 0; }
 
 bool hxCFileRT::Open(const std::string& path, const std::string& mode) {
     RT50::TFile::Mode engineMode;
@@ -64,13 +58,9 @@ bool hxCFileRT::Open(const std::string& path, const std::string& mode) {
     return file->Open((userFolder ? kUserRoot : kDataRoot) + path, engineMode);
 }
 
-void hxCFileRT::Close() {
-    file->Close();
-}
+void hxCFileRT::Close() { file->Close(); }
 
-std::shared_ptr<hxIFile> NewFile() {
-    return std::make_shared<hxCFileRT>();
-}
+std::shared_ptr<hxIFile> NewFile() { return std::make_shared<hxCFileRT>(); }
 
 bool ReadUserFile(const std::string& path, int& size, char*& buffer) {
     auto file = NewFile();
@@ -96,9 +86,7 @@ bool FileExists(const std::string& path, bool inUserFolder) {
     return RT50::FileExists(inUserFolder ? kUserRoot + path : path);
 }
 
-bool DeleteUserFile(const std::string& name) {
-    return RT50::DeleteFile(kUserRoot + name);
-}
+bool DeleteUserFile(const std::string& name) { return RT50::DeleteFile(kUserRoot + name); }
 
 std::string FindUserFile(const std::string& name) {
     std::string found = RT50::FindUserFile(kUserRoot + name);
