@@ -18,9 +18,7 @@ uint32_t HashSeedText(const std::string& text) {
     return hash ^ (hash >> 16);
 }
 
-int hxCPlatformRT::GetScreenWidth() {
-    return wideScreenLayout ? kWideScreenWidth : kNarrowScreenWidth;
-}
+int hxCPlatformRT::GetScreenWidth() { return wideScreenLayout ? kWideScreenWidth : kNarrowScreenWidth; }
 
 void hxCPlatformRT::RequestScreenMode(bool wideScreen, bool fullScreen) {
     requestedWideScreen = wideScreen;
@@ -83,14 +81,8 @@ void hxCPlatformRT::ApplyScreenMode(int unused) {
     requestPending = false;
 }
 
-void hxCPlatformRT::OpenWebPage(const std::string& url) {
-    RT50::OpenWebPage(url);
-}
+void hxCPlatformRT::OpenWebPage(const std::string& url) { RT50::OpenWebPage(url); }
 
-void hxCPlatformRT::SeedRandom() {
-    hxGetCore().randomState = HashSeedText(RT50::FormatLocalTime("%A%x%X"));
-}
+void hxCPlatformRT::SeedRandom() { hxGetCore().randomState = HashSeedText(RT50::FormatLocalTime("%A%x%X")); }
 
-RT50::TStringTable& hxCPlatformRT::GetEngineStringTable() {
-    return RT50::GetStringTable();
-}
+RT50::TStringTable& hxCPlatformRT::GetEngineStringTable() { return RT50::GetStringTable(); }

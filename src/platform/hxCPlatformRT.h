@@ -50,16 +50,16 @@ class hxCPlatformRT : public hxIPlatform {
     hxSPoint GetOffset() const { return {offsetX, offsetY}; }
 
   private:
-    int currentWidth = 0;           // width of the display mode last applied (1366 or 1024)
-    int currentHeight = 0;          // height of the display mode last applied (768 once applied)
-    bool currentWideScreen = false; // wide-screen mode last applied
-    bool currentFullScreen = false; // full-screen mode last applied
-    int offsetX = 0;                // added to window x to give screen x
-    int offsetY = 0;                // added to window y to give screen y
-    bool wideScreenCapable = false; // cached answer of IsWideScreenAvailable
-    bool capabilityChecked = false; // the cache above is valid
-    bool wideScreenLayout = true;   // the game's screen is laid out 1366 wide
-    bool requestPending = false;    // a RequestScreenMode has not been applied yet
+    int currentWidth = 0;            // width of the display mode last applied (1366 or 1024)
+    int currentHeight = 0;           // height of the display mode last applied (768 once applied)
+    bool currentWideScreen = false;  // wide-screen mode last applied
+    bool currentFullScreen = false;  // full-screen mode last applied
+    int offsetX = 0;                 // added to window x to give screen x
+    int offsetY = 0;                 // added to window y to give screen y
+    bool wideScreenCapable = false;  // cached answer of IsWideScreenAvailable
+    bool capabilityChecked = false;  // the cache above is valid
+    bool wideScreenLayout = true;    // the game's screen is laid out 1366 wide
+    bool requestPending = false;     // a RequestScreenMode has not been applied yet
     bool requestedWideScreen = false;
     bool requestedFullScreen = false;
 };

@@ -6,6 +6,4 @@ hxCStringTableRT::hxCStringTableRT(RT50::TStringTable& engineTable) : engineTabl
     engineTable.SetQuiet(true);
 }
 
-std::string hxCStringTableRT::GetString(const std::string& key) {
-    return engineTable.GetText(key);
-}
+std::string hxCStringTableRT::GetString(const std::string& key) { return engineTable.GetText(key); }
