@@ -43,8 +43,7 @@ void hxCGame::Draw() {
 void hxCGame::StartSplashSequence() {}
 
 void hxCGame::StartLevel() {
-    currentLevel = nullptr;
-    delete level.release();
+    DeleteLevel();
     hxCHOGCore::Get();
     std::unique_ptr<hxCHOGGameLevel> created = CreateLevel(PlayerSettingsStore());
     currentLevel = created.get();

@@ -13,6 +13,7 @@
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCAskedItems.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollecting.h"
 #include "hog/hxCCollectionListComponent.h"
@@ -124,7 +125,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
         for (const hxCSceneGroup& group : entityManager->GetGroups())
             for (const auto& entity : group.entities)
                 hxCActTriggerComponent::AttachActTriggerFromParameters(*entity, parameters, group.id);
-        hxCCollecting::ChooseAskedItems(*entityManager, gui ? gui->GetCapacity() : 12);
+        hxCCollecting::ChooseAskedItems(*entityManager,
+                                        gui ? gui->GetCapacity() : hxCAskedItems::kDefaultCapacity);
     }
     // 14: show the current group
     EnterGroup();
@@ -159,6 +161,7 @@ void hxCHOGGameLevel::SaveState() {
     hxCSaveText text;
     entityManager->Save(text);
     playerSettings.Set(scenePath, text.GetText());
+    std::printf("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
 void hxCHOGGameLevel::Update(int elapsedMs) {
