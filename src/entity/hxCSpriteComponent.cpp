@@ -81,7 +81,7 @@ void hxCSpriteComponent::AddToScene() {
 
 void hxCSpriteComponent::SetImage(const std::string& path) {
     std::shared_ptr<hxISprite> newSprite = NewSprite();
-    newSprite->Create(path, 0); // loads the hit mask, then the image
+    newSprite->Create(path, 0, 0); // loads the hit mask, then the image
     sprite = std::move(newSprite);
 }
 

@@ -25,8 +25,9 @@ class FakeSprite : public hxISprite {
     int GetWidth() override { return width; }
     int GetLayer() override { return 0; }
     void SetLayer(int) override {}
-    void SetPosition(const hxSPoint& point) override { position = point; }
+    void SetPosition(hxSPoint point) override { position = point; }
     hxSPoint GetPosition() override { return position; }
+    void SetColour(const std::shared_ptr<hxIColour>&) override {}
     void SetVisible(bool) override {}
     bool IsVisible() override { return true; }
     bool IsInScene() override { return inScene; }
@@ -35,11 +36,15 @@ class FakeSprite : public hxISprite {
         inScene = true;
         ++timesAdded;
     }
+    void Update(int) override {}
+    void DrawNow() override {}
+    bool Overlaps(const std::shared_ptr<hxISprite>&) override { return false; }
     void CopyFrom(const std::shared_ptr<hxISprite>& other) override {}
+    void SetDrawMode(bool) override {}
     void SetRotation(float radians) override { rotation = radians; }
     void SetImage(const std::string& path) override {}
     void Create(const std::string& path, int layer, int) override {}
-    bool HitTest(const hxSPoint& point, int threshold) override {
+    bool HitTest(hxSPoint point, int threshold) override {
         int left = position.x - width / 2;
         int top = position.y - height / 2;
         return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height;
