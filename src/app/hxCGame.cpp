@@ -5,12 +5,24 @@
 #include "platform/hxCStringTableRT.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
+#include "profile/hxCDataFile.h"
+#include "profile/hxCProfileManager.h"
 
 void hxCGame::Draw() { hxGetPlatform()->OnFrameDrawn(); }
 
 void hxCGame::StartSplashSequence() {}
 
-void hxCGame::StartLevel() { pendingScreen.clear(); }
+void hxCGame::StartLevel() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    if (settings != nullptr) {
+        settings->SetPreviousLocation(settings->GetCurrentLocation());
+        settings->SetCurrentLocation(pendingScreen);
+        if (settings->GetPlayerFile() != nullptr)
+            settings->GetPlayerFile()->SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
+    }
+    pendingScreen.clear();
+}
 
 void hxCGame::ProcessPendingScreen() {
     if (!pendingScreen.empty())
@@ -60,5 +72,6 @@ void hxCGame::Teardown() {
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();
+    delete core.profileManager.Take();
     delete core.threadManager.Take();
 }
