@@ -16,9 +16,9 @@
 #include "platform/hxCTextureManager.h"
 
 namespace {
-// The scene of tests/fixtures/scenes/testscene: a main picture (key, an unlinked cup, a common vase, an item
-// whose image is missing, and a line without commas), a 400 x 300 close-up with a ring, and a full-screen
-// close-up with two overlapping trees.
+// The scene of tests/fixtures/scenes/testscene: a main picture (key with a hit mask, an unlinked cup, a
+// common vase, an item whose image is missing, and a line without commas), a 400 x 300 close-up with a ring,
+// and a full-screen close-up with two overlapping trees.
 class SceneLoaderTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -100,7 +100,9 @@ TEST_F(SceneLoaderTest, LoadsLayersIntoGroupsAndResolvesClicks) {
             entity->AddComponent(ClickableComponent::TypeId());
 
     manager.EnterCurrentScene();
-    EXPECT_EQ(NameOf(manager.GetEntityUnderPoint({200, 200}, 1, nullptr)), "HDN-key");
+    EXPECT_EQ(NameOf(manager.GetEntityUnderPoint({215, 200}, 1, nullptr)), "HDN-key");
+    EXPECT_EQ(NameOf(manager.GetEntityUnderPoint({180, 200}, 1, nullptr)),
+              "Background"); // outside its hit mask
     EXPECT_EQ(NameOf(manager.GetEntityUnderPoint({500, 300}, 1, nullptr)),
               "Background"); // the cup is unlinked
     EXPECT_EQ(NameOf(manager.GetEntityUnderPoint({900, 400}, 1, nullptr)), "vase");
