@@ -1,0 +1,6 @@
+#pragma once
+// Fernwood's application object.
+
+#include "app/hxCGame.h"
+
+class CGameSpecificGame : public hxCGame {};
