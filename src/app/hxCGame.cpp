@@ -2,15 +2,20 @@
 
 #include "app/hxCoreRegistry.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCStringTableRT.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
 
-void hxCGame::Draw() { hxGetPlatform()->OnFrameDrawn(); }
+void hxCGame::Draw() {
+    hxGetPlatform()->OnFrameDrawn();
+}
 
 void hxCGame::StartSplashSequence() {}
 
-void hxCGame::StartLevel() { pendingScreen.clear(); }
+void hxCGame::StartLevel() {
+    pendingScreen.clear();
+}
 
 void hxCGame::ProcessPendingScreen() {
     if (!pendingScreen.empty())
@@ -44,9 +49,13 @@ void hxCGame::Update(uint32_t elapsedMs) {
         }
     }
     runningTime += elapsedMs;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->Update(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
     ProcessPendingScreen();
     if (!pendingScreen.empty()) {
+        if (hxCAudioManagerRT* audio = hxGetAudioManager())
+            audio->StopSounds(hxCHOGCore::Get().keepMusic);
         StartLevel();
         return;
     }
@@ -60,5 +69,6 @@ void hxCGame::Teardown() {
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();
+    delete core.audioManager.Take();
     delete core.threadManager.Take();
 }

@@ -11,6 +11,7 @@
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCPublisherNULL.h"
 #include "platform/hxIPlatform.h"
 #include "title/CGameSpecificGame.h"
@@ -56,6 +57,7 @@ bool OnEngineInit() {
     StartSessionMetrics();
     core.publisher.Set(new hxCPublisherNULL());
     hxGetPublisher()->OnPublisherStartup();
+    core.audioManager.Set(new hxCAudioManagerRT());
 
     bool fullScreen = true;
     bool wideScreen = true;

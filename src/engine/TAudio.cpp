@@ -1,6 +1,8 @@
 #include "engine/TAudio.h"
 
+#include "engine/TEngine.h"
 #include "engine/TFile.h"
+#include "engine/TOptions.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -36,11 +37,6 @@ void ReportLine(const std::string& line) {
 
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128));
-}
-
-uint32_t SteadyClockMs() {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 } // namespace
@@ -264,7 +260,7 @@ struct AudioOutput {
     std::vector<InstancePtr> playing;         // every playing instance, in start order
     std::vector<InstancePtr> ended;           // ended instances whose completion is not yet delivered
     std::set<std::string> badFiles;           // resolved paths already reported
-    std::function<uint32_t()> clock = SteadyClockMs;
+    std::function<uint32_t()> clock = GetMilliseconds;
     std::vector<uint8_t> carrierSamples; // silence played by stream channels; the effect replaces it
     Mix_Chunk carrier{};
 };
@@ -349,9 +345,11 @@ bool OpenDevice(AudioOutput& output) {
     return true;
 }
 
+// A run with a fixed clock step is not in real time: a device would end sounds out of step with the game, so
+// such runs time their sounds silently on the engine clock and play the same way every time.
 void EnsureOutput() {
     if (!Output().initialised)
-        InitAudio(TAudioOutput::Device);
+        InitAudio(GetOptions().fixedStepMs > 0 ? TAudioOutput::Silent : TAudioOutput::Device);
 }
 
 // A free mixer channel, adding channels when every one is busy; -1 when none can be had.
@@ -748,7 +746,7 @@ bool IsAudioSilent() {
 }
 
 void SetAudioClock(std::function<uint32_t()> clockMs) {
-    Output().clock = clockMs ? std::move(clockMs) : SteadyClockMs;
+    Output().clock = clockMs ? std::move(clockMs) : GetMilliseconds;
 }
 
 int GetPlayingSoundCount() {

@@ -117,15 +117,16 @@ enum class TAudioOutput {
     Device, // the sound card through SDL (SDL_AUDIODRIVER applies); silent when no device opens
     Silent, // no device: sounds last their real length by the audio clock
 };
-// Opens the output; the first other call opens the device when this was not called. Returns false when the
-// output is silent. Calling it again while open does nothing and answers as before.
+// Opens the output; false when it is silent. Without this call the first other call opens it: silent in a
+// run with a fixed clock step (--fixed-step), else the device. Calling it again while open does nothing and
+// answers as before. The main loop calls ShutdownAudio before it stops SDL.
 bool InitAudio(TAudioOutput output = TAudioOutput::Device);
-// Stops every sound, closes the device and forgets the files reported as bad. Loaded sounds still held
-// play silently afterwards.
+// Stops every sound (without completions), closes the device and forgets the files reported as bad.
+// In-memory sounds loaded before play silently after a later InitAudio; load them again to hear them.
 void ShutdownAudio();
 bool IsAudioSilent();
-// The clock in milliseconds that times silent instances (by default a steady system clock); set it before
-// sounds play. The main loop may hand in the engine clock so that fixed-step runs time sounds alike.
+// The clock in milliseconds that times silent instances: the engine clock (GetMilliseconds), or for tests
+// another; nullptr restores the engine clock. Set it before sounds play.
 void SetAudioClock(std::function<uint32_t()> clockMs);
 // The number of instances playing now (ended instances whose completion is not yet delivered excluded).
 int GetPlayingSoundCount();

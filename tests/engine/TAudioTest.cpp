@@ -1,4 +1,5 @@
 #include "engine/TAudio.h"
+#include "TestSupport.h"
 #include "engine/TAudioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,8 @@ TEST_P(TAudioOnEitherOutput, LoadReadsGroupStreamingAndDecodedLength) {
 }
 
 TEST_P(TAudioOnEitherOutput, InstanceCompletesOnceThroughDeliveryOnTheMainThread) {
-    for (const char* path : {"audio/beep.ogg?group=0,inmemory", "audio/beep.ogg?group=1"}) {
+    // One-second sounds, so that a loaded machine's scheduling cannot make them look done at 80 ms.
+    for (const char* path : {"audio/music_a.ogg?group=0,inmemory", "audio/music_b.ogg?group=1"}) {
         SCOPED_TRACE(path);
         std::shared_ptr<RT50::TSound> sound = RT50::LoadSound(path);
         ASSERT_NE(sound, nullptr);
@@ -82,7 +84,7 @@ TEST_P(TAudioOnEitherOutput, InstanceCompletesOnceThroughDeliveryOnTheMainThread
         std::shared_ptr<RT50::TSoundInstance> instance = RT50::PlaySound(sound, false);
         instance->SetCallBack(&callback);
         EXPECT_EQ(instance->GetGroup(), sound->GetGroup());
-        output->Pass(120);
+        output->Pass(80);
         EXPECT_FALSE(instance->IsDone());
         EXPECT_EQ(callback.calls, 0);
 
@@ -90,9 +92,8 @@ TEST_P(TAudioOnEitherOutput, InstanceCompletesOnceThroughDeliveryOnTheMainThread
         EXPECT_EQ(callback.calls, 1);
         EXPECT_EQ(callback.thread, std::this_thread::get_id());
         EXPECT_TRUE(callback.doneWhenTold);
-        if (!output->IsSilent()) { // the device really played it: no sooner than its length less the blocks
-                                   // mixed ahead
-            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(140));
+        if (!output->IsSilent()) { // played for real: its length less the few blocks mixed ahead
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
         }
         output->Pass(100);
         EXPECT_EQ(callback.calls, 1);
@@ -198,6 +199,7 @@ TEST(TAudio, MixedOutputFollowsGroupAndMasterVolume) {
 
 TEST(TAudio, WithoutADeviceSoundsPlaySilentlyForTheirLength) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    std::string oldDataFolder = RT50::GetDataFolder();
     RT50::SetDataFolder(kAudioFixtureFolder);
     testing::internal::CaptureStdout();
     EXPECT_FALSE(RT50::InitAudio(TAudioOutput::Device));
@@ -216,13 +218,15 @@ TEST(TAudio, WithoutADeviceSoundsPlaySilentlyForTheirLength) {
     EXPECT_EQ(callback.calls, 1);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     RT50::ShutdownAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RT50::SetDataFolder(oldDataFolder);
 }
 
 // Every kind of bad file loads as none, is reported once by name, and leaves playing sounds alone.
 TEST(TAudio, BadFilesLoadAsNoneWithOneDiagnosticEach) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(FERNWOOD_BINARY_DIR) / "audio_bad_files";
-    fs::remove_all(folder);
+    fernwood_test::ScratchFolder scratch("fernwood-audio");
+    const fs::path folder = scratch.Path();
     fs::create_directories(folder / "audio");
     for (const char* file : {"music_a.ogg", "truncated.ogg", "not_vorbis.ogg"})
         fs::copy_file(fs::path(kAudioFixtureFolder) / "audio" / file, folder / "audio" / file);

@@ -6,6 +6,7 @@
 #include "engine/TAudio.h"
 #include "engine/TFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@ class AudioTestOutput {
   public:
     explicit AudioTestOutput(RT50::TAudioOutput output, const std::string& dataFolder = kAudioFixtureFolder) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        oldDataFolder = RT50::GetDataFolder();
         RT50::SetDataFolder(dataFolder);
         fakeNowMs() = 1000;
         if (output == RT50::TAudioOutput::Silent)
@@ -27,13 +29,23 @@ class AudioTestOutput {
     ~AudioTestOutput() {
         RT50::ShutdownAudio();
         RT50::SetAudioClock(nullptr);
+        RT50::SetDataFolder(oldDataFolder);
     }
 
     bool IsSilent() const { return RT50::IsAudioSilent(); }
 
-    // Lets time pass: real time on the device, the fake clock when silent; completions are delivered every
-    // 5 ms as the main loop would.
+    // Lets time pass: real time on the device (by the wall clock, however late the sleeps wake), the fake
+    // clock when silent; completions are delivered every 5 ms as the main loop would.
     void Pass(int ms) {
+        if (!RT50::IsAudioSilent()) {
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            while (std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                    std::chrono::milliseconds(5), deadline - std::chrono::steady_clock::now()));
+                RT50::DeliverAudioCompletions();
+            }
+            return;
+        }
         for (int passed = 0; passed < ms; passed += 5) {
             Step(std::min(5, ms - passed));
             RT50::DeliverAudioCompletions();
@@ -41,10 +53,12 @@ class AudioTestOutput {
     }
 
     // Lets time pass until the condition holds (checked every 5 ms); false when it still fails after
-    // timeoutMs.
-    template <class Condition> bool PassUntil(Condition condition, int timeoutMs = 4000) {
+    // timeoutMs. Completions are delivered before each check unless deliver is false.
+    template <class Condition>
+    bool PassUntil(Condition condition, int timeoutMs = 4000, bool deliver = true) {
         for (int passed = 0; passed <= timeoutMs; passed += 5) {
-            RT50::DeliverAudioCompletions();
+            if (deliver)
+                RT50::DeliverAudioCompletions();
             if (condition())
                 return true;
             Step(5);
@@ -53,6 +67,8 @@ class AudioTestOutput {
     }
 
   private:
+    std::string oldDataFolder;
+
     void Step(int ms) {
         if (RT50::IsAudioSilent())
             fakeNowMs() += static_cast<uint32_t>(ms);

@@ -127,20 +127,23 @@ TEST_P(AudioManager, StopSoundsWithoutMusicStopsEverythingAndEmptiesTheCache) {
 }
 
 TEST_P(AudioManager, SameEffectTwiceGivesTwoRecordsAndCompletionRemovesTheFirst) {
-    manager->PlaySound(kBeep, false, false, hxIAudioManager::kGroupEffects);
-    output->Pass(60);
-    manager->PlaySound(kBeep, false, false, hxIAudioManager::kGroupEffects);
-    ASSERT_EQ(Names(), (std::vector<std::string>{kBeep, kBeep}));
+    manager->PlaySound(kChime, false, false, hxIAudioManager::kGroupEffects);
+    output->Pass(200);
+    manager->PlaySound(kChime, false, false, hxIAudioManager::kGroupEffects);
+    ASSERT_EQ(Names(), (std::vector<std::string>{kChime, kChime}));
     auto first = Instance(0), second = Instance(1);
     EXPECT_NE(first, second);
     EXPECT_FALSE(first->IsDone());
     EXPECT_FALSE(second->IsDone());
 
-    ASSERT_TRUE(output->PassUntil([&] { return manager->GetActiveSounds().size() == 1; }));
+    // The first ends about 200 ms before the second; its completion goes out with the next delivery.
+    ASSERT_TRUE(output->PassUntil([&] { return first->IsDone(); }, 4000, false));
+    ASSERT_FALSE(second->IsDone());
+    RT50::DeliverAudioCompletions();
+    ASSERT_EQ(Names(), std::vector<std::string>{kChime});
     EXPECT_EQ(Instance(0), second);
-    EXPECT_TRUE(first->IsDone());
     ASSERT_TRUE(output->PassUntil([&] { return manager->GetActiveSounds().empty(); }));
-    EXPECT_NE(manager->GetCachedSound(kBeep), nullptr); // the cache entry stays
+    EXPECT_NE(manager->GetCachedSound(kChime), nullptr); // the cache entry stays
 }
 
 // A one-shot that ends removes its own record, not a looping record of the same name that is still playing.
