@@ -3,17 +3,27 @@
 #include "app/hxCoreRegistry.h"
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCAudioManagerRT.h"
+#include "platform/hxCFontCache.h"
 #include "platform/hxCStringTableRT.h"
+#include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
+#include "profile/hxCDataFile.h"
+#include "profile/hxCProfileManager.h"
 
-void hxCGame::Draw() {
-    hxGetPlatform()->OnFrameDrawn();
-}
+void hxCGame::Draw() { hxGetPlatform()->OnFrameDrawn(); }
 
 void hxCGame::StartSplashSequence() {}
 
 void hxCGame::StartLevel() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    if (settings != nullptr) {
+        settings->SetPreviousLocation(settings->GetCurrentLocation());
+        settings->SetCurrentLocation(pendingScreen);
+        if (settings->GetPlayerFile() != nullptr)
+            settings->GetPlayerFile()->SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
+    }
     pendingScreen.clear();
 }
 
@@ -30,6 +40,8 @@ void hxCGame::Initialise() {
     core.threadManager.Set(new hxCThreadManager());
     hxGetPlatform()->SeedRandom();
     CreateFactories();
+    delete core.textureManager.Take();
+    core.textureManager.Set(new hxCTextureManager());
     if (core.stringTable.Get() == nullptr)
         core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
     hxGetPlatform()->OnStringTableReady();
@@ -69,6 +81,12 @@ void hxCGame::Teardown() {
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();
+    if (hxCFontCache* fonts = core.fontCache.Take()) {
+        fonts->ReleaseFonts();
+        delete fonts;
+    }
+    delete core.profileManager.Take();
+    delete core.textureManager.Take();
     delete core.audioManager.Take();
     delete core.threadManager.Take();
 }

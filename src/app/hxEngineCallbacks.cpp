@@ -14,6 +14,8 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCPublisherNULL.h"
 #include "platform/hxIPlatform.h"
+#include "profile/hxCProfileManager.h"
+#include "title/CGameSpecificUserSettings.h"
 #include "title/CGameSpecificGame.h"
 
 const char* const kEncryptionKeyVariable = "FERNWOOD_ENCRYPTION_KEY";
@@ -59,8 +61,16 @@ bool OnEngineInit() {
     hxGetPublisher()->OnPublisherStartup();
     core.audioManager.Set(new hxCAudioManagerRT());
 
+    core.profileManager.Set(new hxCProfileManager([](const std::string& playerFileName) {
+        return std::unique_ptr<hxCUserSettings>(std::make_unique<CGameSpecificUserSettings>(playerFileName));
+    }));
+
     bool fullScreen = true;
     bool wideScreen = true;
+    if (hxGetProfileManager()->GetLastProfile() != -1) {
+        fullScreen = hxGetPresentationSettings().fullScreen;
+        wideScreen = hxGetPresentationSettings().wideScreen;
+    }
     wideScreen = wideScreen && hxGetPlatform()->IsWideScreenAvailable();
     hxGetPlatform()->RequestScreenMode(wideScreen, fullScreen);
     hxGetPlatform()->ApplyScreenMode(0);
@@ -109,4 +119,5 @@ void OnEngineShutdown() {
         UpdateTask().reset();
     }
     delete core.publisher.Take();
+    delete core.profileManager.Take();
 }
