@@ -55,6 +55,7 @@ class TSound {
     bool IsStreamed() const;            // false when decoded whole into memory
     uint32_t GetDurationMs() const;     // decoded length, milliseconds
 
+    // engine-internal: made by LoadSound
     struct Impl;
     explicit TSound(std::unique_ptr<Impl> impl);
     Impl& GetImpl() { return *impl; }
@@ -82,6 +83,7 @@ class TSoundInstance {
     // The owner detaches it before deleting the callback.
     void SetCallBack(TSoundCallBack* callback);
 
+    // engine-internal: made by PlaySound
     struct Impl;
     explicit TSoundInstance(std::unique_ptr<Impl> impl);
     Impl& GetImpl() { return *impl; }

@@ -100,15 +100,17 @@ TEST_P(TAudioOnEitherOutput, InstanceCompletesOnceThroughDeliveryOnTheMainThread
     }
 }
 
-TEST_P(TAudioOnEitherOutput, SilentCompletionIsDueExactlyAtTheDecodedLength) {
-    if (!output->IsSilent())
-        GTEST_SKIP() << "the device plays in real time";
-    std::shared_ptr<RT50::TSound> sound = RT50::LoadSound("audio/beep.ogg?group=0,inmemory");
-    std::shared_ptr<RT50::TSoundInstance> instance = RT50::PlaySound(sound, false);
-    output->Pass(sound->GetDurationMs() - 5);
-    EXPECT_FALSE(instance->IsDone());
-    output->Pass(5);
-    EXPECT_TRUE(instance->IsDone());
+TEST(TAudio, SilentCompletionIsDueExactlyAtTheDecodedLength) {
+    AudioTestOutput output(TAudioOutput::Silent);
+    for (const char* path : {"audio/beep.ogg?group=0,inmemory", "audio/chime.ogg?group=1"}) {
+        SCOPED_TRACE(path);
+        std::shared_ptr<RT50::TSound> sound = RT50::LoadSound(path);
+        std::shared_ptr<RT50::TSoundInstance> instance = RT50::PlaySound(sound, false);
+        output.Pass(static_cast<int>(sound->GetDurationMs()) - 5);
+        EXPECT_FALSE(instance->IsDone());
+        output.Pass(5);
+        EXPECT_TRUE(instance->IsDone());
+    }
 }
 
 TEST_P(TAudioOnEitherOutput, StoppedAndLoopingInstancesNeverComplete) {
