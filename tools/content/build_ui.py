@@ -936,6 +936,7 @@ def main():
     save_opaque(root, g + "splash/splash3.png", note_card(1366, 768, 43))
     save_opaque(root, g + "menus/mainmenubg.png", dusk_forest(1366, 768, 44, moon=True))
     save(root, g + "menus/title.png", title_art("Fernwood", 140, subtitle="A hidden-object adventure"))
+    save(root, g + "menus/titlecompact.png", title_art("Fernwood", 112))
     return 0
 
 
