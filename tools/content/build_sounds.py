@@ -210,6 +210,12 @@ def sfx_congratulations2(s):
     return s.mix(parts, ["pad", 0, 1, "reverb", 50, 50, 80, "trim", 0, 2.8, "fade", "q", 0, 2.8, 0.2])
 
 
+def sfx_volume_feedback(s):
+    """The options menu's sound-effects slider let go: one clear, round bell note to judge the level by."""
+    return s.mix([(s.bell(hz("A5"), 0.7), 0.0, 0.0), (s.bell(hz("E6"), 0.5), 0.0, -12.0)],
+                 ["pad", 0, 1, "reverb", 25, 50, 50, "trim", 0, 0.8, "fade", "q", 0, 0.8, 0.2])
+
+
 SOUND_EFFECTS = [
     ("audio/sfx/find.ogg", sfx_find),
     ("audio/sfx/fit.ogg", sfx_fit),
@@ -219,6 +225,7 @@ SOUND_EFFECTS = [
     ("audio/sfx/hint.ogg", sfx_hint),
     ("audio/sfx/congratulations1.ogg", sfx_congratulations1),
     ("audio/sfx/congratulations2.ogg", sfx_congratulations2),
+    ("audio/sfx/volSliderFeedback.ogg", sfx_volume_feedback),
 ]
 
 # ----------------------------------------------------------------------------------------------------------

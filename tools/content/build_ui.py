@@ -766,11 +766,11 @@ def congrats_banner(text, seed):
     inner = np.zeros((h, w))
     inner[30:190, 60:w - 60] = rounded_mask(w - 120, 160, 30, inset=7)
     over(image, fill_mask(vertical_gradient(w, h, [(0, (120, 60, 30)), (1, (70, 34, 18))]), inner))
-    words = text_mask(text, FONT_TITLE, 92, w, h, (w / 2, 108))
+    words = text_mask(text, FONT_TITLE, 84, w, h, (w / 2, 108))
     over(image, fill_mask((0, 0, 0), blur(shift(words, 3, 4), 3.0) * 0.8))
     over(image, fill_mask(vertical_gradient(w, h, [(0.25, GOLD_LIGHT), (0.7, GOLD)]), words))
-    for sx in (120, w - 120):
-        star = star_mask(w, h, sx, 110, 18, 7)
+    for sx in (98, w - 98):
+        star = star_mask(w, h, sx, 110, 16, 6)
         over(image, fill_mask(GOLD_LIGHT, star))
     return image
 
@@ -784,7 +784,7 @@ def star_mask(w, h, cx, cy, outer, inner):
     return polygon_mask(w, h, points)
 
 
-def hog_bar(w, h, seed):
+def hog_bar(w, h, recess_w, seed):
     """The in-game bar along the bottom of the screen: a walnut board with a gold edge and a recessed
     centre for the find list or the inventory."""
     image = blank(w, h)
@@ -797,7 +797,6 @@ def hog_bar(w, h, seed):
     edge = np.clip(board - shift(board, 0, 5), 0, 1)
     over(image, fill_mask(gold_field(w, h, seed), edge))
     # Recess: where the list and the inventory are shown
-    recess_w = int(w * (0.70 if w <= 1024 else 0.84))
     recess = np.zeros((h, w))
     rx = (w - recess_w) // 2
     recess[top + 14:h - 8, rx:rx + recess_w] = rounded_mask(recess_w, h - top - 22, 18)
@@ -843,6 +842,44 @@ def fade_picture():
     image[..., :3] = lerp(rgb((40, 27, 18)), rgb((12, 8, 5)), np.clip(d, 0, 1))
     image[..., 3] = 1.0
     return image
+
+
+def slider_images(seed):
+    """The volume slider: a dark groove with gold caps (the middle is stretched to the track's length) and a
+    gold knob, brighter while it is dragged."""
+    h = 18
+    mid_w, cap_w = 64, 12
+    track = vertical_gradient(mid_w, h, [(0.0, (14, 10, 6)), (0.5, (40, 28, 18)), (1.0, (70, 50, 30))])
+    middle = blank(mid_w, h)
+    band = np.zeros((h, mid_w))
+    band[4:h - 4, :] = 1.0
+    rim = np.zeros((h, mid_w))
+    rim[3:h - 3, :] = 1.0
+    over(middle, fill_mask(gold_field(mid_w, h, seed), rim))
+    over(middle, fill_mask(track, band))
+    caps = {}
+    for side in ("left", "right"):
+        cap = blank(cap_w, h)
+        shape = ellipse_mask(cap_w * 2, h, (1, 1, cap_w * 2 - 2, h - 2))
+        shape = shape[:, :cap_w] if side == "left" else shape[:, cap_w:]
+        over(cap, fill_mask(gold_field(cap_w, h, seed), shape))
+        caps[side] = cap
+    knobs = {}
+    for active in (False, True):
+        size = 36
+        knob = blank(size, size)
+        disc = ellipse_mask(size, size, (3, 3, size - 4, size - 4))
+        over(knob, drop_shadow(size, size, disc, dy=2, radius=1.5, strength=0.6))
+        knob_img = fill_mask(gold_field(size, size, seed) * (1.15 if active else 1.0), disc)
+        bevel(knob_img, disc, depth=2.0, light=0.3, dark=0.35)
+        over(knob, knob_img)
+        leaf = polygon_mask(size, size, leaf_polygon(11, 25, 17, 9, -math.pi / 4))
+        over(knob, fill_mask((110, 70, 20), leaf * 0.8))
+        if active:
+            halo = np.clip(ellipse_mask(size, size, (0, 0, size - 1, size - 1)) - disc, 0, 1)
+            over(knob, fill_mask(GOLD_LIGHT, halo))
+        knobs[active] = knob
+    return middle, caps["left"], caps["right"], knobs[False], knobs[True]
 
 
 def rollover_backing():
@@ -912,6 +949,10 @@ def main():
     for (chosen, hover), image in radio_images(18).items():
         save(root, g + "buttons/radio/radio" + ("on" if chosen else "off") + ("over" if hover else "") + ".png",
              image)
+    middle, left, right, knob, knob_active = slider_images(20)
+    for name, image in (("barmid", middle), ("barleft", left), ("barright", right), ("knob", knob),
+                        ("knobactive", knob_active)):
+        save(root, g + "buttons/slider/" + name + ".png", image)
     # Misc
     save(root, g + "misc/fade.png", fade_picture())
     save(root, g + "misc/strikethrough.png", strikethrough())
@@ -924,12 +965,14 @@ def main():
     save(root, g + "panels/chooseplayer.png", frame_panel(580, 640, 24))
     save(root, g + "panels/highscores.png", frame_panel(600, 680, 25))
     save(root, g + "panels/pause.png", frame_panel(420, 430, 26))
+    save(root, g + "panels/options.png", frame_panel(640, 560, 30))
     save(root, g + "panels/note.png", frame_panel(560, 170, 27, radius=20, frame=16))
     save(root, g + "panels/gallery.png", frame_panel(1000, 700, 28))
     for number, word in ((1, "Well done!"), (2, "Splendid!"), (3, "Wonderful!")):
         save(root, g + "panels/congrats%d.png" % number, congrats_banner(word, 30 + number))
-    save(root, g + "panels/hogbar.png", hog_bar(1024, 150, 29))
-    save(root, g + "panels/hogbar_ws.png", hog_bar(1366, 150, 29))
+    # The recess widths match the list and inventory panels of gui/layouts/game/hogGUI.txt and hogGUI_ws.txt.
+    save(root, g + "panels/hogbar.png", hog_bar(1024, 150, 690, 29))
+    save(root, g + "panels/hogbar_ws.png", hog_bar(1366, 150, 1010, 29))
     # Splash pictures, the main menu's background and the game's name
     save_opaque(root, g + "splash/splash1.png", studio_card(1366, 768, 41))
     save_opaque(root, g + "splash/splash2.png", dusk_forest(1366, 768, 42, title="Fernwood"))

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Draws a picture of a layout as the game would first show it, for content authors.
 
-    python3 tools/content/preview_layout.py <data folder> <layout> <out.png> [--wide]
+    python3 tools/content/preview_layout.py <data folder> <layout> <out.png> [--wide] [--text NAME=TEXT ...]
+           [--hide NAME-PREFIX ...]
 
 The layout is read with the game's tokenising rules (through tools/checks/check_layouts.py). Every element is
 drawn at its place on the 1366 x 768 logical screen: panels, buttons in their up state, text boxes and labels
 with their localised texts, check boxes off (radio buttons as their radioValue says), sliders with the knob in
 the middle, backing pictures at their alpha. Without --wide the columns a 4:3 display does not show are
 shaded; with --wide the layout's _ws.txt variant is used where it exists. Animated, particle and movie panels
-are drawn as outlines. Needs python3-pil.
+are drawn as outlines. Texts that the game fills in at run time (a welcome line, the find list) can be tried
+out with --text, which shows TEXT in the element named NAME; --hide leaves out the elements whose names
+begin with NAME-PREFIX (those the game hides at first). Needs python3-pil.
 """
 
 import os
@@ -35,8 +38,10 @@ def integer(attributes, key, default=0):
 
 
 class Painter:
-    def __init__(self, data_dir):
+    def __init__(self, data_dir, raw_texts, hidden):
         self.data_dir = data_dir
+        self.raw_texts = raw_texts
+        self.hidden = hidden
         self.canvas = Image.new("RGBA", (SCREEN_W, SCREEN_H), (0, 0, 0, 255))
         self.strings = self.read_strings()
         self.images = {}
@@ -74,6 +79,7 @@ class Painter:
     def text(self, attributes, key_name, cx, cy, box_w, box_h):
         key = attributes.get(key_name, "")
         text = self.strings.get(key, "#####") if key else ""
+        text = self.raw_texts.get(attributes.get("name", ""), text)
         if text.startswith("&"):
             text = text[1:]
         text = text.replace("<u>", "").replace("</u>", "")
@@ -94,6 +100,8 @@ class Painter:
 
     def window(self, window, px, py):
         a = window.attributes
+        if any(a.get("name", "").startswith(prefix) for prefix in self.hidden):
+            return
         x, y = px + integer(a, "xPos"), py + integer(a, "yPos")
         kind = window.type
         width, height = integer(a, "width"), integer(a, "height")
@@ -144,10 +152,20 @@ class Painter:
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--wide"]
-    wide = "--wide" in sys.argv
+    args, raw_texts, hidden, wide = [], {}, [], False
+    arguments = iter(sys.argv[1:])
+    for argument in arguments:
+        if argument == "--wide":
+            wide = True
+        elif argument == "--hide":
+            hidden.append(next(arguments, ""))
+        elif argument == "--text":
+            name, _, text = next(arguments, "").partition("=")
+            raw_texts[name] = text
+        else:
+            args.append(argument)
     if len(args) != 3:
-        print("usage: preview_layout.py <data folder> <layout> <out.png> [--wide]")
+        print("usage: preview_layout.py <data folder> <layout> <out.png> [--wide] [--text NAME=TEXT ...]")
         return 2
     data_dir, layout, out = args
     report = check_layouts.Report()
@@ -161,7 +179,7 @@ def main():
         print(problem)
     if top is None:
         return 1
-    painter = Painter(data_dir)
+    painter = Painter(data_dir, raw_texts, hidden)
     painter.window(top, SCREEN_W // 2, SCREEN_H // 2)
     if not wide:
         shade = Image.new("RGBA", ((SCREEN_W - FOUR_THREE_W) // 2, SCREEN_H), (0, 0, 0, 170))
