@@ -140,10 +140,16 @@ def serial_for(name):
 # Sound effects
 
 
+def ring_out(reverberance, seconds, fade_out=0.2):
+    """Effects that end a sound effect: a little room, rung out and cut to its length with a short fade so it
+    never ends in a click."""
+    return ["pad", 0, 1, "reverb", reverberance, 50, 60, "trim", 0, seconds, "fade", "q", 0, seconds, fade_out]
+
+
 def sfx_find(s):
     """An item found: two bright bell notes a fifth apart and a faint sparkle above."""
     return s.mix([(s.bell(hz("E6"), 0.9), 0.0, -2.0), (s.bell(hz("B6"), 1.0), 0.085, 0.0),
-                  (s.bell(hz("E7"), 0.6), 0.17, -10.0)], ["pad", 0, 1, "reverb", 30, 50, 60, "trim", 0, 1.3, "fade", "q", 0, 1.3, 0.2])
+                  (s.bell(hz("E7"), 0.6), 0.17, -10.0)], ring_out(30, 1.3, 0.2))
 
 
 def sfx_fit(s):
@@ -152,7 +158,7 @@ def sfx_fit(s):
     thump = s.generate(0.03, ["brownnoise"], ["lowpass", 1200, "fade", "l", 0.001, 0.03, 0.028])
     ring = s.bell(hz("A5"), 0.25)
     return s.mix([(knock, 0.0, 0.0), (thump, 0.0, -4.0), (ring, 0.005, -16.0)],
-                 ["pad", 0, 1, "reverb", 15, 50, 30, "trim", 0, 0.3, "fade", "q", 0, 0.3, 0.1])
+                 ring_out(15, 0.3, 0.1))
 
 
 def sfx_fail(s):
@@ -162,14 +168,14 @@ def sfx_fail(s):
     second = s.generate(0.34, ["triangle", "%.2f-%.2f" % (hz("E4"), hz("D#4"))],
                         ["lowpass", 1000, "fade", "q", 0.01, 0.34, 0.25])
     return s.mix([(first, 0.0, 0.0), (second, 0.16, 0.0)],
-                 ["pad", 0, 1, "reverb", 20, 50, 40, "trim", 0, 0.7, "fade", "q", 0, 0.7, 0.2])
+                 ring_out(20, 0.7, 0.2))
 
 
 def sfx_correct(s):
     """A right move: a quick rising major arpeggio of bells."""
     notes = [("C6", 0.0), ("E6", 0.07), ("G6", 0.14), ("C7", 0.21)]
     return s.mix([(s.bell(hz(n), 0.8), t, -3.0 if i < 3 else -7.0) for i, (n, t) in enumerate(notes)],
-                 ["pad", 0, 1, "reverb", 30, 50, 60, "trim", 0, 1.2, "fade", "q", 0, 1.2, 0.2])
+                 ring_out(30, 1.2, 0.2))
 
 
 def sfx_click(s):
@@ -183,7 +189,7 @@ def sfx_hint(s):
     """A hint shown: a shimmering run up a pentatonic scale."""
     run = ["D6", "E6", "F#6", "A6", "B6", "D7", "E7", "F#7"]
     parts = [(s.bell(hz(n), 0.9), i * 0.045, -4.0 - i * 0.6) for i, n in enumerate(run)]
-    return s.mix(parts, ["pad", 0, 1, "reverb", 50, 50, 80, "trim", 0, 1.6, "fade", "q", 0, 1.6, 0.2])
+    return s.mix(parts, ring_out(50, 1.6, 0.2))
 
 
 def sfx_congratulations1(s):
@@ -194,7 +200,7 @@ def sfx_congratulations1(s):
     for n in ["C6", "E6", "G6", "C7"]:
         parts.append((s.bell(hz(n), 1.8), 0.45, -7.0))
     parts.append((s.pad([hz("C4"), hz("G4"), hz("E5")], 2.2), 0.4, -2.0))
-    return s.mix(parts, ["pad", 0, 1, "reverb", 50, 50, 80, "trim", 0, 2.8, "fade", "q", 0, 2.8, 0.2])
+    return s.mix(parts, ring_out(50, 2.8, 0.2))
 
 
 def sfx_congratulations2(s):
@@ -207,13 +213,13 @@ def sfx_congratulations2(s):
         parts.append((s.bell(hz("B6" if i % 2 == 0 else "D7"), 0.5), 0.5 + i * 0.06, -11.0))
     parts.append((s.bell(hz("G6"), 1.6), 1.0, -5.0))
     parts.append((s.pad([hz("G3"), hz("D4"), hz("B4")], 2.0), 0.45, -3.0))
-    return s.mix(parts, ["pad", 0, 1, "reverb", 50, 50, 80, "trim", 0, 2.8, "fade", "q", 0, 2.8, 0.2])
+    return s.mix(parts, ring_out(50, 2.8, 0.2))
 
 
 def sfx_volume_feedback(s):
     """The options menu's sound-effects slider let go: one clear, round bell note to judge the level by."""
     return s.mix([(s.bell(hz("A5"), 0.7), 0.0, 0.0), (s.bell(hz("E6"), 0.5), 0.0, -12.0)],
-                 ["pad", 0, 1, "reverb", 25, 50, 50, "trim", 0, 0.8, "fade", "q", 0, 0.8, 0.2])
+                 ring_out(25, 0.8, 0.2))
 
 
 SOUND_EFFECTS = [

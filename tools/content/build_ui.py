@@ -810,8 +810,7 @@ def hog_bar(w, h, recess_w, seed):
     for cx, angle in ((40, 0.2), (w - 40, math.pi - 0.2)):
         leaves = np.zeros((h, w))
         for spread in (-0.6, 0.0, 0.6):
-            leaves = np.maximum(leaves, polygon_mask(w, h, leaf_polygon(cx, top + 4, 26, 12, angle + spread -
-                                                                        (0.0 if cx < w / 2 else 0.0))))
+            leaves = np.maximum(leaves, polygon_mask(w, h, leaf_polygon(cx, top + 4, 26, 12, angle + spread)))
         over(image, fill_mask(gold_field(w, h, seed + 2), leaves))
     return image
 
