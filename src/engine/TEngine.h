@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace RT50 {
 
@@ -18,7 +19,7 @@ enum TEventKind : int {
     kEventPointerMove = 4,
     kEventPointerLeave = 5, // the pointer left the window
     kEventRightUp = 6,
-    kEventKeyDown = 7,  // value: key code (ASCII for printable keys, see TKeyCode)
+    kEventKeyDown = 7, // value: key code (ASCII for printable keys, see TKeyCode)
     kEventKeyUp = 8,
     kEventCharacter = 9, // value: the typed character's byte
     kEventMiddleDown = 10,
@@ -38,8 +39,11 @@ enum TKeyCode : int {
     kKeyUp = 0x26,
     kKeyRight = 0x27,
     kKeyDown = 0x28,
-    kKeyF1 = 0x70,
+    kKeyF1 = 0x70, // F1 to F12 are 0x70 to 0x7B
 };
+// Letter keys give their upper-case code ('A' to 'Z'), digits and other printable keys their ASCII code.
+// Backspace, tab, return and escape are followed by a character event of the same code, so that text
+// fields see them as typed characters.
 
 // One input event: kind, value, and the point in window pixels of the logical screen.
 struct TEvent {
@@ -51,16 +55,29 @@ struct TEvent {
 
 // The five callbacks through which the engine drives the application.
 struct TCallbacks {
-    std::function<bool()> init;                   // once, after the window exists
-    std::function<bool(const TEvent&)> event;     // each input event, between frames
-    std::function<void()> frame;                  // once per frame
-    std::function<void(float)> frameMove;         // once per frame, elapsed seconds
-    std::function<void()> shutdown;               // once, at the end
+    std::function<bool()> init;               // once, after the window exists
+    std::function<bool(const TEvent&)> event; // each input event, between frames
+    std::function<void()> frame;              // once per frame
+    std::function<void(float)> frameMove;     // once per frame, elapsed seconds
+    std::function<void()> shutdown;           // once, at the end
 };
 
 // Runs the engine: reads the command line (see TOptions.h), opens the window, calls init, then loops over
 // events and frames until PostQuit, then calls shutdown. Returns the process exit code.
 int Run(int argc, char** argv, const TCallbacks& callbacks);
+
+// Starting and stopping the engine without its main loop (Run does both; tests and tools use them to get
+// a window and a renderer). StartEngine reads the command line like Run; false with a diagnostic on failure.
+struct TOptions;
+bool StartEngine(int argc, char** argv);
+bool StartEngine(const TOptions& options);
+void StopEngine();
+bool IsEngineStarted();
+
+// Writes the last drawn frame of the logical screen as a PNG file (a path on disk).
+bool SaveScreenshot(const std::string& path);
+// Reads the last drawn frame of the logical screen: width x height words 0xAARRGGBB, rows from the top.
+bool ReadScreen(std::vector<uint32_t>& pixels, int& width, int& height);
 
 // Asks the main loop to end after the current frame, with the given exit code.
 void PostQuit(int exitCode);

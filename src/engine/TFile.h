@@ -41,8 +41,8 @@ bool DeleteFile(const std::string& path);
 // Every file below folder, recursively, as engine paths beginning with folder, in a stable order.
 std::vector<std::string> EnumerateFiles(const std::string& folder);
 
-// The first file of the user folder whose name matches name ('*' and '?' wildcards), as "user:"+relative
-// path; empty when there is none.
+// The first file of the user folder whose name matches name ('*' and '?' wildcards; a leading "user:" is
+// ignored), as "user:"+relative path; empty when there is none.
 std::string FindUserFile(const std::string& name);
 
 // Writes a whole file so that a crash leaves either the old or the new contents: the data goes to a

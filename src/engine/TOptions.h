@@ -8,23 +8,26 @@
 //   --windowed            start in a window whatever the stored setting says
 //   --data-dir DIR        the game's data folder (default: the bundled data/)
 //   --user-dir DIR        the per-user folder (default: $XDG_DATA_HOME/fernwood or ~/.local/share/fernwood)
-// Other "--name value" pairs (--scene, --layout) are kept for the application.
+// Other "--name value" pairs (--scene, --layout) are kept for the application. "--name=value" is accepted
+// too; an application option with no value (followed by another option or last) gets the empty string.
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RT50 {
 
 struct TOptions {
     bool headless = false;
-    long frames = -1;        // -1: run until quit
-    int fixedStepMs = 0;     // 0: real time
+    long frames = -1;    // -1: run until quit
+    int fixedStepMs = 0; // 0: real time
     std::string screenshotPath;
     std::string inputScriptPath;
     bool windowed = false;
     std::string dataDir;
     std::string userDir;
+    std::vector<std::pair<std::string, std::string>> appOptions; // other "--name value" pairs, in order
 };
 
 // Reads argv; false with a diagnostic on stdout when an option is malformed.

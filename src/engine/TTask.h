@@ -27,4 +27,10 @@ void RunTaskPass(int pass);
 int AddIntervalTask(uint32_t intervalMs, std::function<void()> function);
 void RemoveIntervalTask(int id);
 
+// Runs once every interval task whose interval has passed (the main loop does this between frames).
+void RunIntervalTasks();
+
+// Forgets every task and interval task (the engine does this when it stops).
+void ClearTasks();
+
 } // namespace RT50

@@ -1,0 +1,121 @@
+#include "app/hxEngineCallbacks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/hxCoreRegistry.h"
+#include "app/hxSessionMetrics.h"
+#include "app/hxUpdateTimerRT.h"
+#include "engine/TSettings.h"
+#include "engine/TStringTable.h"
+#include "hog/hxCHOGCore.h"
+#include "platform/hxCPublisherNULL.h"
+#include "platform/hxIPlatform.h"
+#include "profile/hxCProfileManager.h"
+#include "title/CGameSpecificUserSettings.h"
+#include "title/CGameSpecificGame.h"
+
+const char* const kEncryptionKeyVariable = "FERNWOOD_ENCRYPTION_KEY";
+
+namespace {
+const char* const kDefaultEncryptionKey = "tgwqlzrnBXJD";
+
+std::unique_ptr<hxUpdateTimerRT>& UpdateTask() {
+    static std::unique_ptr<hxUpdateTimerRT> task;
+    return task;
+}
+} // namespace
+
+void ApplyEngineSettings() {
+    const char* key = std::getenv(kEncryptionKeyVariable);
+    RT50::SetSetting("gamename", "orchard2Project");
+    RT50::SetSetting("publisher", "quillstone");
+    RT50::SetSetting("encryptionkey", key != nullptr ? key : kDefaultEncryptionKey);
+    RT50::SetSetting("rtgamehandle", "Fernwood Skeleton Application");
+    const char* modes[] = {"lazy_river_easy", "lazy_river_medium", "lazy_river_difficult"};
+    for (int number = 1; number <= 3; ++number)
+        RT50::SetSetting("rtgamemodename" + std::to_string(number), modes[number - 1]);
+    const char* medals[] = {"fernwood_medal1", "fernwood_medal2"};
+    for (int number = 1; number <= 2; ++number)
+        RT50::SetSetting("rtgamemedalname" + std::to_string(number), medals[number - 1]);
+}
+
+RT50::TCallbacks MakeEngineCallbacks() {
+    RT50::TCallbacks callbacks;
+    callbacks.init = OnEngineInit;
+    callbacks.event = OnEngineEvent;
+    callbacks.frame = OnEngineFrame;
+    callbacks.frameMove = OnEngineFrameMove;
+    callbacks.shutdown = OnEngineShutdown;
+    return callbacks;
+}
+
+bool OnEngineInit() {
+    hxCCoreRegistry& core = hxGetCore();
+    RT50::SetSetting("windowtitle", RT50::GetStringTable().GetText("windowtitle"));
+    StartSessionMetrics();
+    core.publisher.Set(new hxCPublisherNULL());
+    hxGetPublisher()->OnPublisherStartup();
+
+    core.profileManager.Set(new hxCProfileManager([](const std::string& playerFileName) {
+        return std::unique_ptr<hxCUserSettings>(std::make_unique<CGameSpecificUserSettings>(playerFileName));
+    }));
+
+    bool fullScreen = true;
+    bool wideScreen = true;
+    if (hxGetProfileManager()->GetLastProfile() != -1) {
+        fullScreen = hxGetPresentationSettings().fullScreen;
+        wideScreen = hxGetPresentationSettings().wideScreen;
+    }
+    wideScreen = wideScreen && hxGetPlatform()->IsWideScreenAvailable();
+    hxGetPlatform()->RequestScreenMode(wideScreen, fullScreen);
+    hxGetPlatform()->ApplyScreenMode(0);
+
+    UpdateTask() = std::make_unique<hxUpdateTimerRT>(
+        RT50::GetMilliseconds, [](uint32_t elapsed) { hxGetGame()->Update(elapsed); },
+        [] { return hxCHOGCore::Get().quit; });
+    RT50::AddTask(UpdateTask().get());
+
+    if (core.game.Get() == nullptr)
+        core.game.Set(new CGameSpecificGame());
+    hxGetGame()->CreateUserSettings();
+    hxGetGame()->Initialise();
+    return true;
+}
+
+bool OnEngineEvent(const RT50::TEvent& event) {
+    hxGetPlatform()->ApplyScreenMode(0);
+    hxSPoint point{event.x, event.y};
+    hxGetPlatform()->WindowToScreen(point);
+    return true;
+}
+
+void OnEngineFrame() {
+    RT50::RunWindowPass();
+    const uint32_t lastElapsed = UpdateTask() ? UpdateTask()->GetLastElapsed() : 0;
+    if (lastElapsed != 0)
+        RT50::AdvanceWindows(static_cast<float>(lastElapsed) / 1000.0f);
+    RT50::BeginDraw();
+    RT50::Begin2D();
+    if (hxGetGame() != nullptr)
+        hxGetGame()->Draw();
+    RT50::End2D();
+    RT50::EndDraw();
+}
+
+void OnEngineFrameMove(float elapsedSeconds) {}
+
+void OnEngineShutdown() {
+    hxCCoreRegistry& core = hxGetCore();
+    if (hxGetGame() != nullptr)
+        hxGetGame()->Teardown();
+    delete core.game.Take();
+    if (UpdateTask()) {
+        RT50::RemoveTask(UpdateTask().get());
+        UpdateTask().reset();
+    }
+    delete core.publisher.Take();
+    delete core.profileManager.Take();
+}

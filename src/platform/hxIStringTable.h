@@ -1,0 +1,13 @@
+#pragma once
+// Localised text by key.
+
+#include <string>
+
+class hxIStringTable {
+  public:
+    virtual std::string GetString(const std::string& key) { return "Interface!"; }
+    virtual bool SetLanguage(const std::string& language) { return false; }
+    // When a language needs its own assets, the suffix inserted before a file's extension.
+    virtual bool GetAssetSuffix(std::string& suffix) { return false; }
+    virtual ~hxIStringTable() = default;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A block of text drawn in a box.
+
+#include <string>
+
+#include "platform/hxISpriteBase.h"
+
+class hxITextSprite : public hxISpriteBase {
+  public:
+    virtual int GetTextWidth() = 0;
+    virtual void Reserved21(int, int, int, int) {}
+    virtual void SetText(const std::string& text) = 0;
+    virtual std::string GetText() = 0;
+    virtual void Reserved24(const std::shared_ptr<void>&) {}
+    virtual void SetJustification(int justification) = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Fernwood's application object.
+
+#include "app/hxCGame.h"
+
+class CGameSpecificGame : public hxCGame {
+  public:
+    // Replaces the profile manager's settings with Fernwood's, for the last player recorded.
+    void CreateUserSettings() override;
+};

@@ -1,0 +1,84 @@
+#include "TestSupport.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace fernwood_test {
+
+ScratchFolder::ScratchFolder(const std::string& label) {
+    static std::atomic<int> counter{0};
+    path = std::filesystem::temp_directory_path() /
+           (label + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::filesystem::path ScratchFolder::Write(const std::string& relative, const std::string& contents) const {
+    std::filesystem::path full = path / relative;
+    std::filesystem::create_directories(full.parent_path());
+    std::ofstream(full, std::ios::binary) << contents;
+    return full;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+bool ReadPngSize(const std::filesystem::path& path, int& width, int& height) {
+    std::string bytes = ReadWholeFile(path);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+        return false;
+    auto word = [&bytes](size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    width = static_cast<int>(word(16));
+    height = static_cast<int>(word(20));
+    return true;
+}
+
+GameRun RunGame(const std::vector<std::string>& arguments) {
+    ScratchFolder outputFolder("fernwood-run");
+    const std::string outputPath = (outputFolder.Path() / "output.txt").string();
+    std::vector<std::string> all = {FERNWOOD_EXE_PATH, "--headless"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    GameRun run;
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.output = ReadWholeFile(outputPath);
+    return run;
+}
+
+std::filesystem::path DataFolder() { return std::filesystem::path(FERNWOOD_SOURCE_DIR) / "data"; }
+
+} // namespace fernwood_test

@@ -1,0 +1,42 @@
+#pragma once
+// Helpers shared by the tests: scratch folders and headless runs of the real executable.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fernwood_test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end of scope.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(const std::string& label = "fernwood");
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+    // Writes a file below the folder (making its folders) and returns its full path.
+    std::filesystem::path Write(const std::string& relative, const std::string& contents) const;
+
+  private:
+    std::filesystem::path path;
+};
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Width and height of a PNG file read from its header; false when it is not a PNG.
+bool ReadPngSize(const std::filesystem::path& path, int& width, int& height);
+
+struct GameRun {
+    int exitCode = -1;   // the process's exit code, or -1 when it did not exit normally
+    std::string output;  // everything it wrote to stdout and stderr
+};
+
+// Runs the fernwood executable headless with the given arguments (no shell involved) and waits for it.
+GameRun RunGame(const std::vector<std::string>& arguments);
+
+// The repository's data folder.
+std::filesystem::path DataFolder();
+
+} // namespace fernwood_test

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/hxSettingsText.h"
+#include "platform/hxIColour.h"
+
+namespace {
+hxCAttributeSet Parse(const std::string& text) {
+    hxCAttributeSet settings;
+    ParseSettingsText(settings, text.data(), text.size());
+    return settings;
+}
+} // namespace
+
+TEST(SettingsText, ReadsEntriesAndIgnoresCommentedOnes) {
+    hxCAttributeSet settings =
+        Parse("firstScene = scenes/garden/garden.txt,\n-- autoTest = loadLevels,\nlistCol = ffffffff,\n");
+    EXPECT_EQ(settings.GetEntries().size(), 2u);
+    EXPECT_EQ(settings.GetString("firstScene"), "scenes/garden/garden.txt");
+    EXPECT_EQ(settings.GetString("listCol"), "ffffffff");
+    EXPECT_FALSE(settings.Has("autoTest"));
+    EXPECT_FALSE(settings.Has("--autoTest"));
+}
+
+TEST(SettingsText, EdgeCases) {
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"first Scene = x,", "firstScene", "x"},        // blanks inside keys are dropped
+        {"a\t=\t4 ,", "a", "4 "},                         // unquoted values keep trailing blanks
+        {"a = \"one, two\",", "a", "one, two"},         // quoted values may hold commas
+        {"a = \"line\nbreak\",", "a", "line\nbreak"},    // and line breaks
+        {"a = x,\r\nb = y,\r\n", "b", "y"},              // carriage-return line ends
+        {"no equals here\na = 1,", "a", "1"},            // a line without '=' is ignored
+        {"a = first,\na = second,", "a", "first"},       // the first definition wins
+        {"a =\n  x,", "a", "x"},                         // the value may start on the next line
+        {"a = \"q\",b = 2,", "", "2"},                   // the byte after a quoted value's comma (b) is skipped
+    };
+    for (const Case& c : cases) {
+        hxCAttributeSet settings = Parse(c.text);
+        EXPECT_EQ(settings.GetString(c.key, "<absent>"), c.value) << "text: " << c.text;
+    }
+}
+
+TEST(SettingsText, UnfinishedInputNeverReadsPastTheEnd) {
+    for (const char* text : {"a", "a =", "a = \"open", "a = 1", "=", ",", "\""}) {
+        hxCAttributeSet settings = Parse(text);
+        (void)settings;
+    }
+    SUCCEED();
+}
+
+TEST(SettingsText, IntegerValuesKeepTheirTrailingBlankAndStillRead) {
+    hxCAttributeSet settings = Parse("n = 4 ,\nm = 12px,\nbad = many,");
+    EXPECT_EQ(settings.GetInt("n", 0), 4);
+    EXPECT_EQ(settings.GetInt("m", 0), 12);
+    EXPECT_EQ(settings.GetInt("bad", 7), 0);
+    EXPECT_EQ(settings.GetInt("missing", 7), 7);
+}
+
+TEST(SettingsText, ColoursAreRRGGBBAAWithTheDefaultForNonNumbers) {
+    hxCAttributeSet settings = Parse("col = b0e0b0ff,\nbroken = zz,");
+    auto colour = GetSettingColour(settings, "col", "ffffffff");
+    EXPECT_FLOAT_EQ(colour->GetRed(), 0xB0 / 255.0f);
+    EXPECT_FLOAT_EQ(colour->GetGreen(), 0xE0 / 255.0f);
+    EXPECT_FLOAT_EQ(colour->GetBlue(), 0xB0 / 255.0f);
+    EXPECT_FLOAT_EQ(colour->GetAlpha(), 1.0f);
+    auto fallback = GetSettingColour(settings, "broken", "ffff00ff");
+    EXPECT_FLOAT_EQ(fallback->GetBlue(), 0.0f);
+    EXPECT_FLOAT_EQ(fallback->GetGreen(), 1.0f);
+    auto absent = GetSettingColour(settings, "absent", "00000080");
+    EXPECT_FLOAT_EQ(absent->GetAlpha(), 0x80 / 255.0f);
+}

@@ -1,0 +1,71 @@
+#include "engine/TStringTable.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/TestFolders.h"
+
+namespace {
+
+TEST(TStringTable, ParsesKeysTextsAndEscapes) {
+    RT50::TStringTable table;
+    testing::internal::CaptureStdout();
+    table.LoadText("\xEF\xBB\xBF"
+                   "windowtitle = Fernwood\r\n"
+                   "# a comment\n"
+                   "   # an indented comment\n"
+                   "\n"
+                   "  spaced   =   text with  inner  blanks  \n"
+                   "lines = one\\ntwo\\\\n\\t\n"
+                   "equals = a = b\n"
+                   "empty =\n"
+                   "Case = upper\n",
+                   "strings/a.txt");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(table.GetText("windowtitle"), "Fernwood");
+    EXPECT_EQ(table.GetText("spaced"), "text with  inner  blanks");
+    EXPECT_EQ(table.GetText("lines"), "one\ntwo\\n\\t");
+    EXPECT_EQ(table.GetText("equals"), "a = b");
+    EXPECT_TRUE(table.Has("empty"));
+    EXPECT_EQ(table.GetText("empty"), "");
+    EXPECT_FALSE(table.Has("case"));
+}
+
+TEST(TStringTable, MalformedLinesAreReportedWithFileAndLine) {
+    RT50::TStringTable table;
+    testing::internal::CaptureStdout();
+    table.LoadText("good = yes\nno equals sign here\n = no key\n", "strings/bad.txt");
+    std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("strings/bad.txt:2: malformed line"), std::string::npos) << output;
+    EXPECT_NE(output.find("strings/bad.txt:3: malformed line"), std::string::npos) << output;
+    EXPECT_EQ(table.GetText("good"), "yes");
+}
+
+TEST(TStringTable, MissingKeyGivesTheMarkerReportedOnceUnlessQuiet) {
+    RT50::TStringTable table;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(table.GetText("nothing"), "#####");
+    EXPECT_EQ(table.GetText("nothing"), "#####");
+    std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output, "string table: no text for key \"nothing\"\n");
+
+    table.SetQuiet(true);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(table.GetText("other"), "#####");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(TStringTable, FilesAreReadInNameOrderAndTheFirstDefinitionWins) {
+    TestFolders folders;
+    TestFolders::Write(folders.Data() / "strings/b.txt", "shared = from b\nonlyb = b\n");
+    TestFolders::Write(folders.Data() / "strings/a.txt", "shared = from a\nshared = again a\n");
+    TestFolders::Write(folders.Data() / "strings/notes.md", "ignored = yes\n");
+    TestFolders::Write(folders.Data() / "strings/sub/c.txt", "nested = yes\n");
+    RT50::TStringTable table;
+    table.LoadFromDataFolder();
+    EXPECT_EQ(table.GetText("shared"), "from a");
+    EXPECT_EQ(table.GetText("onlyb"), "b");
+    EXPECT_FALSE(table.Has("ignored"));
+    EXPECT_FALSE(table.Has("nested"));
+}
+
+} // namespace
