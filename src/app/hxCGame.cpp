@@ -2,7 +2,9 @@
 
 #include "app/hxCoreRegistry.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCFontCache.h"
 #include "platform/hxCStringTableRT.h"
+#include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCDataFile.h"
@@ -37,6 +39,8 @@ void hxCGame::Initialise() {
     core.threadManager.Set(new hxCThreadManager());
     hxGetPlatform()->SeedRandom();
     CreateFactories();
+    delete core.textureManager.Take();
+    core.textureManager.Set(new hxCTextureManager());
     if (core.stringTable.Get() == nullptr)
         core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
     hxGetPlatform()->OnStringTableReady();
@@ -72,6 +76,11 @@ void hxCGame::Teardown() {
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();
+    if (hxCFontCache* fonts = core.fontCache.Take()) {
+        fonts->ReleaseFonts();
+        delete fonts;
+    }
     delete core.profileManager.Take();
+    delete core.textureManager.Take();
     delete core.threadManager.Take();
 }
