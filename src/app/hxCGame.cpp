@@ -2,7 +2,10 @@
 
 #include "app/hxCoreRegistry.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
+#include "platform/hxCFontCache.h"
 #include "platform/hxCStringTableRT.h"
+#include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCDataFile.h"
@@ -37,6 +40,8 @@ void hxCGame::Initialise() {
     core.threadManager.Set(new hxCThreadManager());
     hxGetPlatform()->SeedRandom();
     CreateFactories();
+    delete core.textureManager.Take();
+    core.textureManager.Set(new hxCTextureManager());
     if (core.stringTable.Get() == nullptr)
         core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
     hxGetPlatform()->OnStringTableReady();
@@ -56,9 +61,13 @@ void hxCGame::Update(uint32_t elapsedMs) {
         }
     }
     runningTime += elapsedMs;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->Update(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
     ProcessPendingScreen();
     if (!pendingScreen.empty()) {
+        if (hxCAudioManagerRT* audio = hxGetAudioManager())
+            audio->StopSounds(hxCHOGCore::Get().keepMusic);
         StartLevel();
         return;
     }
@@ -72,6 +81,12 @@ void hxCGame::Teardown() {
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();
+    if (hxCFontCache* fonts = core.fontCache.Take()) {
+        fonts->ReleaseFonts();
+        delete fonts;
+    }
     delete core.profileManager.Take();
+    delete core.textureManager.Take();
+    delete core.audioManager.Take();
     delete core.threadManager.Take();
 }
