@@ -1,6 +1,8 @@
 #include "app/hxCGame.h"
 
 #include "app/hxCoreRegistry.h"
+#include "entity/hxCHOGComponentFactory.h"
+#include "entity/hxCHOGEntityFactory.h"
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
@@ -33,7 +35,14 @@ void hxCGame::ProcessPendingScreen() {
     pendingScreen = hxCHOGCore::Get().TakePendingScreen();
 }
 
-void hxCGame::CreateFactories() {}
+void hxCGame::CreateFactories() {
+    hxCCoreRegistry& core = hxGetCore();
+    // The entity factory's kind table refers to the registered component types, so components come first.
+    auto* components = new hxCHOGComponentFactory();
+    core.componentFactory.Set(components);
+    components->RegisterAll();
+    core.entityFactory.Set(new hxCHOGEntityFactory());
+}
 
 void hxCGame::Initialise() {
     hxCCoreRegistry& core = hxGetCore();
