@@ -72,7 +72,8 @@ class FakeSprite : public hxISprite {
     bool Contains(const hxSPoint& point) const {
         int left = state.position.x - state.width / 2;
         int top = state.position.y - state.height / 2;
-        return point.x >= left && point.x < left + state.width && point.y >= top && point.y < top + state.height;
+        return point.x >= left && point.x < left + state.width && point.y >= top &&
+               point.y < top + state.height;
     }
 
     std::string path;
@@ -150,7 +151,9 @@ class FakePlatform : public hxCPlatformRT {
     int saveMessageMinTimeMs = 0;
 };
 
-inline FakeSprite* Fake(const std::shared_ptr<hxISprite>& sprite) { return static_cast<FakeSprite*>(sprite.get()); }
+inline FakeSprite* Fake(const std::shared_ptr<hxISprite>& sprite) {
+    return static_cast<FakeSprite*>(sprite.get());
+}
 inline FakeTextSprite* FakeText(const std::shared_ptr<hxITextSprite>& sprite) {
     return static_cast<FakeTextSprite*>(sprite.get());
 }
@@ -195,7 +198,8 @@ class GuiTest : public ::testing::Test {
     }
 
     hxCWindow* Open(const std::string& text, bool modal = true, hxCWindow* parent = nullptr) {
-        return manager->OpenLayoutText(text, "test.txt", modal, parent != nullptr ? parent : manager->GetRootWindow());
+        return manager->OpenLayoutText(text, "test.txt", modal,
+                                       parent != nullptr ? parent : manager->GetRootWindow());
     }
     hxCWindow* Root() { return manager->GetRootWindow(); }
 

@@ -48,8 +48,9 @@ TEST_F(LayoutBuilder, TopLevelLayerRule) {
         hxCWindow* window = Open(c.layout, false);
         ASSERT_NE(window, nullptr) << c.layout;
         EXPECT_EQ(window->GetLayer(), c.expected) << c.layout;
-        if (hxCWindow* child = window->FindByName("child"))
+        if (hxCWindow* child = window->FindByName("child")) {
             EXPECT_EQ(child->GetLayer(), window->GetLayer()) << c.layout;
+        }
         manager->RequestClose(window, false);
     }
 }
@@ -102,7 +103,8 @@ TEST_F(LayoutBuilder, AuthorMistakesAreReportedAndSkipped) {
     } cases[] = {
         {"", "no type word names a registered menu or element", false},
         {"Bogus { xPos 1 }", "test.txt:1: \"Bogus\" names no registered menu or element type", false},
-        {"Panel {\n Wibble { }\n Panel { name=\"kept\" }\n}", "test.txt:2: \"Wibble\" names no registered", true},
+        {"Panel {\n Wibble { }\n Panel { name=\"kept\" }\n}", "test.txt:2: \"Wibble\" names no registered",
+         true},
         {"Panel { name=\"p\" xPos=abc }", "Panel \"p\": xPos \"abc\" is not a number; 0 is used", true},
         {"Button { name=\"b\" shortcutKey=ab }", "shortcutKey \"ab\" must be one character", true},
     };

@@ -22,7 +22,8 @@ std::vector<std::string> Describe(const hxCLayoutTokeniser& tokeniser) {
     return described;
 }
 
-std::vector<std::string> Tokenise(const std::string& text, const std::map<std::string, std::string>& files = {}) {
+std::vector<std::string> Tokenise(const std::string& text,
+                                  const std::map<std::string, std::string>& files = {}) {
     hxCLayoutTokeniser tokeniser(
         [&files](const std::string& path, std::string& contents) {
             auto found = files.find(path);
@@ -43,7 +44,9 @@ struct TokenCase {
 
 class LayoutTokeniserCases : public ::testing::TestWithParam<TokenCase> {};
 
-TEST_P(LayoutTokeniserCases, ReadsEntries) { EXPECT_EQ(Tokenise(GetParam().text), GetParam().tokens); }
+TEST_P(LayoutTokeniserCases, ReadsEntries) {
+    EXPECT_EQ(Tokenise(GetParam().text), GetParam().tokens);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Format, LayoutTokeniserCases,
@@ -53,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"xPos = 100", {"xPos=100"}}, TokenCase{"xPos \"100\"", {"xPos=100"}},
         TokenCase{"xPos=-40", {"xPos=-40"}},
         // A quoted value keeps its blanks and line breaks and may follow its key directly.
-        TokenCase{"text \"two words\"", {"text=two words"}}, TokenCase{"text\"two words\"", {"text=two words"}},
+        TokenCase{"text \"two words\"", {"text=two words"}},
+        TokenCase{"text\"two words\"", {"text=two words"}},
         TokenCase{"text \"line\none\"", {"text=line\none"}},
         // "" is an empty value; the key alone is a type word.
         TokenCase{"text \"\"", {"text=<empty>"}}, TokenCase{"text", {"text"}},
@@ -118,7 +122,8 @@ TEST(LayoutTokeniser, MissingAndSelfIncludingFilesAreReportedNotFatal) {
     testing::internal::CaptureStdout();
     std::vector<std::string> tokens = Tokenise("include \"nowhere.txt\"\ninclude \"loop.txt\"", files);
     std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(output.find("test.txt:1: include \"nowhere.txt\" cannot be opened"), std::string::npos) << output;
+    EXPECT_NE(output.find("test.txt:1: include \"nowhere.txt\" cannot be opened"), std::string::npos)
+        << output;
     EXPECT_NE(output.find("nests deeper than"), std::string::npos) << output;
     EXPECT_EQ(tokens.size(), static_cast<size_t>(hxCLayoutTokeniser::kMaxIncludeDepth));
 }
