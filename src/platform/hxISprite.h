@@ -6,14 +6,14 @@
 
 #include "platform/hxISpriteBase.h"
 
-class hxCMovie;
+class hxIMovie;
 
 class hxISprite : public hxISpriteBase {
   public:
     // scaling
     virtual void SetScaleX(float) {}
     virtual void SetScaleY(float) {}
-    virtual void ShowMovie(const std::shared_ptr<hxCMovie>&) {}
+    virtual void ShowMovie(const std::shared_ptr<hxIMovie>&) {}
     // comparing and copying
     virtual bool Overlaps(const std::shared_ptr<hxISprite>& other) = 0;
     virtual void CopyFrom(const std::shared_ptr<hxISprite>& other) = 0;
@@ -32,5 +32,5 @@ class hxISprite : public hxISpriteBase {
     // image
     virtual void SetImage(const std::string& path) = 0;
     virtual void Create(const std::string& path, int layer, int) = 0;
-    virtual bool HitTest(const hxSPoint& point, int threshold) { return false; }
+    virtual bool HitTest(hxSPoint, int) { return false; }
 };

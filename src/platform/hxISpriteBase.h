@@ -1,25 +1,23 @@
 #pragma once
-// What every kind of sprite shares: position, layer, colour, visibility and membership of the GUI scene.
-// Sprites are handed around by shared pointer.
+// What every drawable kind shares: position (the centre, screen pixels), layer, colour, visibility and
+// membership of a scene.
 
 #include <memory>
 
+#include "platform/hxIColour.h"
 #include "platform/hxIPlatform.h"
-
-class hxIColour;
 
 class hxISpriteBase {
   public:
-    // size and transform
+    // size, layer and placement
     virtual void SetScale(float scale) = 0;
-    virtual int GetHeight() = 0; // pixels
-    virtual int GetWidth() = 0;  // pixels
-    // layer and position
+    virtual int GetHeight() = 0;
+    virtual int GetWidth() = 0;
     virtual int GetLayer() = 0;
     virtual void SetLayer(int layer) = 0;
-    virtual void SetPosition(const hxSPoint& point) = 0; // centre, screen pixels
+    virtual void SetPosition(hxSPoint point) = 0;
     virtual hxSPoint GetPosition() = 0;
-    // look
+    // appearance
     virtual void SetColour(const std::shared_ptr<hxIColour>& colour) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual bool IsVisible() = 0;
@@ -30,6 +28,7 @@ class hxISpriteBase {
     // per frame
     virtual void Update(int elapsedMs) = 0;
     virtual void DrawNow() = 0;
+    // unused slots with fixed defaults
     virtual void Reserved15() {}
     virtual bool Reserved16() { return false; }
     virtual void Reserved17(int) {}

@@ -7,11 +7,10 @@
 
 class hxITextSprite : public hxISpriteBase {
   public:
-    virtual int GetTextWidth() { return 0; }
+    virtual int GetTextWidth() = 0;
     virtual void Reserved21(int, int, int, int) {}
-    virtual void SetText(const std::string& text) {}
-    virtual std::string GetText() { return std::string(); }
+    virtual void SetText(const std::string& text) = 0;
+    virtual std::string GetText() = 0;
     virtual void Reserved24(const std::shared_ptr<void>&) {}
-    // 0 left, 1 centre, 2 right
-    virtual void SetJustification(int justification) {}
+    virtual void SetJustification(int justification) = 0;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "GuiTestSupport.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCPanel.h"
@@ -105,6 +108,7 @@ TEST_F(LayoutBuilder, AuthorMistakesAreReportedAndSkipped) {
         {"Bogus { xPos 1 }", "test.txt:1: \"Bogus\" names no registered menu or element type", false},
         {"Panel {\n Wibble { }\n Panel { name=\"kept\" }\n}", "test.txt:2: \"Wibble\" names no registered",
          true},
+        {"#quit dialog\nPanel { }", "test.txt:1: the file starts with \"#\"", true},
         {"Panel { name=\"p\" xPos=abc }", "Panel \"p\": xPos \"abc\" is not a number; 0 is used", true},
         {"Button { name=\"b\" shortcutKey=ab }", "shortcutKey \"ab\" must be one character", true},
     };
@@ -143,6 +147,20 @@ TEST_F(LayoutBuilder, PanelTakesItsImageSizeAndTextBoxTheLayoutSize) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetWidth(), 0);
     EXPECT_EQ(guitest::FakeText(text->GetTextSprite())->description.justification, 1);
+}
+
+TEST_F(LayoutBuilder, FixtureWithEveryElementTypeBuildsWithoutComplaint) {
+    std::ifstream file(std::string(FERNWOOD_SOURCE_DIR) + "/tests/fixtures/layouts/allElements.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    testing::internal::CaptureStdout();
+    hxCWindow* window = Open(text.str());
+    std::string output = testing::internal::GetCapturedStdout();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(output.find("Layout "), std::string::npos) << output;
+    EXPECT_EQ(window->GetChildren().size(), 7u);
+    for (const auto& child : window->GetChildren())
+        EXPECT_EQ(child->GetLayer(), window->GetLayer()) << child->GetName();
 }
 
 } // namespace
