@@ -2,15 +2,29 @@
 
 #include "app/hxCoreRegistry.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCFontCache.h"
 #include "platform/hxCStringTableRT.h"
+#include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
+#include "profile/hxCDataFile.h"
+#include "profile/hxCProfileManager.h"
 
 void hxCGame::Draw() { hxGetPlatform()->OnFrameDrawn(); }
 
 void hxCGame::StartSplashSequence() {}
 
-void hxCGame::StartLevel() { pendingScreen.clear(); }
+void hxCGame::StartLevel() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    if (settings != nullptr) {
+        settings->SetPreviousLocation(settings->GetCurrentLocation());
+        settings->SetCurrentLocation(pendingScreen);
+        if (settings->GetPlayerFile() != nullptr)
+            settings->GetPlayerFile()->SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
+    }
+    pendingScreen.clear();
+}
 
 void hxCGame::ProcessPendingScreen() {
     if (!pendingScreen.empty())
@@ -25,6 +39,8 @@ void hxCGame::Initialise() {
     core.threadManager.Set(new hxCThreadManager());
     hxGetPlatform()->SeedRandom();
     CreateFactories();
+    delete core.textureManager.Take();
+    core.textureManager.Set(new hxCTextureManager());
     if (core.stringTable.Get() == nullptr)
         core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
     hxGetPlatform()->OnStringTableReady();
@@ -60,5 +76,11 @@ void hxCGame::Teardown() {
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();
+    if (hxCFontCache* fonts = core.fontCache.Take()) {
+        fonts->ReleaseFonts();
+        delete fonts;
+    }
+    delete core.profileManager.Take();
+    delete core.textureManager.Take();
     delete core.threadManager.Take();
 }

@@ -13,6 +13,8 @@
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCPublisherNULL.h"
 #include "platform/hxIPlatform.h"
+#include "profile/hxCProfileManager.h"
+#include "title/CGameSpecificUserSettings.h"
 #include "title/CGameSpecificGame.h"
 
 const char* const kEncryptionKeyVariable = "FERNWOOD_ENCRYPTION_KEY";
@@ -57,8 +59,16 @@ bool OnEngineInit() {
     core.publisher.Set(new hxCPublisherNULL());
     hxGetPublisher()->OnPublisherStartup();
 
+    core.profileManager.Set(new hxCProfileManager([](const std::string& playerFileName) {
+        return std::unique_ptr<hxCUserSettings>(std::make_unique<CGameSpecificUserSettings>(playerFileName));
+    }));
+
     bool fullScreen = true;
     bool wideScreen = true;
+    if (hxGetProfileManager()->GetLastProfile() != -1) {
+        fullScreen = hxGetPresentationSettings().fullScreen;
+        wideScreen = hxGetPresentationSettings().wideScreen;
+    }
     wideScreen = wideScreen && hxGetPlatform()->IsWideScreenAvailable();
     hxGetPlatform()->RequestScreenMode(wideScreen, fullScreen);
     hxGetPlatform()->ApplyScreenMode(0);
@@ -107,4 +117,5 @@ void OnEngineShutdown() {
         UpdateTask().reset();
     }
     delete core.publisher.Take();
+    delete core.profileManager.Take();
 }

@@ -443,4 +443,18 @@ bool SaveScreenshot(const std::string& path) {
     return WriteScreenshot(path);
 }
 
+bool ReadScreen(std::vector<uint32_t>& pixels, int& width, int& height) {
+    Internal::TVideo& video = Internal::GetVideo();
+    if (!video.renderer || !video.screen)
+        return false;
+    width = video.viewWidth;
+    height = video.viewHeight;
+    pixels.assign(static_cast<size_t>(width) * height, 0);
+    SDL_SetRenderTarget(video.renderer, video.screen);
+    bool read = SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                     width * 4) == 0;
+    SDL_SetRenderTarget(video.renderer, nullptr);
+    return read;
+}
+
 } // namespace RT50

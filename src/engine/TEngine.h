@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace RT50 {
 
@@ -75,6 +76,8 @@ bool IsEngineStarted();
 
 // Writes the last drawn frame of the logical screen as a PNG file (a path on disk).
 bool SaveScreenshot(const std::string& path);
+// Reads the last drawn frame of the logical screen: width x height words 0xAARRGGBB, rows from the top.
+bool ReadScreen(std::vector<uint32_t>& pixels, int& width, int& height);
 
 // Asks the main loop to end after the current frame, with the given exit code.
 void PostQuit(int exitCode);

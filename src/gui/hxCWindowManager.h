@@ -19,7 +19,8 @@ class hxCHOGScreenFade;
 
 class hxCWindowManager {
   public:
-    // Creates the root window (core registry slot 3) sized to the platform's logical screen.
+    // Creates the root window (core registry slot 3) sized to the platform's logical screen, registers the
+    // scene as the GUI scene and draws with the platform's sprites (tests may set another source).
     explicit hxCWindowManager(std::shared_ptr<hxIScene> scene);
     // Deletes the window-element factory (slot 7), every pending window and the root window's tree.
     ~hxCWindowManager();

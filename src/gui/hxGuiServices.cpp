@@ -4,6 +4,8 @@
 #include "gui/hxCWindowManager.h"
 #include "platform/hxISprite.h"
 #include "platform/hxIStringTable.h"
+#include "profile/hxCProfileManager.h"
+#include "profile/hxCUserSettings.h"
 
 namespace {
 hxIGuiSpriteSource* GetSource() {
@@ -42,8 +44,9 @@ int hxGuiJustificationFromText(const std::string& formatting) {
     return 1;
 }
 
-// AUDIO: the GUI's sound call sites wait for the audio manager (hxCAudioManagerRT): PlaySound(path, false,
-// false, 0); SetGroupVolume(volume, 0) with keepMusic, else SetMasterVolume(volume).
+// WIRE(audio): the GUI's two sound call sites wait for the audio manager (hxCAudioManagerRT):
+// PlaySound(path, false, false, 0) here; SetGroupVolume(volume, 0) with keepMusic, else
+// SetMasterVolume(volume), below.
 void hxGuiPlaySound(const std::string& path) {
     (void)path;
 }

@@ -1,8 +1,12 @@
 #include "platform/hxCFileRT.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
+#include "engine/TDisplay.h"
 #include "engine/TFile.h"
 
 namespace {
@@ -21,7 +25,9 @@ void hxIFile::ReadLines(const std::string& path) {
 
 hxCFileRT::hxCFileRT() : file(std::make_unique<RT50::TFile>()) {}
 
-hxCFileRT::~hxCFileRT() { Close(); }
+hxCFileRT::~hxCFileRT() {
+    Close();
+}
 
 std::string hxCFileRT::ReadText() {
     int size = GetSize();
@@ -38,14 +44,18 @@ void hxCFileRT::Read(void* buffer, int count) {
         file->Read(buffer, count);
 }
 
-void hxCFileRT::WriteText(const std::string& text) { file->Write(text.data(), static_cast<int64_t>(text.size())); }
+void hxCFileRT::WriteText(const std::string& text) {
+    file->Write(text.data(), static_cast<int64_t>(text.size()));
+}
 
 void hxCFileRT::Write(const void* buffer, int count) {
     if (count > 0)
         file->Write(buffer, count);
 }
 
-int hxCFileRT::GetSize() { return file->IsOpen() ? static_cast<int>(file->GetSize()) : 0; }
+int hxCFileRT::GetSize() {
+    return file->IsOpen() ? static_cast<int>(file->GetSize()) : 0;
+}
 
 bool hxCFileRT::Open(const std::string& path, const std::string& mode) {
     RT50::TFile::Mode engineMode;
@@ -58,9 +68,13 @@ bool hxCFileRT::Open(const std::string& path, const std::string& mode) {
     return file->Open((userFolder ? kUserRoot : kDataRoot) + path, engineMode);
 }
 
-void hxCFileRT::Close() { file->Close(); }
+void hxCFileRT::Close() {
+    file->Close();
+}
 
-std::shared_ptr<hxIFile> NewFile() { return std::make_shared<hxCFileRT>(); }
+std::shared_ptr<hxIFile> NewFile() {
+    return std::make_shared<hxCFileRT>();
+}
 
 bool ReadUserFile(const std::string& path, int& size, char*& buffer) {
     auto file = NewFile();
@@ -86,12 +100,57 @@ bool FileExists(const std::string& path, bool inUserFolder) {
     return RT50::FileExists(inUserFolder ? kUserRoot + path : path);
 }
 
-bool DeleteUserFile(const std::string& name) { return RT50::DeleteFile(kUserRoot + name); }
+bool DeleteUserFile(const std::string& name) {
+    return RT50::DeleteFile(kUserRoot + name);
+}
 
 std::string FindUserFile(const std::string& name) {
     std::string found = RT50::FindUserFile(kUserRoot + name);
     const size_t rootLength = std::strlen(kUserRoot);
     return found.size() >= rootLength ? found.substr(rootLength) : std::string();
+}
+
+bool WriteUserFileAtomic(const std::string& path, const void* buffer, int size, bool flush,
+                         std::string& error) {
+    return RT50::WriteFileAtomic(kUserRoot + path, buffer, size, flush, error);
+}
+
+std::vector<std::string> ListUserFiles() {
+    std::vector<std::string> names;
+    std::error_code failure;
+    for (std::filesystem::directory_iterator it(RT50::GetUserFolder(), failure), end; !failure && it != end;
+         it.increment(failure)) {
+        if (it->is_regular_file(failure))
+            names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool MoveUserFile(const std::string& from, const std::string& to, std::string& error) {
+    const std::filesystem::path source = RT50::ResolvePath(kUserRoot + from);
+    const std::filesystem::path target = RT50::ResolvePath(kUserRoot + to);
+    if (source.empty() || target.empty()) {
+        error = "the path leaves the user folder";
+        return false;
+    }
+    std::error_code failure;
+    if (std::filesystem::exists(target, failure)) {
+        error = "the target already exists";
+        return false;
+    }
+    std::filesystem::create_directories(target.parent_path(), failure);
+    if (!failure)
+        std::filesystem::rename(source, target, failure);
+    if (failure) {
+        error = failure.message();
+        return false;
+    }
+    return true;
+}
+
+std::string GetLocalTimeStamp() {
+    return RT50::FormatLocalTime("%Y%m%d-%H%M%S");
 }
 
 bool ReadDataFile(const std::string& path, std::string& contents) {

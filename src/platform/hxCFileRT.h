@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/hxIFile.h"
 
@@ -36,5 +37,18 @@ bool WriteUserFile(const std::string& path, const void* buffer, int size);
 bool FileExists(const std::string& path, bool inUserFolder);
 bool DeleteUserFile(const std::string& name);
 std::string FindUserFile(const std::string& name);
+// Writes a whole user file so that a crash leaves either the old or the new contents: a temporary file in the
+// same folder, flushed to disk when flush is set, then renamed over the old file. On failure the old file is
+// untouched, error describes what went wrong and false is returned.
+bool WriteUserFileAtomic(const std::string& path, const void* buffer, int size, bool flush,
+                         std::string& error);
+// The names of the files lying directly in the user folder (sub-folders and their files are not listed),
+// in byte order.
+std::vector<std::string> ListUserFiles();
+// Moves a user file to another path in the user folder, creating the target's folder when needed. The
+// target must not exist yet. False, with error set, when the move fails; the file then stays where it was.
+bool MoveUserFile(const std::string& from, const std::string& to, std::string& error);
+// The local date and time as "YYYYMMDD-HHMMSS", for naming user files and folders.
+std::string GetLocalTimeStamp();
 // Reads a whole game-data file; false when it cannot be opened.
 bool ReadDataFile(const std::string& path, std::string& contents);

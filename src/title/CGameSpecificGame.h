@@ -3,4 +3,8 @@
 
 #include "app/hxCGame.h"
 
-class CGameSpecificGame : public hxCGame {};
+class CGameSpecificGame : public hxCGame {
+  public:
+    // Replaces the profile manager's settings with Fernwood's, for the last player recorded.
+    void CreateUserSettings() override;
+};

@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     elements->RegisterFrameworkElements();
     core.elementFactory.Set(elements);
     auto* manager = new hxCWindowManager(nullptr);
+    // No drawing: every element copes without sprites, and the fuzzer needs no engine.
+    manager->SetSpriteSource(nullptr);
     manager->SetLayoutFiles(
         [](const std::string&, std::string& contents) {
             contents = currentInput;

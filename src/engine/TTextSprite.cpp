@@ -1,0 +1,229 @@
+#include "engine/TTextSprite.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <set>
+
+#include "engine/TEngineInternal.h"
+#include "engine/TFont.h"
+
+namespace RT50 {
+
+namespace {
+constexpr const char* kUnderlineOpen = "<u>";
+constexpr const char* kUnderlineClose = "</u>";
+
+std::set<TTextSprite*>& LiveTextSprites() {
+    static std::set<TTextSprite*> live;
+    return live;
+}
+
+int MeasureWidth(TTF_Font* font, const std::string& text) {
+    int width = 0, height = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0)
+        return 0;
+    return width;
+}
+} // namespace
+
+TTextSprite::TTextSprite(int layer, int boxWidth, int boxHeight, int flags, const std::string& fontPath,
+                         int pointSize)
+    : TSprite(layer), boxWidth(boxWidth), boxHeight(boxHeight), flags(flags), fontPath(fontPath),
+      pointSize(pointSize) {
+    static bool hooked = false;
+    if (!hooked) {
+        Internal::AddRendererReleaseHook([] {
+            for (TTextSprite* sprite : LiveTextSprites())
+                sprite->Invalidate();
+        });
+        hooked = true;
+    }
+    LiveTextSprites().insert(this);
+}
+
+TTextSprite::~TTextSprite() {
+    LiveTextSprites().erase(this);
+    Invalidate();
+}
+
+void TTextSprite::Invalidate() {
+    if (rendered)
+        SDL_DestroyTexture(rendered);
+    rendered = nullptr;
+    renderedValid = false;
+}
+
+void TTextSprite::SetText(const std::string& newText) {
+    if (newText == text)
+        return;
+    text = newText;
+    laidOut = false;
+    Invalidate();
+}
+
+void TTextSprite::SetFlags(int newFlags) {
+    if ((newFlags & kTextJustifyMask) != (flags & kTextJustifyMask))
+        Invalidate();
+    flags = newFlags;
+}
+
+void TTextSprite::SetBox(int width, int height) {
+    if (width != boxWidth) {
+        laidOut = false;
+        Invalidate();
+    }
+    boxWidth = width;
+    boxHeight = height;
+}
+
+void TTextSprite::Layout() {
+    if (laidOut)
+        return;
+    laidOut = true;
+    lines.clear();
+    blockWidth = 0;
+    lineHeight = 0;
+    TTF_Font* font = Internal::GetFont(fontPath, pointSize);
+    if (!font)
+        return;
+    lineHeight = TTF_FontLineSkip(font);
+
+    // The text without markup, and which of its bytes are underlined.
+    std::string plain;
+    std::vector<bool> underline;
+    bool underlining = false;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 3, kUnderlineOpen) == 0) {
+            underlining = true;
+            i += 3;
+        } else if (text.compare(i, 4, kUnderlineClose) == 0) {
+            underlining = false;
+            i += 4;
+        } else {
+            plain += text[i];
+            underline.push_back(underlining);
+            ++i;
+        }
+    }
+
+    auto addLine = [&](size_t start, size_t end) {
+        TLine line;
+        line.text = plain.substr(start, end - start);
+        line.width = MeasureWidth(font, line.text);
+        for (size_t i = start; i < end;) {
+            if (!underline[i]) {
+                ++i;
+                continue;
+            }
+            size_t runEnd = i;
+            while (runEnd < end && underline[runEnd])
+                ++runEnd;
+            line.underlined.emplace_back(i - start, runEnd - start);
+            i = runEnd;
+        }
+        blockWidth = std::max(blockWidth, line.width);
+        lines.push_back(std::move(line));
+    };
+
+    // Each paragraph is wrapped greedily at blanks so that lines fit the box width; a word wider than the box
+    // gets a line of its own.
+    size_t paragraphStart = 0;
+    while (paragraphStart <= plain.size()) {
+        size_t paragraphEnd = plain.find('\n', paragraphStart);
+        if (paragraphEnd == std::string::npos)
+            paragraphEnd = plain.size();
+        size_t lineStart = paragraphStart;
+        size_t lineEnd = paragraphStart; // end of the last word that fits
+        size_t position = paragraphStart;
+        while (position < paragraphEnd) {
+            size_t wordStart = plain.find_first_not_of(' ', position);
+            if (wordStart == std::string::npos || wordStart >= paragraphEnd)
+                break;
+            size_t wordEnd = std::min(plain.find(' ', wordStart), paragraphEnd);
+            bool fits = boxWidth <= 0 || lineEnd == lineStart ||
+                        MeasureWidth(font, plain.substr(lineStart, wordEnd - lineStart)) <= boxWidth;
+            if (!fits) {
+                addLine(lineStart, lineEnd);
+                lineStart = wordStart;
+            }
+            if (lineEnd == lineStart && lineStart != wordStart)
+                lineStart = wordStart; // a line starts at its first word, not at the blanks before it
+            lineEnd = wordEnd;
+            position = wordEnd;
+        }
+        addLine(lineStart, std::max(lineStart, lineEnd));
+        paragraphStart = paragraphEnd + 1;
+    }
+}
+
+TTextBounds TTextSprite::GetTextBounds() {
+    Layout();
+    TTextBounds bounds;
+    int blockHeight = static_cast<int>(lines.size()) * lineHeight;
+    int justification = flags & kTextJustifyMask;
+    bounds.left = justification == kTextCentre  ? -(blockWidth / 2)
+                  : justification == kTextRight ? -blockWidth
+                                                : 0;
+    bounds.right = bounds.left + blockWidth;
+    bounds.top = -(blockHeight / 2);
+    bounds.bottom = bounds.top + blockHeight;
+    return bounds;
+}
+
+void TTextSprite::Render() {
+    renderedValid = true;
+    Layout();
+    SDL_Renderer* renderer = Internal::GetVideo().renderer;
+    TTF_Font* font = Internal::GetFont(fontPath, pointSize);
+    if (!font || !renderer || blockWidth <= 0 || lines.empty())
+        return;
+    int blockHeight = static_cast<int>(lines.size()) * lineHeight;
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block)
+        return;
+    SDL_FillRect(block, nullptr, 0);
+    const SDL_Color white = {255, 255, 255, 255};
+    int justification = flags & kTextJustifyMask;
+    int underlineThickness = std::max(1, pointSize / 14);
+    int underlineY =
+        std::min(TTF_FontAscent(font) + std::max(1, pointSize / 10), lineHeight - underlineThickness);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TLine& line = lines[i];
+        if (line.text.empty())
+            continue;
+        int x = justification == kTextCentre  ? (blockWidth - line.width) / 2
+                : justification == kTextRight ? blockWidth - line.width
+                                              : 0;
+        int y = static_cast<int>(i) * lineHeight;
+        if (SDL_Surface* rasterised = TTF_RenderUTF8_Blended(font, line.text.c_str(), white)) {
+            SDL_SetSurfaceBlendMode(rasterised, SDL_BLENDMODE_NONE);
+            SDL_Rect where = {x, y, rasterised->w, rasterised->h};
+            SDL_BlitSurface(rasterised, nullptr, block, &where);
+            SDL_FreeSurface(rasterised);
+        }
+        for (auto [from, to] : line.underlined) {
+            int start = MeasureWidth(font, line.text.substr(0, from));
+            int end = MeasureWidth(font, line.text.substr(0, to));
+            SDL_Rect bar = {x + start, y + underlineY, end - start, underlineThickness};
+            SDL_FillRect(block, &bar, 0xFFFFFFFFu);
+        }
+    }
+    rendered = SDL_CreateTextureFromSurface(renderer, block);
+    SDL_FreeSurface(block);
+}
+
+void TTextSprite::DrawContent(const TTransform& world) {
+    if (!renderedValid)
+        Render();
+    if (!rendered)
+        return;
+    TTextBounds bounds = GetTextBounds();
+    Internal::DrawTextureQuad(rendered, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                              static_cast<float>(bounds.left), static_cast<float>(bounds.top),
+                              static_cast<float>(bounds.right - bounds.left),
+                              static_cast<float>(bounds.bottom - bounds.top), world, colour, GetDrawMode());
+}
+
+} // namespace RT50

@@ -1,0 +1,170 @@
+#include "engine/TTexture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <map>
+#include <set>
+
+#include "engine/TEngineInternal.h"
+#include "engine/TFile.h"
+
+namespace RT50 {
+
+namespace {
+std::map<std::string, std::weak_ptr<TTexture>>& LoadedTextures() {
+    static std::map<std::string, std::weak_ptr<TTexture>> loaded;
+    return loaded;
+}
+
+std::set<TTexture*>& LiveTextures() {
+    static std::set<TTexture*> live;
+    return live;
+}
+
+// Each missing image is reported once per run, however often it is asked for.
+void ReportMissingOnce(const std::string& path, const std::string& reason) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second)
+        Internal::Report("image: cannot load " + path + ": " + reason);
+}
+
+SDL_Surface* ReadImage(const std::string& path) {
+    std::string file = ResolvePath(path);
+    if (file.empty()) {
+        ReportMissingOnce(path, "refused path");
+        return nullptr;
+    }
+    if (!FileExists(path)) {
+        ReportMissingOnce(path, "no such file");
+        return nullptr;
+    }
+    SDL_Surface* decoded = IMG_Load(file.c_str());
+    if (!decoded) {
+        ReportMissingOnce(path, IMG_GetError());
+        return nullptr;
+    }
+    // 32-bit images with alpha are kept as decoded (no second pass over the pixels); others become ARGB.
+    if (decoded->format->BytesPerPixel == 4 && decoded->format->Amask != 0)
+        return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!converted)
+        ReportMissingOnce(path, SDL_GetError());
+    return converted;
+}
+} // namespace
+
+void TTexture::ReleaseAllRendererTextures() {
+    for (TTexture* texture : LiveTextures()) {
+        if (texture->uploaded) {
+            SDL_DestroyTexture(texture->uploaded);
+            texture->uploaded = nullptr;
+        }
+    }
+}
+
+std::shared_ptr<TTexture> TTexture::Load(const std::string& path) {
+    static bool hooked = false;
+    if (!hooked) {
+        Internal::AddRendererReleaseHook(&TTexture::ReleaseAllRendererTextures);
+        hooked = true;
+    }
+    auto& loaded = LoadedTextures();
+    if (auto found = loaded.find(path); found != loaded.end()) {
+        if (auto texture = found->second.lock())
+            return texture;
+    }
+    std::shared_ptr<TTexture> texture(new TTexture());
+    texture->path = path;
+    texture->surface = ReadImage(path);
+    if (texture->surface) {
+        texture->width = texture->surface->w;
+        texture->height = texture->surface->h;
+    }
+    LiveTextures().insert(texture.get());
+    loaded[path] = texture;
+    return texture;
+}
+
+std::shared_ptr<TTexture> TTexture::CreateBlank(int width, int height) {
+    std::shared_ptr<TTexture> texture(new TTexture());
+    if (width > 0 && height > 0) {
+        texture->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (texture->surface) {
+            SDL_FillRect(texture->surface, nullptr, 0);
+            texture->width = width;
+            texture->height = height;
+        }
+    }
+    LiveTextures().insert(texture.get());
+    return texture;
+}
+
+TTexture::~TTexture() {
+    LiveTextures().erase(this);
+    if (!path.empty()) {
+        auto& loaded = LoadedTextures();
+        if (auto found = loaded.find(path); found != loaded.end() && found->second.expired())
+            loaded.erase(found);
+    }
+    if (uploaded)
+        SDL_DestroyTexture(uploaded);
+    if (surface)
+        SDL_FreeSurface(surface);
+}
+
+bool TTexture::ReadAlpha(int x, int y, uint8_t& alpha) const {
+    if (!surface || x < 0 || y < 0 || x >= width || y >= height)
+        return false;
+    const auto* row =
+        reinterpret_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    alpha = static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> surface->format->Ashift);
+    return true;
+}
+
+uint32_t* TTexture::LockPixels(int& pitchPixels) {
+    if (!surface)
+        return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!converted)
+            return nullptr;
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (uploaded) {
+            SDL_DestroyTexture(uploaded);
+            uploaded = nullptr;
+        }
+    }
+    pitchPixels = surface->pitch / 4;
+    return static_cast<uint32_t*>(surface->pixels);
+}
+
+void TTexture::UnlockPixels() {
+    dirty = true;
+}
+
+SDL_Texture* TTexture::GetRendererTexture() {
+    SDL_Renderer* renderer = Internal::GetVideo().renderer;
+    if (!surface || !renderer)
+        return nullptr;
+    if (!uploaded) {
+        uploaded = SDL_CreateTextureFromSurface(renderer, surface);
+        if (!uploaded)
+            return nullptr;
+        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        dirty = false;
+    } else if (dirty) {
+        SDL_UpdateTexture(uploaded, nullptr, surface->pixels, surface->pitch);
+        dirty = false;
+    }
+    return uploaded;
+}
+
+} // namespace RT50
+
+namespace RT50 {
+bool TTexture::SavePng(const std::string& diskPath) const {
+    return surface && IMG_SavePNG(surface, diskPath.c_str()) == 0;
+}
+} // namespace RT50

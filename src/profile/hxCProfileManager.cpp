@@ -1,0 +1,365 @@
+#include "profile/hxCProfileManager.h"
+
+#include <cstdio>
+
+#include "app/hxCoreRegistry.h"
+#include "platform/hxCFileRT.h"
+#include "platform/hxCThreadManager.h"
+#include "platform/hxIPlatform.h"
+
+namespace {
+std::unique_ptr<hxCUserSettings> MakePlainSettings(const std::string& playerFileName) {
+    return std::make_unique<hxCUserSettings>(playerFileName);
+}
+
+bool IsDamaged(int loadStatus) {
+    return loadStatus == hxCDataFile::kUnreadable || loadStatus == hxCDataFile::kChecksumMismatch;
+}
+
+// The job's saving window: the platform may hold back other work while save data is written.
+class SaveIdleScope {
+  public:
+    SaveIdleScope() { hxGetPlatform()->SetSaveIdle(false); }
+    ~SaveIdleScope() { hxGetPlatform()->SetSaveIdle(true); }
+};
+} // namespace
+
+hxCProfileManager::hxCProfileManager(UserSettingsFactory factory)
+    : settingsFactory(factory ? std::move(factory) : UserSettingsFactory(&MakePlainSettings)) {
+    RunStartUp();
+}
+
+hxCProfileManager::~hxCProfileManager() {
+    if (saveCorrupt) {
+        std::printf("%s.dat: damaged saves are left as they are until the player has been told\n",
+                    kGlobalValuesName);
+        return;
+    }
+    if (globalValues)
+        globalValues->Save();
+    SaveCurrentPlayer();
+}
+
+// ---- the player list ----
+
+std::string hxCProfileManager::ProfileKey(const char* format, int index) const {
+    char key[32];
+    std::snprintf(key, sizeof key, format, index);
+    return key;
+}
+
+int hxCProfileManager::GetProfileCount() const {
+    int count = 0;
+    while (globalValues->HasKey(ProfileKey(kProfileNameKey, count)))
+        ++count;
+    return count;
+}
+
+std::string hxCProfileManager::GetProfileName(int index) const {
+    return globalValues->GetValue(ProfileKey(kProfileNameKey, index));
+}
+
+std::string hxCProfileManager::GetProfileFile(int index) const {
+    return globalValues->GetValue(ProfileKey(kProfileFileKey, index));
+}
+
+bool hxCProfileManager::ProfileNameExists(const std::string& name) const {
+    const int count = GetProfileCount();
+    for (int index = 0; index < count; ++index) {
+        if (GetProfileName(index) == name)
+            return true;
+    }
+    return false;
+}
+
+std::string hxCProfileManager::FindFreeFileName() const {
+    for (unsigned number = 0;; ++number) {
+        char candidate[16];
+        std::snprintf(candidate, sizeof candidate, kPlayerFileFormat, number);
+        bool taken = false;
+        for (int index = 0; !taken && globalValues->HasKey(ProfileKey(kProfileFileKey, index)); ++index)
+            taken = GetProfileFile(index) == candidate;
+        if (!taken)
+            return candidate;
+    }
+}
+
+int hxCProfileManager::GetLastProfile() const {
+    return globalValues->HasKey(kLastProfileKey) ? globalValues->GetInt(kLastProfileKey) : -1;
+}
+
+std::string hxCProfileManager::GetLastProfileFile() const {
+    const int last = GetLastProfile();
+    if (last < 0 || last >= GetProfileCount())
+        return std::string();
+    const std::string file = GetProfileFile(last);
+    return IsValidPlayerFileName(file) ? file : std::string();
+}
+
+bool hxCProfileManager::IsValidPlayerFileName(const std::string& name) {
+    auto isLowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return name.size() == 6 && name.compare(0, 4, "user") == 0 && isLowerHex(name[4]) && isLowerHex(name[5]);
+}
+
+// ---- start-up and selection ----
+
+void hxCProfileManager::RunStartUp() {
+    saveCorrupt = false;
+    userSettings = settingsFactory("");
+    globalValues = std::make_unique<hxCDataFile>(kGlobalValuesName);
+    if (IsDamaged(globalValues->GetLoadStatus())) {
+        saveCorrupt = true;
+        corruptMessageShown = false;
+        globalValues->SetInt(kLastProfileKey, -1);
+        return;
+    }
+    const int count = GetProfileCount();
+    for (int index = 0; index < count && !saveCorrupt; ++index) {
+        if (AttachProfile(index, false)) {
+            saveCorrupt = true;
+            corruptMessageShown = false;
+        }
+    }
+    if (globalValues->HasKey(kLastProfileKey) && !saveCorrupt) {
+        const int last = globalValues->GetInt(kLastProfileKey);
+        if (last >= 0 && last < count) {
+            SelectProfile(last, true, true);
+            return;
+        }
+        if (last != -1) {
+            std::printf("%s.dat: the last player %d is not in the player list; no player is selected\n",
+                        kGlobalValuesName, last);
+            globalValues->SetInt(kLastProfileKey, -1);
+        }
+    } else {
+        globalValues->SetInt(kLastProfileKey, -1);
+    }
+    // No current player: the files checked above are not left attached.
+    userSettings = settingsFactory("");
+}
+
+bool hxCProfileManager::AttachProfile(int index, bool repairBadName) {
+    SaveCurrentPlayer();
+    userSettings.reset();
+    std::string file = GetProfileFile(index);
+    if (!IsValidPlayerFileName(file)) {
+        if (!repairBadName) {
+            std::printf("%s.dat: player %d's file name \"%s\" is not one the game writes; the saves count as "
+                        "damaged\n",
+                        kGlobalValuesName, index, file.c_str());
+            userSettings = settingsFactory("");
+            return true;
+        }
+        const std::string replacement = FindFreeFileName();
+        std::printf(
+            "%s.dat: player %d's file name \"%s\" is not one the game writes; the player starts afresh "
+            "in %s%s\n",
+            kGlobalValuesName, index, file.c_str(), replacement.c_str(), hxCDataFile::kExtension);
+        globalValues->SetValue(ProfileKey(kProfileFileKey, index), replacement);
+        file = replacement;
+    }
+    userSettings = settingsFactory(file);
+    const hxCDataFile* playerFile = userSettings->GetPlayerFile();
+    return playerFile && IsDamaged(playerFile->GetLoadStatus());
+}
+
+void hxCProfileManager::SelectProfile(int index, bool applyAudio, bool remember) {
+    if (index < 0 || index >= GetProfileCount()) {
+        std::printf("%s.dat: there is no player %d to select\n", kGlobalValuesName, index);
+        return;
+    }
+    // A player file found damaged now silently starts afresh (its settings were initialised anew).
+    AttachProfile(index, true);
+    if (remember)
+        globalValues->SetInt(kLastProfileKey, index);
+    if (applyAudio)
+        userSettings->ApplyVolumes();
+}
+
+void hxCProfileManager::SaveCurrentPlayer() {
+    if (!userSettings)
+        return;
+    hxCDataFile* playerFile = userSettings->GetPlayerFile();
+    if (userSettings->GetCurrentLocation() == kMapLocation) {
+        userSettings->SetCurrentLocation(userSettings->GetPreviousLocation());
+        if (playerFile)
+            playerFile->SetValue(hxUserSettingsKeys::kCurrentLocation, userSettings->GetCurrentLocation());
+    }
+    if (playerFile)
+        playerFile->Save();
+}
+
+bool hxCProfileManager::HasGameInProgress() const {
+    return !userSettings->GetCurrentLocation().empty();
+}
+
+void hxCProfileManager::SetUserSettings(std::unique_ptr<hxCUserSettings> settings) {
+    userSettings = settings ? std::move(settings) : settingsFactory("");
+}
+
+void hxCProfileManager::SetUserSettingsFactory(UserSettingsFactory factory) {
+    settingsFactory = factory ? std::move(factory) : UserSettingsFactory(&MakePlainSettings);
+}
+
+// ---- jobs ----
+
+int hxCProfileManager::StartJob(void (*job)(void*)) {
+    hxCThreadManager* threads = hxGetThreadManager();
+    if (!threads) {
+        job(this);
+        return -1;
+    }
+    const int jobId = threads->StartJob(job, this, 0.0f);
+    // WIRE(screen fade): the screen fade's BeginSaveMessage(jobId) goes here once hxCHOGScreenFade exists;
+    // it keeps the saving message up until the thread manager reports the job finished.
+    return jobId;
+}
+
+bool hxCProfileManager::CreateProfile(const std::string& name, bool casual) {
+    if (ProfileNameExists(name))
+        return false;
+    pendingName = name;
+    pendingCasual = casual;
+    StartJob(&CreateJob);
+    return true;
+}
+
+void hxCProfileManager::CreateJob(void* argument) {
+    auto& self = *static_cast<hxCProfileManager*>(argument);
+    SaveIdleScope idle;
+    const int index = self.GetProfileCount();
+    const std::string file = self.FindFreeFileName();
+    self.globalValues->SetValue(self.ProfileKey(kProfileNameKey, index), self.pendingName);
+    self.globalValues->SetValue(self.ProfileKey(kProfileFileKey, index), file);
+    self.SaveCurrentPlayer();
+    self.userSettings.reset();
+    self.userSettings = self.settingsFactory(file);
+    hxCDataFile* playerFile = self.userSettings->GetPlayerFile();
+    self.userSettings->SetCasualMode(self.pendingCasual);
+    playerFile->SetInt(hxUserSettingsKeys::kCasualMode, self.pendingCasual ? 1 : 0);
+    self.globalValues->SetInt(kLastProfileKey, index);
+    const auto playerId = static_cast<uint16_t>(RandomNext() & 0xFFFFu);
+    self.userSettings->SetPlayerId(playerId);
+    playerFile->SetInt(hxUserSettingsKeys::kPlayerId, playerId);
+    self.globalValues->Save();
+    self.SaveCurrentPlayer();
+    if (self.onProfileCreated)
+        self.onProfileCreated();
+}
+
+void hxCProfileManager::DeleteCurrentProfile() {
+    const int current = GetLastProfile();
+    const int count = GetProfileCount();
+    const hxCDataFile* playerFile = userSettings->GetPlayerFile();
+    if (current < 0 || current >= count || !playerFile) {
+        std::printf("%s.dat: no current player to delete\n", kGlobalValuesName);
+        return;
+    }
+    fileToDelete = playerFile->GetName();
+    for (int index = current; index + 1 < count; ++index) {
+        globalValues->SetValue(ProfileKey(kProfileNameKey, index), GetProfileName(index + 1));
+        globalValues->SetValue(ProfileKey(kProfileFileKey, index), GetProfileFile(index + 1));
+    }
+    globalValues->RemoveKey(ProfileKey(kProfileNameKey, count - 1));
+    globalValues->RemoveKey(ProfileKey(kProfileFileKey, count - 1));
+    userSettings = settingsFactory("");
+    const int left = count - 1;
+    if (left > 0) {
+        SelectProfile(current < left ? current : current - 1, false, true);
+    } else {
+        userSettings = settingsFactory("");
+        globalValues->SetInt(kLastProfileKey, -1);
+    }
+    StartJob(&DeleteJob);
+}
+
+void hxCProfileManager::DeleteJob(void* argument) {
+    auto& self = *static_cast<hxCProfileManager*>(argument);
+    SaveIdleScope idle;
+    if (!DeleteUserFile(self.fileToDelete))
+        std::printf("%s: the deleted player's file could not be removed\n", self.fileToDelete.c_str());
+    self.globalValues->Save();
+    self.SaveCurrentPlayer();
+}
+
+void hxCProfileManager::SaveAll(bool askPlatform) {
+    if (saveCorrupt)
+        return;
+    if (askPlatform && !hxGetPlatform()->IsSaveAllowed())
+        return;
+    const hxCDataFile* playerFile = userSettings->GetPlayerFile();
+    if (!globalValues->IsDirty() && !(playerFile && playerFile->IsDirty()))
+        return;
+    StartSaveJob();
+}
+
+int hxCProfileManager::StartSaveJob() {
+    return StartJob(&SaveJob);
+}
+
+void hxCProfileManager::SaveJob(void* argument) {
+    auto& self = *static_cast<hxCProfileManager*>(argument);
+    if (self.saveCorrupt)
+        return;
+    SaveIdleScope idle;
+    self.globalValues->Save();
+    self.SaveCurrentPlayer();
+}
+
+// ---- damaged saves ----
+
+bool hxCProfileManager::CheckSaveCorrupt() {
+    if (!saveCorrupt)
+        return false;
+    if (!corruptMessageShown) {
+        corruptMessageShown = true;
+        if (corruptNotice.show) {
+            corruptNotice.show(kSaveCorruptTextKey);
+            return true;
+        }
+        std::printf("%s: the saved games are damaged; they are backed up and the game starts afresh\n",
+                    kSaveCorruptTextKey);
+    } else if (corruptNotice.isShowing && corruptNotice.isShowing()) {
+        return true;
+    }
+    // Cleared before the job runs: the start-up it repeats may find damage again.
+    saveCorrupt = false;
+    corruptMessageShown = false;
+    StartJob(&WipeJob);
+    return false;
+}
+
+void hxCProfileManager::WipeJob(void* argument) {
+    auto& self = *static_cast<hxCProfileManager*>(argument);
+    SaveIdleScope idle;
+    self.globalValues.reset();
+    self.userSettings.reset();
+    self.MoveUserFilesToBackup();
+    self.RunStartUp();
+}
+
+void hxCProfileManager::MoveUserFilesToBackup() {
+    const std::vector<std::string> files = ListUserFiles();
+    if (files.empty())
+        return;
+    // A fresh folder: a second backup in the same second gets a numbered name.
+    const std::string stamp = kBackupFolderPrefix + GetLocalTimeStamp();
+    std::string folder = stamp;
+    for (int attempt = 2;; ++attempt) {
+        bool clash = false;
+        for (const std::string& file : files)
+            clash = clash || FileExists(folder + "/" + file, true);
+        if (!clash)
+            break;
+        folder = stamp + "-" + std::to_string(attempt);
+    }
+    for (const std::string& file : files) {
+        std::string error;
+        if (!MoveUserFile(file, folder + "/" + file, error))
+            std::printf("%s: could not be moved into the backup folder %s: %s\n", file.c_str(),
+                        folder.c_str(), error.c_str());
+    }
+    lastBackupFolder = folder;
+    std::printf("%s: the damaged saves were moved into %s in the user folder\n", kSaveCorruptTextKey,
+                folder.c_str());
+}

@@ -1,0 +1,14 @@
+#include "title/CGameSpecificGame.h"
+
+#include <memory>
+
+#include "app/hxCoreRegistry.h"
+#include "profile/hxCProfileManager.h"
+#include "title/CGameSpecificUserSettings.h"
+
+void CGameSpecificGame::CreateUserSettings() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    if (profiles == nullptr)
+        return;
+    profiles->SetUserSettings(std::make_unique<CGameSpecificUserSettings>(profiles->GetLastProfileFile()));
+}
