@@ -13,6 +13,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
+#include "gui/hxIGuiSpriteSource.h"
 
 namespace {
 std::string currentInput;
