@@ -2,6 +2,7 @@
 
 #include "app/hxCoreRegistry.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxCStringTableRT.h"
 #include "platform/hxCTextureManager.h"
@@ -60,9 +61,13 @@ void hxCGame::Update(uint32_t elapsedMs) {
         }
     }
     runningTime += elapsedMs;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->Update(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
     ProcessPendingScreen();
     if (!pendingScreen.empty()) {
+        if (hxCAudioManagerRT* audio = hxGetAudioManager())
+            audio->StopSounds(hxCHOGCore::Get().keepMusic);
         StartLevel();
         return;
     }
@@ -82,5 +87,6 @@ void hxCGame::Teardown() {
     }
     delete core.profileManager.Take();
     delete core.textureManager.Take();
+    delete core.audioManager.Take();
     delete core.threadManager.Take();
 }

@@ -11,6 +11,7 @@
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCPublisherNULL.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCProfileManager.h"
@@ -58,6 +59,7 @@ bool OnEngineInit() {
     StartSessionMetrics();
     core.publisher.Set(new hxCPublisherNULL());
     hxGetPublisher()->OnPublisherStartup();
+    core.audioManager.Set(new hxCAudioManagerRT());
 
     core.profileManager.Set(new hxCProfileManager([](const std::string& playerFileName) {
         return std::unique_ptr<hxCUserSettings>(std::make_unique<CGameSpecificUserSettings>(playerFileName));
