@@ -2,6 +2,7 @@
 
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxISprite.h"
 #include "platform/hxIStringTable.h"
 #include "profile/hxCProfileManager.h"
@@ -44,19 +45,21 @@ int hxGuiJustificationFromText(const std::string& formatting) {
     return 1;
 }
 
-// WIRE(audio): the GUI's two sound call sites wait for the audio manager (hxCAudioManagerRT):
-// PlaySound(path, false, false, 0) here; SetGroupVolume(volume, 0) with keepMusic, else
-// SetMasterVolume(volume), below.
 void hxGuiPlaySound(const std::string& path) {
-    (void)path;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->PlaySound(path, false, false, hxIAudioManager::kGroupEffects);
 }
 
 void hxGuiSetFadeVolume(bool keepMusic, float volume) {
-    (void)keepMusic;
-    (void)volume;
+    hxCAudioManagerRT* audio = hxGetAudioManager();
+    if (audio == nullptr)
+        return;
+    if (keepMusic)
+        audio->SetGroupVolume(volume, hxIAudioManager::kGroupEffects);
+    else
+        audio->SetMasterVolume(volume);
 }
 
-// PLAYER SETTINGS: wait for the profile manager's user settings (sound-effects volume, casual mode).
 float hxGuiGetEffectsVolume() {
     return 0.75f;
 }

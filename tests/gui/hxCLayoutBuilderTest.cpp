@@ -163,4 +163,32 @@ TEST_F(LayoutBuilder, FixtureWithEveryElementTypeBuildsWithoutComplaint) {
         EXPECT_EQ(child->GetLayer(), window->GetLayer()) << child->GetName();
 }
 
+TEST_F(LayoutBuilder, DemoGalleryAndScreenFadeBuildWithoutComplaint) {
+    for (const char* path : {"gui/layouts/shared/styles.txt", "gui/layouts/test/gallery.txt",
+                             "gui/layouts/misc/screenFade.txt"}) {
+        std::ifstream file(std::string(FERNWOOD_SOURCE_DIR) + "/data/" + path);
+        std::stringstream text;
+        text << file.rdbuf();
+        files[path] = text.str();
+    }
+    testing::internal::CaptureStdout();
+    hxCWindow* gallery = manager->OpenLayout("gui/layouts/test/gallery.txt", true, Root());
+    hxCWindow* fade = manager->OpenLayout("gui/layouts/misc/screenFade.txt", false, Root());
+    std::string output = testing::internal::GetCapturedStdout();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_NE(fade, nullptr);
+    // Only the element types built elsewhere (sliders, animated, particle and movie panels) may be unknown.
+    std::stringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Layout ", 0) != 0)
+            continue;
+        bool elsewhere = false;
+        for (const char* type : {"\"Slider\"", "\"AnimatedPanel\"", "\"ParticlePanel\"", "\"MoviePanel\""})
+            elsewhere = elsewhere || line.find(type) != std::string::npos;
+        EXPECT_TRUE(elsewhere) << line;
+    }
+    EXPECT_EQ(fade->GetLayer(), 100);
+    EXPECT_NE(gallery->FindByName("GalleryTextRight"), nullptr);
+}
+
 } // namespace
