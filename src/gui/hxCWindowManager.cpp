@@ -287,5 +287,8 @@ bool hxCWindowManager::OpenLayoutFromOption() {
     std::optional<std::string> path = RT50::GetAppOption("layout");
     if (!path)
         return false;
+    // The author wants to see the layout at once, not the covered screen of start-up.
+    if (hxCHOGScreenFade* fade = GetScreenFade())
+        fade->SetClear();
     return OpenLayout(*path, true, root) != nullptr;
 }

@@ -50,7 +50,8 @@ class hxCWindowManager {
     bool IsPending(const hxCWindow* window) const;
 
     // The layout the command-line option "--layout" names, opened modally on the root window instead of
-    // the splash sequence; false when the option is absent or the layout creates no window.
+    // the splash sequence, with the screen fade (if open) cleared at once; false when the option is absent
+    // or the layout creates no window.
     bool OpenLayoutFromOption();
 
     // pointer input from the application's event callback, already in screen coordinates; dropped while

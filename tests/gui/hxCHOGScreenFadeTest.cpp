@@ -55,6 +55,10 @@ TEST_F(ScreenFade, StartsCoveredAndClearsIn66UnitSteps) {
 TEST_F(ScreenFade, FadeAlreadyAtItsTargetStaysInactive) {
     fade->FadeToCover(false);
     EXPECT_FALSE(fade->IsActive());
+    fade->SetClear();
+    fade->FadeToClear();
+    EXPECT_FALSE(fade->IsActive());
+    EXPECT_EQ(fade->GetBackingAlphaPercent(), 0);
 }
 
 TEST_F(ScreenFade, FullCoverClosesTheQuitDialogAndWindowsWaitingForIt) {
