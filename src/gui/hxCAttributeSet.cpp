@@ -2,7 +2,9 @@
 
 #include <limits>
 
-void hxCAttributeSet::Set(const std::string& key, const std::string& value) { entries[key] = value; }
+void hxCAttributeSet::Set(const std::string& key, const std::string& value) {
+    entries[key] = value;
+}
 
 void hxCAttributeSet::SetIfAbsent(const std::string& key, const std::string& value) {
     entries.emplace(key, value);
@@ -13,7 +15,9 @@ void hxCAttributeSet::Merge(const hxCAttributeSet& other) {
         entries[key] = value;
 }
 
-bool hxCAttributeSet::Has(const std::string& key) const { return entries.count(key) != 0; }
+bool hxCAttributeSet::Has(const std::string& key) const {
+    return entries.count(key) != 0;
+}
 
 std::string hxCAttributeSet::GetString(const std::string& key, const std::string& fallback) const {
     auto found = entries.find(key);

@@ -1,0 +1,45 @@
+#include "gui/hxCHOGMenuFactory.h"
+
+#include <cstdio>
+
+#include "gui/hxCHOGScreenFade.h"
+#include "gui/hxIWindowElement.h"
+
+namespace {
+
+template <class Menu> hxIHOGMenu* Create() {
+    return new Menu();
+}
+
+struct MenuRegistration {
+    const char* className;
+    hxCHOGMenuFactory::Creator creator;
+};
+
+// The framework's menu classes, in registration order. Each menu joins this table, at its place in the
+// order, when it is built: hxCHOGConfirmMenu, hxCHOGMainMenu, hxCHOGOptionsMenu, hxCHOGHighScoresMenu,
+// hxCHOGChoosePlayerMenu, hxCHOGNewPlayerMenu, hxCHOGInfoBoxMenu, hxCHOGCreditsMenu,
+// hxCHOGConversationPanel, hxCHOGQuitMenu, hxCHOGStoryPanel, hxCHOGGUI, hxCHOGPauseMenu,
+// hxCHOGMiniGameGUI, hxCHOGWellDoneScreen, hxCHOGSplashScreens, then the screen fade, then
+// hxCHOGTutorialDialogue, hxCHOGCollectInventoryScreen, hxCHOGLanguageMenu, hxCHOGJournal,
+// hxCHOGScreenCrack, hxCHOGAdvertMenu, hxCHOGMoviePanel.
+const MenuRegistration kFrameworkMenus[] = {
+    {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
+};
+
+} // namespace
+
+void hxCHOGMenuFactory::RegisterFrameworkMenus() {
+    for (const MenuRegistration& registration : kFrameworkMenus)
+        RegisterMenu(registration.className, registration.creator);
+}
+
+void hxCHOGMenuFactory::RegisterMenu(const std::string& className, Creator creator) {
+    std::printf("Registering menu: %s\n", className.c_str());
+    creators.emplace(hxIWindowElement::HashTypeName(className), creator);
+}
+
+hxIHOGMenu* hxCHOGMenuFactory::CreateMenu(uint32_t classHash) const {
+    auto found = creators.find(classHash);
+    return found == creators.end() ? nullptr : found->second();
+}

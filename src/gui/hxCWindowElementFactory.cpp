@@ -1,0 +1,52 @@
+#include "gui/hxCWindowElementFactory.h"
+
+#include <cstdio>
+
+#include "gui/hxCButton.h"
+#include "gui/hxCCheckBox.h"
+#include "gui/hxCDelayedTextButton.h"
+#include "gui/hxCPanel.h"
+#include "gui/hxCRadioButton.h"
+#include "gui/hxCTextBox.h"
+#include "gui/hxCTextButton.h"
+
+namespace {
+
+template <class Element> hxIWindowElement* Create(hxCWindow* parent, bool modal) {
+    return new Element(parent, modal);
+}
+
+struct ElementRegistration {
+    const char* typeWord;
+    hxCWindowElementFactory::Creator creator;
+};
+
+// The framework's element types, in registration order. Sliders, animated, particle and movie panels
+// follow the radio button when they are built.
+const ElementRegistration kFrameworkElements[] = {
+    {"Panel", Create<hxCPanel>},
+    {"TextBox", Create<hxCTextBox>},
+    {"Button", Create<hxCButton>},
+    {"TextButton", Create<hxCTextButton>},
+    {"DelayedTextButton", Create<hxCDelayedTextButton>},
+    {"CheckBox", Create<hxCCheckBox>},
+    {"RadioButton", Create<hxCRadioButton>},
+};
+
+} // namespace
+
+void hxCWindowElementFactory::RegisterFrameworkElements() {
+    for (const ElementRegistration& registration : kFrameworkElements)
+        RegisterElement(registration.typeWord, registration.creator);
+}
+
+void hxCWindowElementFactory::RegisterElement(const std::string& typeWord, Creator creator) {
+    std::printf("Registering window element: %s\n", typeWord.c_str());
+    creators.emplace(hxIWindowElement::HashTypeName(typeWord), creator);
+}
+
+hxIWindowElement* hxCWindowElementFactory::CreateElement(uint32_t typeHash, hxCWindow* parent,
+                                                         bool modal) const {
+    auto found = creators.find(typeHash);
+    return found == creators.end() ? nullptr : found->second(parent, modal);
+}

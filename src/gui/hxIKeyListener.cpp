@@ -1,0 +1,14 @@
+#include "gui/hxIKeyListener.h"
+
+#include "app/hxCoreRegistry.h"
+#include "gui/hxCKeyInputHandler.h"
+
+hxIKeyListener::hxIKeyListener() {
+    if (hxCKeyInputHandler* handler = hxGetKeyInputHandler())
+        handler->AddListener(this);
+}
+
+hxIKeyListener::~hxIKeyListener() {
+    if (hxCKeyInputHandler* handler = hxGetKeyInputHandler())
+        handler->RemoveListener(this);
+}

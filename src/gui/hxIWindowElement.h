@@ -1,0 +1,22 @@
+#pragma once
+// The base of every element type a layout can name (panels, text boxes, buttons, sliders...). An element
+// constructed with a parent joins the parent's children at once.
+
+#include <cstdint>
+#include <string>
+
+#include "gui/hxCWindow.h"
+
+class hxIWindowElement : public hxCWindow {
+  public:
+    hxIWindowElement(hxCWindow* parent, bool modal);
+
+    // The djb2 hash of the type name, computed once per type.
+    virtual uint32_t GetTypeId() const = 0;
+    // The type word, for example "Panel".
+    virtual std::string GetTypeName() const = 0;
+
+    // djb2 over the name's bytes taken as signed 8-bit values: h = 5381, h = h * 33 + byte, modulo 2^32.
+    // Keys the element and menu factories.
+    static uint32_t HashTypeName(const std::string& name);
+};
