@@ -10,6 +10,7 @@
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxCSceneRT.h"
 #include "platform/hxCStringTableRT.h"
@@ -89,9 +90,10 @@ void hxCGame::ProcessPendingScreen() {
 
 void hxCGame::CreateFactories() {
     hxCCoreRegistry& core = hxGetCore();
+    // The entity factory's kind table refers to the registered component types, so components come first.
     auto* components = new hxCHOGComponentFactory();
-    components->RegisterAll();
     core.componentFactory.Set(components);
+    components->RegisterAll();
     core.entityFactory.Set(new hxCHOGEntityFactory());
     auto* menus = new hxCHOGMenuFactory();
     menus->RegisterFrameworkMenus();
@@ -144,18 +146,24 @@ void hxCGame::Update(uint32_t elapsedMs) {
         keys->Dispatch();
     if (windows != nullptr)
         windows->UpdateGui(static_cast<int>(elapsedMs));
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->Update(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
     const bool fading = windows != nullptr && windows->IsFadeInProgress();
     // 8: back to the main menu
     hxCHOGCore& core = hxCHOGCore::Get();
     if (core.returnToMenu && !fading) {
         core.returnToMenu = false;
+        if (hxCAudioManagerRT* audio = hxGetAudioManager())
+            audio->StopSounds(false);
         DeleteLevel();
     }
     // 9-10: the scene change, once the fade covers the screen and the main menu is gone
     ProcessPendingScreen();
     if (!pendingScreen.empty() && !fading &&
         (windows == nullptr || windows->FindWindowNamed(kMainMenuWindow) == nullptr)) {
+        if (hxCAudioManagerRT* audio = hxGetAudioManager())
+            audio->StopSounds(core.keepMusic);
         if (hxCTextureManager* textures = hxGetTextureManager())
             textures->ClearLevelTextures();
         StartLevel();
@@ -185,5 +193,6 @@ void hxCGame::Teardown() {
     guiScene.reset();
     delete core.profileManager.Take();
     delete core.textureManager.Take();
+    delete core.audioManager.Take();
     delete core.threadManager.Take();
 }

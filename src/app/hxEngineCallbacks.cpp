@@ -13,6 +13,7 @@
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCPublisherNULL.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCProfileManager.h"
@@ -60,6 +61,7 @@ bool OnEngineInit() {
     StartSessionMetrics();
     core.publisher.Set(new hxCPublisherNULL());
     hxGetPublisher()->OnPublisherStartup();
+    core.audioManager.Set(new hxCAudioManagerRT());
 
     core.profileManager.Set(new hxCProfileManager([](const std::string& playerFileName) {
         return std::unique_ptr<hxCUserSettings>(std::make_unique<CGameSpecificUserSettings>(playerFileName));

@@ -1,4 +1,5 @@
 #include "engine/TEngine.h"
+#include "engine/TAudio.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -322,6 +323,7 @@ void StopEngine() {
         SDL_DestroyWindow(video.window);
     video = Internal::TVideo();
     ClearTasks();
+    ShutdownAudio();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -368,6 +370,8 @@ int Run(int argc, char** argv, const TCallbacks& callbacks) {
                 callbacks.event(mapped);
         }
         RunIntervalTasks();
+        // Sounds that ended on the audio thread are reported here, on the main thread, between updates.
+        DeliverAudioCompletions();
         if (callbacks.frame)
             callbacks.frame();
         Uint64 nowTicks = SDL_GetTicks64();

@@ -251,7 +251,7 @@ hxIEntity* hxCEntityManager::GetEntityUnderPoint(const hxSPoint& point, int mode
     for (auto entity = group->entities.rbegin(); entity != group->entities.rend(); ++entity) {
         if (entity->get() == excluded)
             continue;
-        for (hxIMouseOverComponent* mouseOver : (*entity)->GetComponentsOf<hxIMouseOverComponent>())
+        for (hxIMouseOverComponent* mouseOver : (*entity)->GetMouseOverComponents())
             if (mouseOver->IsMouseOver(point, mode))
                 return entity->get();
     }

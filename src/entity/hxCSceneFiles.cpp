@@ -242,7 +242,3 @@ std::string hxCSceneFiles::GetFolderBeforeSplit(const std::string& folder) {
     size_t split = folder.find(kSplitFolderName);
     return split == std::string::npos ? folder : folder.substr(0, split);
 }
-
-bool hxCSceneFiles::IsImageAvailable(const std::string& imagePath) {
-    return FileExists(imagePath, false);
-}

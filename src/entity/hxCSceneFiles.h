@@ -75,8 +75,6 @@ class hxCSceneFiles {
     // Names match when equal or when their texts from the last "-" on are equal (names without "-" have an
     // empty such text).
     static bool NamesMatch(const std::string& first, const std::string& second);
-    // Whether a layer image can be shown: the file exists in the game data.
-    static bool IsImageAvailable(const std::string& imagePath);
     // The folder without its "split..." part, as entities record it.
     static std::string GetFolderBeforeSplit(const std::string& folder);
 

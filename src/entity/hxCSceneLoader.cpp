@@ -1,7 +1,5 @@
 #include "entity/hxCSceneLoader.h"
 
-#include <iostream>
-
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCEntityManager.h"
 #include "entity/hxCSpriteComponent.h"
@@ -60,10 +58,9 @@ void hxCSceneLoader::PlaceLayerPicture(hxIEntity& entity, const hxSLayerRecord& 
     auto* spriteComponent = entity.GetComponent<hxCSpriteComponent>();
     if (spriteComponent == nullptr)
         return;
-    std::string imagePath = hxCSceneFiles::GetLayerImagePath(splitFolder, layer.fileName);
-    if (!hxCSceneFiles::IsImageAvailable(imagePath))
-        std::cout << imagePath << ": layer image missing; entity " << layer.fileName << " made without it\n";
-    spriteComponent->SetImage(imagePath);
+    // A missing image is reported by the texture loader; the entity keeps a sprite without a picture, so
+    // that it stays in its place among the scene's entities.
+    spriteComponent->SetImage(hxCSceneFiles::GetLayerImagePath(splitFolder, layer.fileName));
     spriteComponent->SetScenePosition(layer.x, layer.y);
     spriteComponent->SetPosition(layer.x, layer.y);
 }

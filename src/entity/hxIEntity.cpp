@@ -3,8 +3,10 @@
 #include "app/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxIComponentFactory.h"
+#include "entity/hxIMouseOverComponent.h"
 
 hxIEntity::~hxIEntity() {
+    mouseOverComponents.clear();
     // The map's own destruction order is unspecified; components go in the order the entity walks them.
     for (auto& [typeId, component] : components)
         component.reset();
@@ -21,6 +23,7 @@ hxIComponent* hxIEntity::AddComponent(uint32_t typeId) {
         return nullptr;
     hxIComponent* added = component.get();
     components.emplace(typeId, std::move(component));
+    RefreshMouseOverComponents();
     return added;
 }
 
@@ -28,11 +31,19 @@ bool hxIEntity::StoreComponent(std::unique_ptr<hxIComponent> component) {
     if (component == nullptr)
         return false;
     uint32_t typeId = component->GetTypeId();
-    return components.emplace(typeId, std::move(component)).second;
+    if (!components.emplace(typeId, std::move(component)).second)
+        return false;
+    RefreshMouseOverComponents();
+    return true;
 }
 
 void hxIEntity::RemoveComponent(uint32_t typeId) {
-    components.erase(typeId);
+    if (components.erase(typeId) != 0)
+        RefreshMouseOverComponents();
+}
+
+void hxIEntity::RefreshMouseOverComponents() {
+    mouseOverComponents = GetComponentsOf<hxIMouseOverComponent>();
 }
 
 hxIComponent* hxIEntity::GetComponent(uint32_t typeId) const {

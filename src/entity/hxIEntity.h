@@ -10,6 +10,7 @@
 #include "entity/hxIComponent.h"
 
 struct FncForEachComponent;
+class hxIMouseOverComponent;
 
 class hxIEntity {
   public:
@@ -44,11 +45,17 @@ class hxIEntity {
                 found.push_back(match);
         return found;
     }
+    // The components that react to the pointer, in ascending type-id order (kept up to date, because the
+    // pointer lookup asks every entity of a group for them).
+    const std::vector<hxIMouseOverComponent*>& GetMouseOverComponents() const { return mouseOverComponents; }
     size_t GetComponentCount() const { return components.size(); }
 
     // walking
     void ForEachComponent(FncForEachComponent& action);
 
   private:
+    void RefreshMouseOverComponents();
+
     std::map<uint32_t, std::unique_ptr<hxIComponent>> components; // type id -> component (owned)
+    std::vector<hxIMouseOverComponent*> mouseOverComponents;      // the pointer-reactive ones among them
 };

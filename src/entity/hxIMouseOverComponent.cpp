@@ -8,7 +8,8 @@ bool hxIMouseOverComponent::IsMouseOver(const hxSPoint& point, int mode) {
     auto* spriteComponent = owner->GetComponent<hxCSpriteComponent>();
     if (spriteComponent == nullptr || !spriteComponent->IsInScene())
         return false;
-    if (!spriteComponent->GetSprite()->HitTest(point, mode))
+    // The sprite's "_hit" mask, when its image has one, decides the clickable shape.
+    if (!HitTestWithMask(*spriteComponent->GetSprite(), point, mode))
         return false;
     return AcceptsPoint(point);
 }

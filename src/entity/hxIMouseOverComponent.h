@@ -9,7 +9,8 @@ class hxIMouseOverComponent : public hxIComponent {
     using hxIComponent::hxIComponent;
 
     // Whether the pointer at point is over the entity: the entity's sprite component must be in the scene,
-    // its sprite must hit at the point (mode is the hit test's alpha threshold) and AcceptsPoint must agree.
+    // its sprite (or the sprite's hit mask) must hit at the point (mode is the hit test's alpha threshold)
+    // and AcceptsPoint must agree.
     virtual bool IsMouseOver(const hxSPoint& point, int mode);
     // The class's own further condition; most classes agree.
     virtual bool AcceptsPoint(const hxSPoint& point) { return true; }

@@ -80,6 +80,14 @@ void hxCHOGScreenFade::SetCovered() {
     hold = 0;
 }
 
+void hxCHOGScreenFade::SetClear() {
+    level = target = kClear;
+    active = false;
+    hold = 0;
+    keepMusic = false;
+    ApplyAlpha();
+}
+
 void hxCHOGScreenFade::ApplyAlpha() {
     float alpha = static_cast<float>(level) / kCovered;
     int percent = static_cast<int>(alpha * 100.0f);

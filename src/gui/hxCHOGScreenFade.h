@@ -32,6 +32,9 @@ class hxCHOGScreenFade : public hxIHOGMenu {
     void FadeToClear();
     // At once fully covered.
     void SetCovered();
+    // At once clear, with the sound at full volume (a layout opened from the command line is shown
+    // without waiting for a fade).
+    void SetClear();
     bool IsFullyCovered() const { return level == kCovered && target == kCovered; }
     bool IsActive() const { return active; }
     int GetLevel() const { return level; }

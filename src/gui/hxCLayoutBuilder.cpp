@@ -90,11 +90,10 @@ hxCWindow* hxCLayoutBuilder::BuildWindow(hxCWindow* parent, bool modal, int dept
         if (token.HasValue() || IsBrace(token.key))
             continue;
         window = CreateFromTypeWord(token, parent, modal);
-        if (window == nullptr)
-            std::printf("Layout %s: \"%s\" names no registered menu or element type; skipped\n",
-                        tokeniser.Where(token).c_str(), token.key.c_str());
-        else
+        if (window != nullptr)
             typeToken = &token;
+        else
+            ReportUnknownWord(token);
     }
     if (window == nullptr)
         return nullptr;
@@ -149,6 +148,22 @@ hxCWindow* hxCLayoutBuilder::BuildWindow(hxCWindow* parent, bool modal, int dept
     CheckValues(window, *typeToken, attributes);
     window->ReadAttributes(attributes);
     return window;
+}
+
+void hxCLayoutBuilder::ReportUnknownWord(const hxSLayoutToken& token) {
+    // A "#" at the very first byte of a file is not a comment: its line is read as words. Say so once
+    // instead of naming each word of the line.
+    if (token.line == 1 && !token.key.empty() && token.key[0] == '#' && token.file != leadingHashFile) {
+        leadingHashFile = token.file;
+        std::printf("Layout %s: the file starts with \"#\", which only starts a comment after a blank; the "
+                    "words of this line are skipped\n",
+                    tokeniser.Where(token).c_str());
+        return;
+    }
+    if (token.line == 1 && token.file == leadingHashFile)
+        return;
+    std::printf("Layout %s: \"%s\" names no registered menu or element type; skipped\n",
+                tokeniser.Where(token).c_str(), token.key.c_str());
 }
 
 void hxCLayoutBuilder::ApplyLayer(hxCWindow* window, const hxCAttributeSet& attributes, bool& applied) {

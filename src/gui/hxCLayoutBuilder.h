@@ -30,12 +30,14 @@ class hxCLayoutBuilder {
   private:
     hxCWindow* BuildWindow(hxCWindow* parent, bool modal, int depth);
     hxCWindow* CreateFromTypeWord(const hxSLayoutToken& token, hxCWindow* parent, bool modal);
+    void ReportUnknownWord(const hxSLayoutToken& token);
     void ApplyLayer(hxCWindow* window, const hxCAttributeSet& attributes, bool& applied);
     void CheckValues(const hxCWindow* window, const hxSLayoutToken& typeToken,
                      const hxCAttributeSet& attributes) const;
 
     const hxCLayoutTokeniser& tokeniser;
-    size_t position = 0; // next token to read
-    int topLayer;        // highest layer in use before this build
-    bool nestingReported = false;
+    size_t position = 0;          // next token to read
+    int topLayer;                 // highest layer in use before this build
+    bool nestingReported = false; // the nesting limit was reported
+    int leadingHashFile = -1;     // file whose first line starts with "#" (reported once)
 };

@@ -1,5 +1,6 @@
 #include "gui/hxCLayoutTokeniser.h"
 
+#include <algorithm>
 #include <cstdio>
 
 const char* const hxCLayoutTokeniser::kInclude = "include";
@@ -129,9 +130,16 @@ void hxCLayoutTokeniser::ReadStyle(Cursor& cursor, const hxSLayoutToken& command
 
 void hxCLayoutTokeniser::Include(const hxSLayoutToken& command, int depth) {
     std::string path = resolver ? resolver(command.StoredValue()) : command.StoredValue();
-    if (depth >= kMaxIncludeDepth) {
-        std::printf("Layout %s: include \"%s\" nests deeper than %d files; not read\n",
-                    Where(command).c_str(), path.c_str(), kMaxIncludeDepth);
+    if (std::find(includeChain.begin(), includeChain.end(), path) != includeChain.end()) {
+        std::printf("Layout %s: include \"%s\" includes itself; not read again\n", Where(command).c_str(),
+                    path.c_str());
+        return;
+    }
+    if (depth >= kMaxIncludeDepth || includedFiles >= kMaxIncludedFiles) {
+        std::printf(
+            "Layout %s: include \"%s\" not read: includes nest deeper than %d files or number more than "
+            "%d\n",
+            Where(command).c_str(), path.c_str(), kMaxIncludeDepth, kMaxIncludedFiles);
         return;
     }
     std::string contents;
@@ -139,6 +147,7 @@ void hxCLayoutTokeniser::Include(const hxSLayoutToken& command, int depth) {
         std::printf("Layout %s: include \"%s\" cannot be opened\n", Where(command).c_str(), path.c_str());
         return;
     }
+    ++includedFiles;
     TokeniseBuffer(contents.data(), contents.size(), path, depth + 1);
 }
 
@@ -146,6 +155,7 @@ void hxCLayoutTokeniser::TokeniseBuffer(const char* data, size_t size, const std
                                         int depth) {
     Cursor cursor{data, size, 0, 1, static_cast<int>(fileNames.size())};
     fileNames.push_back(fileName);
+    includeChain.push_back(fileName);
     hxSLayoutToken entry;
     while (ReadEntry(cursor, entry)) {
         if (entry.HasValue() && entry.key == kInclude)
@@ -155,4 +165,5 @@ void hxCLayoutTokeniser::TokeniseBuffer(const char* data, size_t size, const std
         else if (!entry.key.empty())
             tokens.push_back(std::move(entry));
     }
+    includeChain.pop_back();
 }

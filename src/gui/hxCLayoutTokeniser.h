@@ -32,8 +32,10 @@ class hxCLayoutTokeniser {
   public:
     // Marks a value written as "" until it is stored.
     static constexpr char kEmptyValue = 0x07;
-    // Includes nested deeper than this are refused (a file that includes itself would never end).
+    // Includes nested deeper than this are refused.
     static constexpr int kMaxIncludeDepth = 16;
+    // At most this many included files are read for one layout (includes that fan out grow exponentially).
+    static constexpr int kMaxIncludedFiles = 100;
 
     // Reads a game-data file whole; false when it cannot be opened.
     using FileReader = std::function<bool(const std::string& path, std::string& contents)>;
@@ -79,4 +81,6 @@ class hxCLayoutTokeniser {
     std::vector<hxSLayoutToken> tokens;            // in file order, includes at their point
     std::map<std::string, hxCAttributeSet> styles; // by style name; the first definition wins
     std::vector<std::string> fileNames;            // every file read, the top one first
+    std::vector<std::string> includeChain;         // files being read now, outermost first
+    int includedFiles = 0;                         // included files read so far
 };

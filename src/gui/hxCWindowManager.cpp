@@ -5,6 +5,7 @@
 
 #include "app/hxCoreRegistry.h"
 #include "engine/TOptions.h"
+#include "gui/hxCGuiSpriteSourceRT.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCLayoutBuilder.h"
 #include "gui/hxCWindow.h"
@@ -12,6 +13,7 @@
 #include "gui/hxIGuiSpriteSource.h"
 #include "gui/hxIHOGMenu.h"
 #include "platform/hxCFileRT.h"
+#include "platform/hxCSceneRT.h"
 #include "platform/hxIScene.h"
 
 const char* const hxCWindowManager::kRootWindowName = "RootWindow";
@@ -36,6 +38,9 @@ hxCWindowManager::hxCWindowManager(std::shared_ptr<hxIScene> scene)
     : scene(std::move(scene)),
       readFile([](const std::string& path, std::string& contents) { return ReadDataFile(path, contents); }),
       fileExists([](const std::string& path) { return FileExists(path, false); }) {
+    // Sprites' AddToGuiScene adds to the scene registered here.
+    hxSetGuiScene(dynamic_cast<hxCSceneRT*>(this->scene.get()));
+    spriteSource = std::make_unique<hxCGuiSpriteSourceRT>();
     root = new hxCWindow(true);
     root->SetName(kRootWindowName);
     hxIPlatform* platform = hxGetPlatform();
@@ -59,6 +64,8 @@ hxCWindowManager::~hxCWindowManager() {
     root = nullptr;
     hxGetCore().rootWindow.Set(nullptr);
     delete oldRoot;
+    if (hxGetGuiScene() == scene.get())
+        hxSetGuiScene(nullptr);
 }
 
 void hxCWindowManager::SetSpriteSource(std::unique_ptr<hxIGuiSpriteSource> source) {
@@ -280,5 +287,8 @@ bool hxCWindowManager::OpenLayoutFromOption() {
     std::optional<std::string> path = RT50::GetAppOption("layout");
     if (!path)
         return false;
+    // The author wants to see the layout at once, not the covered screen of start-up.
+    if (hxCHOGScreenFade* fade = GetScreenFade())
+        fade->SetClear();
     return OpenLayout(*path, true, root) != nullptr;
 }

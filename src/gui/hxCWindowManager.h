@@ -19,7 +19,8 @@ class hxCHOGScreenFade;
 
 class hxCWindowManager {
   public:
-    // Creates the root window (core registry slot 3) sized to the platform's logical screen.
+    // Creates the root window (core registry slot 3) sized to the platform's logical screen, registers the
+    // scene as the GUI scene and draws with the platform's sprites (tests may set another source).
     explicit hxCWindowManager(std::shared_ptr<hxIScene> scene);
     // Deletes the window-element factory (slot 7), every pending window and the root window's tree.
     ~hxCWindowManager();
@@ -49,7 +50,8 @@ class hxCWindowManager {
     bool IsPending(const hxCWindow* window) const;
 
     // The layout the command-line option "--layout" names, opened modally on the root window instead of
-    // the splash sequence; false when the option is absent or the layout creates no window.
+    // the splash sequence, with the screen fade (if open) cleared at once; false when the option is absent
+    // or the layout creates no window.
     bool OpenLayoutFromOption();
 
     // pointer input from the application's event callback, already in screen coordinates; dropped while

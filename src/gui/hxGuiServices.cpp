@@ -2,8 +2,11 @@
 
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxISprite.h"
 #include "platform/hxIStringTable.h"
+#include "profile/hxCProfileManager.h"
+#include "profile/hxCUserSettings.h"
 
 namespace {
 hxIGuiSpriteSource* GetSource() {
@@ -42,18 +45,21 @@ int hxGuiJustificationFromText(const std::string& formatting) {
     return 1;
 }
 
-// AUDIO: the GUI's sound call sites wait for the audio manager (hxCAudioManagerRT): PlaySound(path, false,
-// false, 0); SetGroupVolume(volume, 0) with keepMusic, else SetMasterVolume(volume).
 void hxGuiPlaySound(const std::string& path) {
-    (void)path;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->PlaySound(path, false, false, hxIAudioManager::kGroupEffects);
 }
 
 void hxGuiSetFadeVolume(bool keepMusic, float volume) {
-    (void)keepMusic;
-    (void)volume;
+    hxCAudioManagerRT* audio = hxGetAudioManager();
+    if (audio == nullptr)
+        return;
+    if (keepMusic)
+        audio->SetGroupVolume(volume, hxIAudioManager::kGroupEffects);
+    else
+        audio->SetMasterVolume(volume);
 }
 
-// PLAYER SETTINGS: wait for the profile manager's user settings (sound-effects volume, casual mode).
 float hxGuiGetEffectsVolume() {
     return 0.75f;
 }

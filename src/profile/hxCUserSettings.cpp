@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/hxCoreRegistry.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxIPlatform.h"
 
 namespace keys = hxUserSettingsKeys;
@@ -136,10 +137,10 @@ void hxCUserSettings::ApplyVolumes() {
     const bool muted = hxGetCore().muteAll;
     const float effectsVolume = muted ? 0.0f : presentation.sfxVolume / 1000.0f;
     const float musicVolume = muted ? 0.0f : presentation.musicVolume / 1000.0f;
-    // WIRE(audio): the audio manager's SetGroupVolume(effectsVolume, effects group) then
-    // SetGroupVolume(musicVolume, music group) goes here once hxCAudioManagerRT exists.
-    (void)effectsVolume;
-    (void)musicVolume;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager()) {
+        audio->SetGroupVolume(effectsVolume, hxIAudioManager::kGroupEffects);
+        audio->SetGroupVolume(musicVolume, hxIAudioManager::kGroupMusic);
+    }
 }
 
 void hxCUserSettings::AddVisitedLocation(const std::string& location) {

@@ -11,7 +11,7 @@ class CGameSpecificEntityManager : public hxCEntityManager {
     using hxCEntityManager::hxCEntityManager;
     ~CGameSpecificEntityManager() override = default;
 
-    // Adds the elapsed time to the play time.
+    // Adds the elapsed time to the play time and writes the whole seconds left into the player's "time".
     void OnUpdate(uint32_t elapsedMs) override;
     // The play time in decimal, one line, before the scene's state.
     void SaveExtra(hxCSaveText& text) override;

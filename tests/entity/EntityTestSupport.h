@@ -21,17 +21,13 @@ class FakeSprite : public hxISprite {
     FakeSprite(int width = 100, int height = 100) : width(width), height(height) {}
 
     void SetScale(float) override {}
-    void SetColour(const std::shared_ptr<hxIColour>&) override {}
-    void Update(int) override {}
-    void DrawNow() override {}
-    bool Overlaps(const std::shared_ptr<hxISprite>&) override { return false; }
-    void SetDrawMode(bool) override {}
     int GetHeight() override { return height; }
     int GetWidth() override { return width; }
     int GetLayer() override { return 0; }
     void SetLayer(int) override {}
     void SetPosition(hxSPoint point) override { position = point; }
     hxSPoint GetPosition() override { return position; }
+    void SetColour(const std::shared_ptr<hxIColour>&) override {}
     void SetVisible(bool) override {}
     bool IsVisible() override { return true; }
     bool IsInScene() override { return inScene; }
@@ -40,7 +36,11 @@ class FakeSprite : public hxISprite {
         inScene = true;
         ++timesAdded;
     }
+    void Update(int) override {}
+    void DrawNow() override {}
+    bool Overlaps(const std::shared_ptr<hxISprite>&) override { return false; }
     void CopyFrom(const std::shared_ptr<hxISprite>& other) override {}
+    void SetDrawMode(bool) override {}
     void SetRotation(float radians) override { rotation = radians; }
     void SetImage(const std::string& path) override {}
     void Create(const std::string& path, int layer, int) override {}

@@ -24,9 +24,10 @@ const char* const kButtonImages = "imageUp=up.png imageOver=over.png imageDown=d
 class Buttons : public GuiTest {
   protected:
     // A modal dialog with one button at the screen's centre, attached.
-    template <class Element = hxCButton> Element* OpenButton(const std::string& type, const std::string& extra) {
-        hxCWindow* dialog = Open("Panel { name=\"dialog\" " + type + " { name=\"button\" " + kButtonImages + " " +
-                                 extra + " } }");
+    template <class Element = hxCButton>
+    Element* OpenButton(const std::string& type, const std::string& extra) {
+        hxCWindow* dialog = Open("Panel { name=\"dialog\" " + type + " { name=\"button\" " + kButtonImages +
+                                 " " + extra + " } }");
         manager->UpdateGui(16);
         auto* button = dynamic_cast<Element*>(dialog->FindByName("button"));
         button->SetAction(&action);
@@ -89,8 +90,8 @@ TEST_F(Buttons, DisabledButtonIsInvisibleAndDeaf) {
 
 TEST_F(Buttons, ShortcutKeysOnlyWorkInsideTheTopmostModalWindow) {
     hxCButton* below = OpenButton("Button", "shortcutKey=Q");
-    hxCWindow* quit = Open("Panel { name=\"QuitGameMenuWindow\" Button { name=\"yes\" " + std::string(kButtonImages) +
-                           " shortcutKey=Y } }");
+    hxCWindow* quit = Open("Panel { name=\"QuitGameMenuWindow\" Button { name=\"yes\" " +
+                           std::string(kButtonImages) + " shortcutKey=Y } }");
     manager->UpdateGui(16);
     auto* yes = dynamic_cast<hxCButton*>(quit->FindByName("yes"));
     CountingAction yesAction;
@@ -151,11 +152,12 @@ struct PausedLevel : hxCWindow, hxIPausable {
 
 TEST_F(Buttons, DelayedButtonFillsInItsDelayAndStandsStillWhilePaused) {
     sprites->sizes["fill.png"] = {100, 40};
-    auto* button = OpenButton<hxCDelayedTextButton>("DelayedTextButton", "imageFill=fill.png fillDelaySecs 10");
+    auto* button =
+        OpenButton<hxCDelayedTextButton>("DelayedTextButton", "imageFill=fill.png fillDelaySecs 10");
     EXPECT_TRUE(button->IsFilling());
     manager->OnMouseDown(centre);
     EXPECT_FALSE(button->IsPressed());
-    manager->UpdateGui(5000 - 16); // 16 ms passed in the update that attached it
+    manager->UpdateGui(5000); // the update that attached it did not update it
     // Half full: the bottom half of the image, its bottom edge kept in place.
     auto* fill = Fake(button->GetFillSprite());
     EXPECT_EQ(fill->sourceRect.y, 20);
@@ -176,12 +178,13 @@ TEST_F(Buttons, DelayedButtonFillsInItsDelayAndStandsStillWhilePaused) {
 }
 
 TEST_F(Buttons, RadioButtonsClearTheirGroupOnly) {
-    hxCWindow* dialog = Open("Panel { name=\"d\"\n"
-                             " RadioButton { name=\"a\" imageOff=off.png imageOn=on.png radioGroup 1 radioValue=true "
-                             "xPos -300 }\n"
-                             " RadioButton { name=\"b\" imageOff=off.png imageOn=on.png radioGroup 1 }\n"
-                             " RadioButton { name=\"c\" imageOff=off.png imageOn=on.png radioGroup 2 radioValue=true "
-                             "xPos 300 }\n}");
+    hxCWindow* dialog =
+        Open("Panel { name=\"d\"\n"
+             " RadioButton { name=\"a\" imageOff=off.png imageOn=on.png radioGroup 1 radioValue=true "
+             "xPos=-300 }\n"
+             " RadioButton { name=\"b\" imageOff=off.png imageOn=on.png radioGroup 1 }\n"
+             " RadioButton { name=\"c\" imageOff=off.png imageOn=on.png radioGroup 2 radioValue=true "
+             "xPos 300 }\n}");
     manager->UpdateGui(16);
     auto* a = dynamic_cast<hxCRadioButton*>(dialog->FindByName("a"));
     auto* b = dynamic_cast<hxCRadioButton*>(dialog->FindByName("b"));
@@ -200,7 +203,8 @@ TEST_F(Buttons, RadioButtonsClearTheirGroupOnly) {
 }
 
 TEST_F(Buttons, CheckBoxTogglesItsBoundValueByClickAndShortcut) {
-    hxCWindow* dialog = Open("Panel { CheckBox { name=\"box\" imageOff=off.png imageOn=on.png text=\"&mute\" } }");
+    hxCWindow* dialog =
+        Open("Panel { CheckBox { name=\"box\" imageOff=off.png imageOn=on.png text=\"&mute\" } }");
     manager->UpdateGui(16);
     auto* box = dynamic_cast<hxCCheckBox*>(dialog->FindByName("box"));
     // Unbound: nothing happens.

@@ -10,10 +10,11 @@ namespace {
 using guitest::Fake;
 using guitest::GuiTest;
 
-const char* const kFadeLayout = "hxCHOGScreenFade { name=\"ScreenFadeWindow\" width 1366 height 768 "
-                                "fadeAlphaPercentage 100\n"
-                                "  TextBox { name=\"TopScreenFade\" fadeAlphaPercentage 100 width 10 height 10 }\n"
-                                "  TextBox { name=\"SavingDataMessage\" text=saving fadeAlphaPercentage 50 }\n}";
+const char* const kFadeLayout =
+    "hxCHOGScreenFade { name=\"ScreenFadeWindow\" width 1366 height 768 "
+    "fadeAlphaPercentage 100\n"
+    "  TextBox { name=\"TopScreenFade\" fadeAlphaPercentage 100 width 10 height 10 }\n"
+    "  TextBox { name=\"SavingDataMessage\" text=saving fadeAlphaPercentage 50 }\n}";
 
 class ScreenFade : public GuiTest {
   protected:
@@ -54,6 +55,10 @@ TEST_F(ScreenFade, StartsCoveredAndClearsIn66UnitSteps) {
 TEST_F(ScreenFade, FadeAlreadyAtItsTargetStaysInactive) {
     fade->FadeToCover(false);
     EXPECT_FALSE(fade->IsActive());
+    fade->SetClear();
+    fade->FadeToClear();
+    EXPECT_FALSE(fade->IsActive());
+    EXPECT_EQ(fade->GetBackingAlphaPercent(), 0);
 }
 
 TEST_F(ScreenFade, FullCoverClosesTheQuitDialogAndWindowsWaitingForIt) {

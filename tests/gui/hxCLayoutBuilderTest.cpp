@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "GuiTestSupport.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCPanel.h"
@@ -103,7 +106,9 @@ TEST_F(LayoutBuilder, AuthorMistakesAreReportedAndSkipped) {
     } cases[] = {
         {"", "no type word names a registered menu or element", false},
         {"Bogus { xPos 1 }", "test.txt:1: \"Bogus\" names no registered menu or element type", false},
-        {"Panel {\n Wibble { }\n Panel { name=\"kept\" }\n}", "test.txt:2: \"Wibble\" names no registered", true},
+        {"Panel {\n Wibble { }\n Panel { name=\"kept\" }\n}", "test.txt:2: \"Wibble\" names no registered",
+         true},
+        {"#quit dialog\nPanel { }", "test.txt:1: the file starts with \"#\"", true},
         {"Panel { name=\"p\" xPos=abc }", "Panel \"p\": xPos \"abc\" is not a number; 0 is used", true},
         {"Button { name=\"b\" shortcutKey=ab }", "shortcutKey \"ab\" must be one character", true},
     };
@@ -142,6 +147,48 @@ TEST_F(LayoutBuilder, PanelTakesItsImageSizeAndTextBoxTheLayoutSize) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetWidth(), 0);
     EXPECT_EQ(guitest::FakeText(text->GetTextSprite())->description.justification, 1);
+}
+
+TEST_F(LayoutBuilder, FixtureWithEveryElementTypeBuildsWithoutComplaint) {
+    std::ifstream file(std::string(FERNWOOD_SOURCE_DIR) + "/tests/fixtures/layouts/allElements.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    testing::internal::CaptureStdout();
+    hxCWindow* window = Open(text.str());
+    std::string output = testing::internal::GetCapturedStdout();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(output.find("Layout "), std::string::npos) << output;
+    EXPECT_EQ(window->GetChildren().size(), 7u);
+    for (const auto& child : window->GetChildren())
+        EXPECT_EQ(child->GetLayer(), window->GetLayer()) << child->GetName();
+}
+
+TEST_F(LayoutBuilder, DemoGalleryAndScreenFadeBuildWithoutComplaint) {
+    for (const char* path : {"gui/layouts/shared/styles.txt", "gui/layouts/test/gallery.txt",
+                             "gui/layouts/misc/screenFade.txt"}) {
+        std::ifstream file(std::string(FERNWOOD_SOURCE_DIR) + "/data/" + path);
+        std::stringstream text;
+        text << file.rdbuf();
+        files[path] = text.str();
+    }
+    testing::internal::CaptureStdout();
+    hxCWindow* gallery = manager->OpenLayout("gui/layouts/test/gallery.txt", true, Root());
+    hxCWindow* fade = manager->OpenLayout("gui/layouts/misc/screenFade.txt", false, Root());
+    std::string output = testing::internal::GetCapturedStdout();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_NE(fade, nullptr);
+    // Only the element types built elsewhere (sliders, animated, particle and movie panels) may be unknown.
+    std::stringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Layout ", 0) != 0)
+            continue;
+        bool elsewhere = false;
+        for (const char* type : {"\"Slider\"", "\"AnimatedPanel\"", "\"ParticlePanel\"", "\"MoviePanel\""})
+            elsewhere = elsewhere || line.find(type) != std::string::npos;
+        EXPECT_TRUE(elsewhere) << line;
+    }
+    EXPECT_EQ(fade->GetLayer(), 100);
+    EXPECT_NE(gallery->FindByName("GalleryTextRight"), nullptr);
 }
 
 } // namespace

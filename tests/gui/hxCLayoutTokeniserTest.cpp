@@ -22,7 +22,8 @@ std::vector<std::string> Describe(const hxCLayoutTokeniser& tokeniser) {
     return described;
 }
 
-std::vector<std::string> Tokenise(const std::string& text, const std::map<std::string, std::string>& files = {}) {
+std::vector<std::string> Tokenise(const std::string& text,
+                                  const std::map<std::string, std::string>& files = {}) {
     hxCLayoutTokeniser tokeniser(
         [&files](const std::string& path, std::string& contents) {
             auto found = files.find(path);
@@ -43,7 +44,9 @@ struct TokenCase {
 
 class LayoutTokeniserCases : public ::testing::TestWithParam<TokenCase> {};
 
-TEST_P(LayoutTokeniserCases, ReadsEntries) { EXPECT_EQ(Tokenise(GetParam().text), GetParam().tokens); }
+TEST_P(LayoutTokeniserCases, ReadsEntries) {
+    EXPECT_EQ(Tokenise(GetParam().text), GetParam().tokens);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Format, LayoutTokeniserCases,
@@ -53,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"xPos = 100", {"xPos=100"}}, TokenCase{"xPos \"100\"", {"xPos=100"}},
         TokenCase{"xPos=-40", {"xPos=-40"}},
         // A quoted value keeps its blanks and line breaks and may follow its key directly.
-        TokenCase{"text \"two words\"", {"text=two words"}}, TokenCase{"text\"two words\"", {"text=two words"}},
+        TokenCase{"text \"two words\"", {"text=two words"}},
+        TokenCase{"text\"two words\"", {"text=two words"}},
         TokenCase{"text \"line\none\"", {"text=line\none"}},
         // "" is an empty value; the key alone is a type word.
         TokenCase{"text \"\"", {"text=<empty>"}}, TokenCase{"text", {"text"}},
@@ -113,14 +117,30 @@ TEST(LayoutTokeniser, IncludeReadsTheFileAtItsPlace) {
     EXPECT_EQ(tokeniser.Where(tokeniser.GetTokens()[1]), "inc.txt:1");
 }
 
-TEST(LayoutTokeniser, MissingAndSelfIncludingFilesAreReportedNotFatal) {
-    std::map<std::string, std::string> files = {{"loop.txt", "x=1 include \"loop.txt\""}};
+TEST(LayoutTokeniser, MissingCyclicAndRunawayIncludesAreReportedNotFatal) {
+    std::map<std::string, std::string> files = {
+        {"loop.txt", "x=1 include \"loop.txt\""},
+        {"a.txt", "a=1 include \"b.txt\""},
+        {"b.txt", "b=1 include \"a.txt\""},
+        // Each file includes the next one twice: 2^20 reads without a limit.
+        {"fan.txt", "f=1 include \"fan1.txt\" include \"fan1.txt\""},
+    };
+    for (int i = 1; i < 20; ++i)
+        files["fan" + std::to_string(i) + ".txt"] = "include \"fan" + std::to_string(i + 1) +
+                                                    ".txt\" include \"fan" + std::to_string(i + 1) + ".txt\"";
     testing::internal::CaptureStdout();
-    std::vector<std::string> tokens = Tokenise("include \"nowhere.txt\"\ninclude \"loop.txt\"", files);
+    std::vector<std::string> tokens =
+        Tokenise("include \"nowhere.txt\"\ninclude \"loop.txt\" include \"a.txt\"", files);
     std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(output.find("test.txt:1: include \"nowhere.txt\" cannot be opened"), std::string::npos) << output;
-    EXPECT_NE(output.find("nests deeper than"), std::string::npos) << output;
-    EXPECT_EQ(tokens.size(), static_cast<size_t>(hxCLayoutTokeniser::kMaxIncludeDepth));
+    EXPECT_NE(output.find("test.txt:1: include \"nowhere.txt\" cannot be opened"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("loop.txt:1: include \"loop.txt\" includes itself"), std::string::npos) << output;
+    EXPECT_NE(output.find("b.txt:1: include \"a.txt\" includes itself"), std::string::npos) << output;
+    EXPECT_EQ(tokens, (std::vector<std::string>{"x=1", "a=1", "b=1"}));
+    testing::internal::CaptureStdout();
+    Tokenise("include \"fan.txt\"", files);
+    output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("number more than 100"), std::string::npos);
 }
 
 TEST(LayoutTokeniser, LinesAreCountedForDiagnostics) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ProfileTestFolder.h"
+#include "engine/TAudioTestSupport.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCUserSettings.h"
 
@@ -157,4 +159,27 @@ TEST_F(UserSettingsTest, JournalAndMapAddOnlyWhatIsNew) {
     settings.SetPendingInvData("_hall", "rope");
     EXPECT_EQ(settings.GetInvData("_hall"), "key");
     EXPECT_EQ(file.GetValue("pendInvData_hall"), "rope");
+}
+
+// ApplyVolumes sets the audio manager's group volumes from the settings; mute all gives both 0 and turning it
+// off brings the settings back.
+TEST_F(UserSettingsTest, ApplyVolumesSetsTheGroupVolumesAndMuteSilencesBoth) {
+    AudioTestOutput output(RT50::TAudioOutput::Silent);
+    hxCAudioManagerRT audio;
+    hxGetCore().audioManager.Set(&audio);
+    hxCUserSettings settings("");
+    hxGetPresentationSettings().sfxVolume = 400;
+    hxGetPresentationSettings().musicVolume = 900;
+    struct Case {
+        bool muteAll;
+        float effects;
+        float music;
+    };
+    for (const Case& c : {Case{false, 0.4f, 0.9f}, Case{true, 0.0f, 0.0f}, Case{false, 0.4f, 0.9f}}) {
+        hxGetCore().muteAll = c.muteAll;
+        settings.ApplyVolumes();
+        EXPECT_FLOAT_EQ(RT50::GetSoundGroupVolume(hxIAudioManager::kGroupEffects), c.effects) << c.muteAll;
+        EXPECT_FLOAT_EQ(RT50::GetSoundGroupVolume(hxIAudioManager::kGroupMusic), c.music) << c.muteAll;
+    }
+    hxGetCore().audioManager.Set(nullptr);
 }

@@ -1,0 +1,103 @@
+// The GUI on the real drawing classes, headless: a layout read from the data folder, drawn through the GUI
+// scene, and clicked through the sprites' hit tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../platform/DrawingFixture.h"
+#include "app/hxCoreRegistry.h"
+#include "gui/fncButtonAction.h"
+#include "gui/hxCButton.h"
+#include "gui/hxCHOGMenuFactory.h"
+#include "gui/hxCKeyInputHandler.h"
+#include "gui/hxCTextBox.h"
+#include "gui/hxCWindowElementFactory.h"
+#include "gui/hxCWindowManager.h"
+#include "platform/hxCSceneRT.h"
+
+namespace {
+
+struct CountingAction : fncButtonAction {
+    void Invoke() override { ++count; }
+    int count = 0;
+};
+
+class GuiDrawing : public DrawingFixture {
+  protected:
+    void SetUp() override {
+        DrawingFixture::SetUp();
+        MakeSolid("gui/up.png", 100, 50, kRed);
+        MakeSolid("gui/over.png", 100, 50, kGreen);
+        MakeSolid("gui/down.png", 100, 50, kBlue);
+        // The click area is the left half only.
+        MakeImage("gui/up_hit.png", 100, 50, [](int x, int) { return x < 50 ? 0xFFFFFFFFu : 0x00000000u; });
+        std::filesystem::create_directories(root / "gui/layouts");
+        std::ofstream(root / "gui/layouts/dialog.txt")
+            << "\nPanel {\n  name \"Dialog\"\n"
+               "  Button { name \"Go\" imageUp=gui/up.png imageOver=gui/over.png imageDown=gui/down.png }\n"
+               "  TextBox { name \"Caption\" text \"caption\" font=fonts/TestSans.ttf lineSize 20 width 300 "
+               "height 40 yPos 100 }\n}\n";
+        hxCCoreRegistry& core = hxGetCore();
+        core.keyInputHandler.Set(new hxCKeyInputHandler());
+        auto* menus = new hxCHOGMenuFactory();
+        menus->RegisterFrameworkMenus();
+        core.menuFactory.Set(menus);
+        auto* elements = new hxCWindowElementFactory();
+        elements->RegisterFrameworkElements();
+        core.elementFactory.Set(elements);
+        scene = NewScene();
+        core.windowManager.Set(new hxCWindowManager(scene));
+    }
+    void TearDown() override {
+        hxCCoreRegistry& core = hxGetCore();
+        delete core.windowManager.Take();
+        delete core.menuFactory.Take();
+        delete core.keyInputHandler.Take();
+        scene.reset();
+        DrawingFixture::TearDown();
+    }
+    void Draw() {
+        DrawFrame([this] { scene->Draw(); });
+    }
+
+    std::shared_ptr<hxCSceneRT> scene;
+};
+
+TEST_F(GuiDrawing, LayoutFromTheDataFolderIsDrawnAndClicked) {
+    hxCWindowManager* manager = hxGetWindowManager();
+    EXPECT_EQ(hxGetGuiScene(), scene.get());
+    hxCWindow* dialog = manager->OpenLayout("gui/layouts/dialog.txt", true, manager->GetRootWindow());
+    ASSERT_NE(dialog, nullptr);
+    manager->UpdateGui(16);
+    auto* button = dynamic_cast<hxCButton*>(dialog->FindByName("Go"));
+    ASSERT_NE(button, nullptr);
+    CountingAction action;
+    button->SetAction(&action);
+    const int centreX = 683, centreY = 384;
+    Draw();
+    EXPECT_EQ(Pixel(centreX - 20, centreY), kRed);
+    // The right half is outside the hit mask: no roll-over there.
+    manager->OnMouseMove({centreX + 20, centreY});
+    Draw();
+    EXPECT_EQ(Pixel(centreX - 20, centreY), kRed);
+    manager->OnMouseMove({centreX - 20, centreY});
+    Draw();
+    EXPECT_EQ(Pixel(centreX - 20, centreY), kGreen);
+    manager->OnMouseDown({centreX - 20, centreY});
+    manager->OnMouseUp({centreX - 20, centreY});
+    Draw();
+    EXPECT_EQ(Pixel(centreX - 20, centreY), kBlue);
+    manager->UpdateGui(200);
+    EXPECT_EQ(action.count, 1);
+    auto* caption = dynamic_cast<hxCTextBox*>(dialog->FindByName("Caption"));
+    ASSERT_NE(caption, nullptr);
+    caption->SetRawText("Saved");
+    EXPECT_EQ(caption->GetText(), "Saved");
+    // Closing takes every sprite out of the scene.
+    manager->RequestClose(dialog, false);
+    Draw();
+    EXPECT_EQ(Pixel(centreX - 20, centreY), kBlack);
+}
+
+} // namespace
