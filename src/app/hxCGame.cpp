@@ -10,6 +10,7 @@
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxCSceneRT.h"
@@ -97,6 +98,7 @@ void hxCGame::CreateFactories() {
     core.entityFactory.Set(new hxCHOGEntityFactory());
     auto* menus = new hxCHOGMenuFactory();
     menus->RegisterFrameworkMenus();
+    menus->RegisterMenu(hxCHOGGUI::kClassName, &hxCHOGGUI::Create);
     menus->RegisterTitleMenus();
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();
