@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+
+#include "engine/TFile.h"
+#include "engine/TTexture.h"
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +53,22 @@ bool ReadPngSize(const std::filesystem::path& path, int& width, int& height) {
     };
     width = static_cast<int>(word(16));
     height = static_cast<int>(word(20));
+    return true;
+}
+
+bool ReadPngPixel(const std::filesystem::path& path, int x, int y, uint32_t& rgb) {
+    // The engine reads images in its data folder: point it at the picture's folder for the moment.
+    const std::string savedDataFolder = RT50::GetDataFolder();
+    RT50::SetDataFolder(path.parent_path().string());
+    std::shared_ptr<RT50::TTexture> picture = RT50::TTexture::Load(path.filename().string());
+    RT50::SetDataFolder(savedDataFolder);
+    if (!picture || !picture->CanReadBack() || x < 0 || y < 0 || x >= picture->GetWidth() ||
+        y >= picture->GetHeight())
+        return false;
+    int pitch = 0;
+    const uint32_t* pixels = picture->LockPixels(pitch);
+    rgb = pixels[y * pitch + x] & 0xFFFFFFu;
+    picture->UnlockPixels();
     return true;
 }
 

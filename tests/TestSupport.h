@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests: scratch folders and headless runs of the real executable.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Width and height of a PNG file read from its header; false when it is not a PNG.
 bool ReadPngSize(const std::filesystem::path& path, int& width, int& height);
+
+// The colour of pixel (x, y) of a PNG file as 0xRRGGBB; false when the file cannot be read or the pixel lies
+// outside the picture.
+bool ReadPngPixel(const std::filesystem::path& path, int x, int y, uint32_t& rgb);
 
 struct GameRun {
     int exitCode = -1;   // the process's exit code, or -1 when it did not exit normally

@@ -126,12 +126,14 @@ void hxCGame::Initialise() {
     hxGetPlatform()->OnStartup();
     if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
         fade->SetOverlay(true);
-    // "--scene NAME" skips the front end: the scene starts once the screen fade covers the screen.
+    // Authors and tests may skip the front end: "--layout FILE" shows one layout, "--scene NAME" starts a
+    // scene once the screen fade covers the screen.
     const std::optional<std::string> scene = RT50::GetAppOption(kSceneOption);
-    splashStarted = scene.has_value() || hxGetPlatform()->ShowSplashAtStartup();
+    const bool layoutShown = !scene && hxGetWindowManager()->OpenLayoutFromOption();
+    splashStarted = scene.has_value() || layoutShown || hxGetPlatform()->ShowSplashAtStartup();
     if (scene)
         hxCHOGCore::Get().GoToScene(*scene);
-    else if (splashStarted)
+    else if (splashStarted && !layoutShown)
         StartSplashSequence();
     runningTime = 0;
 }
