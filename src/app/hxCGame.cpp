@@ -1,11 +1,18 @@
 #include "app/hxCGame.h"
 
 #include "app/hxCoreRegistry.h"
+#include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
+#include "gui/hxCHOGMenuFactory.h"
+#include "gui/hxCKeyInputHandler.h"
+#include "gui/hxCWindow.h"
+#include "gui/hxCWindowElementFactory.h"
+#include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCSceneRT.h"
 #include "platform/hxCStringTableRT.h"
 #include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
@@ -13,11 +20,38 @@
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 
-void hxCGame::Draw() { hxGetPlatform()->OnFrameDrawn(); }
+namespace {
+// The command-line option that starts straight into a scene instead of the front end.
+const char* const kSceneOption = "scene";
+const char* const kMainMenuWindow = "MainMenuWindow";
+const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
+
+// The player's settings: the current player's once a profile is selected, else the run's own.
+hxCAttributeSet& PlayerSettingsStore() {
+    return hxCHOGCore::Get().GetSessionPlayerSettings();
+}
+} // namespace
+
+hxCGame::~hxCGame() = default;
+
+void hxCGame::Draw() {
+    if (hxCWindowManager* windows = hxGetWindowManager())
+        if (windows->GetScene())
+            windows->GetScene()->Draw();
+    hxGetPlatform()->OnFrameDrawn();
+}
 
 void hxCGame::StartSplashSequence() {}
 
 void hxCGame::StartLevel() {
+    DeleteLevel();
+    hxCHOGCore::Get();
+    std::unique_ptr<hxCHOGGameLevel> created = CreateLevel(PlayerSettingsStore());
+    currentLevel = created.get();
+    if (hxCWindow* root = hxGetRootWindow())
+        root->AddChild(created.release()); // the root window owns it from now on
+    else
+        level = std::move(created);
     hxCProfileManager* profiles = hxGetProfileManager();
     hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
     if (settings != nullptr) {
@@ -26,7 +60,26 @@ void hxCGame::StartLevel() {
         if (settings->GetPlayerFile() != nullptr)
             settings->GetPlayerFile()->SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
     }
+    PlayerSettingsStore().Set(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
+    currentLevel->Load(pendingScreen, nullptr);
     pendingScreen.clear();
+}
+
+std::unique_ptr<hxCHOGGameLevel> hxCGame::CreateLevel(hxCAttributeSet& playerSettings) {
+    return std::make_unique<hxCHOGGameLevel>(playerSettings);
+}
+
+void hxCGame::DeleteLevel() {
+    if (currentLevel == nullptr)
+        return;
+    hxCHOGGameLevel* leaving = currentLevel;
+    currentLevel = nullptr;
+    if (level)
+        level.reset();
+    else
+        delete leaving; // unlinks itself from the root window
+    if (hxCTextureManager* textures = hxGetTextureManager())
+        textures->ClearLevelTextures();
 }
 
 void hxCGame::ProcessPendingScreen() {
@@ -42,11 +95,20 @@ void hxCGame::CreateFactories() {
     core.componentFactory.Set(components);
     components->RegisterAll();
     core.entityFactory.Set(new hxCHOGEntityFactory());
+    auto* menus = new hxCHOGMenuFactory();
+    menus->RegisterFrameworkMenus();
+    menus->RegisterTitleMenus();
+    core.menuFactory.Set(menus);
+    auto* elements = new hxCWindowElementFactory();
+    elements->RegisterFrameworkElements();
+    elements->RegisterTitleElements();
+    core.elementFactory.Set(elements);
 }
 
 void hxCGame::Initialise() {
     hxCCoreRegistry& core = hxGetCore();
     core.threadManager.Set(new hxCThreadManager());
+    core.keyInputHandler.Set(new hxCKeyInputHandler());
     hxGetPlatform()->SeedRandom();
     CreateFactories();
     delete core.textureManager.Take();
@@ -54,9 +116,18 @@ void hxCGame::Initialise() {
     if (core.stringTable.Get() == nullptr)
         core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
     hxGetPlatform()->OnStringTableReady();
+    guiScene = std::make_shared<hxCSceneRT>();
+    hxSetGuiScene(guiScene.get());
+    core.windowManager.Set(new hxCWindowManager(guiScene));
     hxGetPlatform()->OnStartup();
-    splashStarted = hxGetPlatform()->ShowSplashAtStartup();
-    if (splashStarted)
+    if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
+        fade->SetOverlay(true);
+    // "--scene NAME" skips the front end: the scene starts once the screen fade covers the screen.
+    const std::optional<std::string> scene = RT50::GetAppOption(kSceneOption);
+    splashStarted = scene.has_value() || hxGetPlatform()->ShowSplashAtStartup();
+    if (scene)
+        hxCHOGCore::Get().GoToScene(*scene);
+    else if (splashStarted)
         StartSplashSequence();
     runningTime = 0;
 }
@@ -72,21 +143,38 @@ void hxCGame::Update(uint32_t elapsedMs) {
     runningTime += elapsedMs;
     if (hxCAudioManagerRT* audio = hxGetAudioManager())
         audio->Update(static_cast<int>(elapsedMs));
+    hxCWindowManager* windows = hxGetWindowManager();
+    if (hxCKeyInputHandler* keys = hxGetKeyInputHandler())
+        keys->Dispatch();
+    if (windows != nullptr)
+        windows->UpdateGui(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
+    const bool fading = windows != nullptr && windows->IsFadeInProgress();
+    // 8: back to the main menu
+    hxCHOGCore& core = hxCHOGCore::Get();
+    if (core.returnToMenu && !fading) {
+        core.returnToMenu = false;
+        DeleteLevel();
+    }
+    // 9-10: the scene change, once the fade covers the screen and the main menu is gone
     ProcessPendingScreen();
-    if (!pendingScreen.empty()) {
+    if (!pendingScreen.empty() && !fading &&
+        (windows == nullptr || windows->FindWindowNamed(kMainMenuWindow) == nullptr)) {
+        if (hxCTextureManager* textures = hxGetTextureManager())
+            textures->ClearLevelTextures();
         if (hxCAudioManagerRT* audio = hxGetAudioManager())
             audio->StopSounds(hxCHOGCore::Get().keepMusic);
         StartLevel();
         return;
     }
-    if (hxCHOGCore::Get().quit)
+    if (core.quit)
         return;
-    hxGetPlatform()->OnFrame(nullptr);
+    hxGetPlatform()->OnFrame(currentLevel);
 }
 
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
+    DeleteLevel();
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();
@@ -94,6 +182,13 @@ void hxCGame::Teardown() {
         fonts->ReleaseFonts();
         delete fonts;
     }
+    delete core.componentFactory.Take();
+    delete core.entityFactory.Take();
+    delete core.menuFactory.Take();
+    delete core.windowManager.Take();
+    delete core.keyInputHandler.Take();
+    hxSetGuiScene(nullptr);
+    guiScene.reset();
     delete core.profileManager.Take();
     delete core.textureManager.Take();
     delete core.audioManager.Take();

@@ -3,12 +3,17 @@
 // game level and switches between the front end and scenes, and tears the services down in order.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "hog/hxCHOGGameLevel.h"
+
+class hxCSceneRT;
 
 class hxCGame {
   public:
     hxCGame() = default;
-    virtual ~hxCGame() = default;
+    virtual ~hxCGame();
     hxCGame(const hxCGame&) = delete;
     hxCGame& operator=(const hxCGame&) = delete;
 
@@ -18,6 +23,8 @@ class hxCGame {
     virtual void CreateUserSettings() {}
     virtual void StartSplashSequence();
     virtual void StartLevel();
+    // A new level for the player's settings (the title makes its own).
+    virtual std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCAttributeSet& playerSettings);
     virtual void ProcessPendingScreen();
     virtual void CreateFactories();
     virtual void OnGuiPreloaded() {}
@@ -30,9 +37,15 @@ class hxCGame {
     void Teardown();
 
     const std::string& GetPendingScreen() const { return pendingScreen; }
+    hxCHOGGameLevel* GetCurrentLevel() const { return currentLevel; }
+    // Deletes the current level (it saves its state) and releases the level's textures.
+    void DeleteLevel();
 
   protected:
-    std::string pendingScreen;  // the next scene or front-end screen to switch to
-    uint64_t runningTime = 0;   // milliseconds of update time since start-up
-    bool splashStarted = false; // the splash sequence has been opened
+    std::string pendingScreen;               // the next scene or front-end screen to switch to
+    uint64_t runningTime = 0;                // milliseconds of update time since start-up
+    bool splashStarted = false;              // the splash sequence has been opened
+    hxCHOGGameLevel* currentLevel = nullptr; // the level being played, owned by the root window, or none
+    std::unique_ptr<hxCHOGGameLevel> level;  // the level when there is no root window to own it
+    std::shared_ptr<hxCSceneRT> guiScene;    // the GUI scene every sprite is drawn in
 };

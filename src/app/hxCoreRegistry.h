@@ -41,20 +41,20 @@ template <class Service> class hxCCoreSlot {
 };
 
 struct hxCCoreRegistry {
-    hxCCoreSlot<hxCWindow> rootWindow;                    // slot 3
-    hxCCoreSlot<hxCWindowManager> windowManager;          // slot 4
-    hxCCoreSlot<hxCProfileManager> profileManager;        // slot 5
-    bool muteAll = false;                                 // slot 6: the user settings' mute-all flag
-    hxCCoreSlot<hxCWindowElementFactory> elementFactory;  // slot 7
-    hxCCoreSlot<hxCKeyInputHandler> keyInputHandler;      // slot 8
-    hxCCoreSlot<hxIPlatform> platform;                    // slot 9 (made on first use by hxGetPlatform)
-    hxCCoreSlot<hxCGame> game;                            // slot 10
-    uint32_t randomState = 0;                             // slot 11: the framework random generator's state
-    hxCCoreSlot<hxCFontCache> fontCache;                  // slot 12 (made on first use)
-    hxCCoreSlot<hxCTextureManager> textureManager;        // slot 13
-    hxCCoreSlot<hxCMovieRegistry> movieRegistry;          // slot 14
-    hxCCoreSlot<hxCEffectAnimationTask> effectAnimation;  // slot 15: the running effect-sprite task, or none
-    hxCCoreSlot<hxCAudioManagerRT> audioManager;          // slot 16
+    hxCCoreSlot<hxCWindow> rootWindow;                   // slot 3
+    hxCCoreSlot<hxCWindowManager> windowManager;         // slot 4
+    hxCCoreSlot<hxCProfileManager> profileManager;       // slot 5
+    bool muteAll = false;                                // slot 6: the user settings' mute-all flag
+    hxCCoreSlot<hxCWindowElementFactory> elementFactory; // slot 7
+    hxCCoreSlot<hxCKeyInputHandler> keyInputHandler;     // slot 8
+    hxCCoreSlot<hxIPlatform> platform;                   // slot 9 (made on first use by hxGetPlatform)
+    hxCCoreSlot<hxCGame> game;                           // slot 10
+    uint32_t randomState = 0;                            // slot 11: the framework random generator's state
+    hxCCoreSlot<hxCFontCache> fontCache;                 // slot 12 (made on first use)
+    hxCCoreSlot<hxCTextureManager> textureManager;       // slot 13
+    hxCCoreSlot<hxCMovieRegistry> movieRegistry;         // slot 14
+    hxCCoreSlot<hxCEffectAnimationTask> effectAnimation; // slot 15: the running effect-sprite task, or none
+    hxCCoreSlot<hxCAudioManagerRT> audioManager;         // slot 16
 
     // Further single instances.
     hxCCoreSlot<hxCThreadManager> threadManager;
@@ -68,19 +68,49 @@ struct hxCCoreRegistry {
 hxCCoreRegistry& hxGetCore();
 
 // Accessors, one per slot.
-inline hxCWindow* hxGetRootWindow() { return hxGetCore().rootWindow.Get(); }
-inline hxCWindowManager* hxGetWindowManager() { return hxGetCore().windowManager.Get(); }
-inline hxCProfileManager* hxGetProfileManager() { return hxGetCore().profileManager.Get(); }
-inline hxCWindowElementFactory* hxGetElementFactory() { return hxGetCore().elementFactory.Get(); }
-inline hxCKeyInputHandler* hxGetKeyInputHandler() { return hxGetCore().keyInputHandler.Get(); }
+inline hxCWindow* hxGetRootWindow() {
+    return hxGetCore().rootWindow.Get();
+}
+inline hxCWindowManager* hxGetWindowManager() {
+    return hxGetCore().windowManager.Get();
+}
+inline hxCProfileManager* hxGetProfileManager() {
+    return hxGetCore().profileManager.Get();
+}
+inline hxCWindowElementFactory* hxGetElementFactory() {
+    return hxGetCore().elementFactory.Get();
+}
+inline hxCKeyInputHandler* hxGetKeyInputHandler() {
+    return hxGetCore().keyInputHandler.Get();
+}
 hxIPlatform* hxGetPlatform(); // creates the hxCPlatformRT on first use
-inline hxCGame* hxGetGame() { return hxGetCore().game.Get(); }
-inline hxCTextureManager* hxGetTextureManager() { return hxGetCore().textureManager.Get(); }
-inline hxCMovieRegistry* hxGetMovieRegistry() { return hxGetCore().movieRegistry.Get(); }
-inline hxCAudioManagerRT* hxGetAudioManager() { return hxGetCore().audioManager.Get(); }
-inline hxCThreadManager* hxGetThreadManager() { return hxGetCore().threadManager.Get(); }
-inline hxIStringTable* hxGetStringTable() { return hxGetCore().stringTable.Get(); }
-inline hxIPublisher* hxGetPublisher() { return hxGetCore().publisher.Get(); }
-inline hxIComponentFactory* hxGetComponentFactory() { return hxGetCore().componentFactory.Get(); }
-inline hxCHOGEntityFactory* hxGetEntityFactory() { return hxGetCore().entityFactory.Get(); }
-inline hxCHOGMenuFactory* hxGetMenuFactory() { return hxGetCore().menuFactory.Get(); }
+inline hxCGame* hxGetGame() {
+    return hxGetCore().game.Get();
+}
+inline hxCTextureManager* hxGetTextureManager() {
+    return hxGetCore().textureManager.Get();
+}
+inline hxCMovieRegistry* hxGetMovieRegistry() {
+    return hxGetCore().movieRegistry.Get();
+}
+inline hxCAudioManagerRT* hxGetAudioManager() {
+    return hxGetCore().audioManager.Get();
+}
+inline hxCThreadManager* hxGetThreadManager() {
+    return hxGetCore().threadManager.Get();
+}
+inline hxIStringTable* hxGetStringTable() {
+    return hxGetCore().stringTable.Get();
+}
+inline hxIPublisher* hxGetPublisher() {
+    return hxGetCore().publisher.Get();
+}
+inline hxIComponentFactory* hxGetComponentFactory() {
+    return hxGetCore().componentFactory.Get();
+}
+inline hxCHOGEntityFactory* hxGetEntityFactory() {
+    return hxGetCore().entityFactory.Get();
+}
+inline hxCHOGMenuFactory* hxGetMenuFactory() {
+    return hxGetCore().menuFactory.Get();
+}

@@ -10,13 +10,15 @@
 #include "app/hxUpdateTimerRT.h"
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
+#include "gui/hxCKeyInputHandler.h"
+#include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCPublisherNULL.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCProfileManager.h"
-#include "title/CGameSpecificUserSettings.h"
 #include "title/CGameSpecificGame.h"
+#include "title/CGameSpecificUserSettings.h"
 
 const char* const kEncryptionKeyVariable = "FERNWOOD_ENCRYPTION_KEY";
 
@@ -91,6 +93,34 @@ bool OnEngineEvent(const RT50::TEvent& event) {
     hxGetPlatform()->ApplyScreenMode(0);
     hxSPoint point{event.x, event.y};
     hxGetPlatform()->WindowToScreen(point);
+    // Pointer events go down the window tree (the window manager drops them while input is blocked or the
+    // screen fade runs); keys wait in the key input handler for the next update.
+    hxCWindowManager* windows = hxGetWindowManager();
+    hxCKeyInputHandler* keys = hxGetKeyInputHandler();
+    switch (event.kind) {
+    case 1:
+        if (windows != nullptr)
+            windows->OnMouseDown(point);
+        break;
+    case 3:
+        if (windows != nullptr)
+            windows->OnMouseUp(point);
+        break;
+    case 4:
+        if (windows != nullptr)
+            windows->OnMouseMove(point);
+        break;
+    case 7:
+        if (keys != nullptr)
+            keys->SetPendingKey(event.value);
+        break;
+    case 9:
+        if (keys != nullptr)
+            keys->SetPendingCharacter(event.value);
+        break;
+    default:
+        break;
+    }
     return true;
 }
 

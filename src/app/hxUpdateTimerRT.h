@@ -11,9 +11,9 @@ class hxUpdateTimerRT : public RT50::TTask {
   public:
     static constexpr uint32_t kMinimumUpdateMs = 16;
 
-    using Clock = std::function<uint32_t()>;        // engine milliseconds, wrapping at 2^32
-    using Update = std::function<void(uint32_t)>;   // the application's update, elapsed milliseconds
-    using QuitCheck = std::function<bool()>;        // whether the game asked to end the process
+    using Clock = std::function<uint32_t()>;      // engine milliseconds, wrapping at 2^32
+    using Update = std::function<void(uint32_t)>; // the application's update, elapsed milliseconds
+    using QuitCheck = std::function<bool()>;      // whether the game asked to end the process
 
     hxUpdateTimerRT(Clock clock, Update update, QuitCheck quitRequested);
 

@@ -200,7 +200,8 @@ void hxCEntityManager::SetUpEntity(const std::string& name, const std::string& f
             entity->AddComponent(kJournalTaskTypeId);
         attributes->AddBool("cmnTex", markers.commonImage);
         if (markers.actTrigger) {
-            // The trigger's act value (markers.actValue) is given to it by the act trigger component.
+            // The act trigger takes its value (markers.actValue) from this attribute in its Init.
+            attributes->AddString("layerActValue", markers.actValue, false);
             if (hxIComponent* trigger = entity->AddComponent(kActTriggerTypeId))
                 trigger->Init();
         }

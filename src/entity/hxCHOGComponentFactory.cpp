@@ -2,6 +2,10 @@
 
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSpriteComponent.h"
+#include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCCollectableComponent.h"
+#include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCRandomSelectionComponent.h"
 
 // The registration table. Each component class takes its row when it is built; the full table, in order:
 // InstantTool, CollectionTrail, Text, WebPage, Bonus, Attribute, ActTrigger, Sprite, Collectable,
@@ -10,5 +14,9 @@
 // JournalTask (each "hxC...Component").
 void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCAttributeComponent>();
+    Register<hxCActTriggerComponent>();
     Register<hxCSpriteComponent>();
+    Register<hxCCollectableComponent>();
+    Register<hxCCollectionListComponent>();
+    Register<hxCRandomSelectionComponent>();
 }

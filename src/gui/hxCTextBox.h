@@ -32,6 +32,7 @@ class hxCTextBox : public hxIWindowElement {
     // The text the sprite shows now.
     std::string GetText() const;
     const std::string& GetTextKey() const { return textKey; }
+    int GetLineSize() const { return lineSize; }
     void SetTextColour(const std::shared_ptr<hxIColour>& colour);
     // Shows or hides the text and the backing sprite together (the saving message).
     void SetShown(bool shown);

@@ -18,15 +18,30 @@ class hxCHOGCore {
     std::string TakePendingScreen();
     const std::string& GetPendingScreen() const { return pendingScreen; }
 
+    // scene changes
+    // A new game: the application setting "firstScene", behind the screen fade (the music fades too).
+    void StartFirstScene();
+    // The named scene, behind the screen fade; the keep-music flag is decided first.
+    void GoToScene(const std::string& sceneName);
+    // The keep-music decision for a requested scene: the name up to its first "-" names a parameter file
+    // whose "music" equals the track playing now. Without such a file the flag stays as it was.
+    static bool DecideKeepMusic(const std::string& sceneName, const std::string& playingTrack, bool current);
+
     const hxCAttributeSet& GetAppSettings() const { return appSettings; }
+    // The player's settings while no profile manager exists: scene states and "currentLocation" for this
+    // run only.
+    hxCAttributeSet& GetSessionPlayerSettings() { return sessionPlayerSettings; }
 
     bool quit = false;         // the process ends after the update in which this is seen
     bool returnToMenu = false; // the level is left for the main menu once the fade is done
     bool keepMusic = false;    // the music continues across the next scene change
 
+    static constexpr const char* kFirstSceneSetting = "firstScene";
+
   private:
     hxCHOGCore();
 
-    std::string pendingScreen;  // the scene or screen to switch to
-    hxCAttributeSet appSettings; // "appSettings.txt", read once
+    std::string pendingScreen;             // the scene or screen to switch to
+    hxCAttributeSet appSettings;           // "appSettings.txt", read once
+    hxCAttributeSet sessionPlayerSettings; // in-memory player settings (no profile manager yet)
 };

@@ -1,5 +1,7 @@
 #include "title/CGameSpecificGame.h"
 
+#include "title/CGameSpecificGameLevel.h"
+
 #include <memory>
 
 #include "app/hxCoreRegistry.h"
@@ -11,4 +13,8 @@ void CGameSpecificGame::CreateUserSettings() {
     if (profiles == nullptr)
         return;
     profiles->SetUserSettings(std::make_unique<CGameSpecificUserSettings>(profiles->GetLastProfileFile()));
+}
+
+std::unique_ptr<hxCHOGGameLevel> CGameSpecificGame::CreateLevel(hxCAttributeSet& playerSettings) {
+    return std::make_unique<CGameSpecificGameLevel>(playerSettings);
 }

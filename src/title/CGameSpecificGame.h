@@ -7,4 +7,6 @@ class CGameSpecificGame : public hxCGame {
   public:
     // Replaces the profile manager's settings with Fernwood's, for the last player recorded.
     void CreateUserSettings() override;
+    // Fernwood's level.
+    std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCAttributeSet& playerSettings) override;
 };

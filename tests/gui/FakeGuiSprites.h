@@ -91,7 +91,10 @@ class FakeTextSprite : public hxITextSprite {
     void SetLayer(int layer) override { state.layer = layer; }
     void SetPosition(hxSPoint point) override { state.position = point; }
     hxSPoint GetPosition() override { return state.position; }
-    void SetColour(const std::shared_ptr<hxIColour>& colour) override { state.alpha = colour->GetAlpha(); }
+    void SetColour(const std::shared_ptr<hxIColour>& newColour) override {
+        state.alpha = newColour->GetAlpha();
+        colour = newColour;
+    }
     void SetVisible(bool visible) override { state.visible = visible; }
     bool IsVisible() override { return state.visible; }
     bool IsInScene() override { return state.inScene; }
@@ -107,6 +110,7 @@ class FakeTextSprite : public hxITextSprite {
     hxSGuiTextDescription description;
     std::string text;
     SpriteState state;
+    std::shared_ptr<hxIColour> colour; // the last colour given
 };
 
 class FakeSpriteSource : public hxIGuiSpriteSource {

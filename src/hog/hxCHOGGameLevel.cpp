@@ -1,0 +1,267 @@
+#include "hog/hxCHOGGameLevel.h"
+
+#include <cstdio>
+
+#include "app/hxCoreRegistry.h"
+#include "entity/FncForEachComponent.h"
+#include "entity/hxCAttributeComponent.h"
+#include "entity/hxCEntityManager.h"
+#include "entity/hxCSaveText.h"
+#include "entity/hxCSceneFiles.h"
+#include "entity/hxCSceneLoader.h"
+#include "entity/hxCSpriteComponent.h"
+#include "gui/hxCHOGScreenFade.h"
+#include "gui/hxCWindowManager.h"
+#include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCAskedItems.h"
+#include "hog/hxCCollectableComponent.h"
+#include "hog/hxCCollecting.h"
+#include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCGUI.h"
+#include "hog/hxCHOGCore.h"
+#include "platform/hxCFileRT.h"
+#include "platform/hxCFontCache.h"
+#include "platform/hxIPlatform.h"
+
+namespace {
+const char* const kMovieKey = "movie";
+const char* const kFlashMarker = ".swf";
+const char* const kGuiParameter = "GUI";
+// The hit test's alpha threshold for clicks in the scene.
+constexpr int kClickMode = 0;
+} // namespace
+
+hxCHOGGameLevel::hxCHOGGameLevel(hxCAttributeSet& playerSettings)
+    : hxCWindow(false), playerSettings(playerSettings) {
+    name = kWindowName;
+    hxIPlatform* platform = hxGetPlatform();
+    width = platform->GetScreenWidth();
+    height = platform->GetScreenHeight();
+    x = width / 2;
+    y = height / 2;
+}
+
+hxCHOGGameLevel::~hxCHOGGameLevel() {
+    if (loaded)
+        SaveState();
+    if (entityManager && entityManager->IsLeaving())
+        playerSettings.Set("currentLocation", hxCHOGCore::Get().GetPendingScreen());
+    flyingItems.clear();
+    entityManager.reset();
+    gui.reset();
+}
+
+std::string hxCHOGGameLevel::ChooseIntroMovie(const hxCAttributeSet& table, int act) {
+    const std::string actMarker = "-ACT" + std::to_string(act) + "-";
+    for (int number = 1;; ++number) {
+        const std::string key = number == 1 ? std::string(kMovieKey) : kMovieKey + std::to_string(number);
+        const std::string value = table.GetString(key);
+        if (value.empty() || value.find(kFlashMarker) != std::string::npos)
+            return std::string();
+        const size_t dash = value.find('-');
+        if (dash == std::string::npos)
+            return value;
+        if ((value + "-").find(actMarker, dash) != std::string::npos)
+            return value.substr(0, dash);
+    }
+}
+
+std::string hxCHOGGameLevel::SceneNameFromPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = base.rfind('.');
+    return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+std::unique_ptr<hxCEntityManager> hxCHOGGameLevel::CreateEntityManager(hxCCursorManager* cursors) {
+    return std::make_unique<hxCEntityManager>(scenePath, parameters, static_cast<uint32_t>(actNumber));
+}
+
+void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* cursors) {
+    // 1-2: scene name and act, then the scene's files
+    std::string sceneName;
+    uint32_t act = 1;
+    hxCSceneFiles::SplitSceneName(requested, sceneName, act);
+    actNumber = static_cast<int>(act);
+    hxCSceneFiles files(sceneName);
+    scenePath = files.GetParameterFile();
+    // 3-5: texture pages, list font, parameters
+    files.LoadTexturePages();
+    listFont = hxGetFontCache()->GetFont(kListFont, kListFontSize);
+    files.LoadParameters(parameters);
+    if (!FileExists(scenePath, false))
+        std::printf("Scene %s: no parameter file %s; every parameter takes its default\n", requested.c_str(),
+                    scenePath.c_str());
+    // 6: the in-game GUI
+    const std::string guiLayout = parameters.GetString(kGuiParameter);
+    if (!guiLayout.empty()) {
+        gui = std::make_unique<hxCGUI>(guiLayout, listFont, hxCHOGCore::Get().GetAppSettings());
+        gui->GetFindList().SetSceneName(SceneNameFromPath(scenePath));
+        OnGUICreated(actNumber);
+    }
+    // 7-8: the entity manager; the screen fade goes back on top of the level
+    entityManager = CreateEntityManager(cursors);
+    if (hxCWindowManager* windows = hxGetWindowManager())
+        if (hxCHOGScreenFade* fade = windows->GetScreenFade())
+            if (hxCWindow* root = fade->GetParent())
+                root->AddChild(root->DetachChild(fade).release());
+    // 9: restore check
+    const std::string saved = playerSettings.GetString(scenePath);
+    if (!saved.empty()) {
+        hxCSaveText text(saved);
+        entityManager->Load(text);
+        restored = true;
+    }
+    // 11: the layers
+    hxCSceneLoader::LoadLayers(files.ReadLayerList(), files.GetSplitFolder(), *entityManager, restored);
+    // 13: fresh start or restored
+    if (restored) {
+        FncComponentPostLoad postLoad;
+        entityManager->ForEachEntityComponent(postLoad);
+    } else {
+        entityManager->ReadNextLevelTable();
+        FncComponentInitLua initLua(parameters);
+        entityManager->ForEachEntityComponent(initLua);
+        for (const hxCSceneGroup& group : entityManager->GetGroups())
+            for (const auto& entity : group.entities)
+                hxCActTriggerComponent::AttachActTriggerFromParameters(*entity, parameters, group.id);
+        hxCCollecting::ChooseAskedItems(*entityManager,
+                                        gui ? gui->GetCapacity() : hxCAskedItems::kDefaultCapacity);
+    }
+    // 14: show the current group
+    EnterGroup();
+    // 21: the screen fade clears
+    if (hxCWindowManager* windows = hxGetWindowManager())
+        if (hxCHOGScreenFade* fade = windows->GetScreenFade())
+            fade->FadeToClear();
+    loaded = true;
+    std::printf("Level: %s act %d %s\n", scenePath.c_str(), actNumber, restored ? "restored" : "started");
+    OnLevelLoaded(requested, cursors);
+}
+
+void hxCHOGGameLevel::EnterGroup() {
+    entityManager->EnterCurrentScene();
+    if (hxCSceneGroup* group = entityManager->GetCurrentGroup()) {
+        for (const auto& entity : group->entities) {
+            auto* collectable = entity->GetComponent<hxCCollectableComponent>();
+            auto* attributes = entity->GetComponent<hxCAttributeComponent>();
+            const bool found = collectable != nullptr && collectable->IsCollected() &&
+                               (attributes == nullptr || !attributes->GetBool("remain"));
+            if (found || !hxCActTriggerComponent::IsActiveForAct(*entity, actNumber))
+                entityManager->SetEntityShown(*entity, false, true);
+        }
+    }
+    if (gui)
+        hxCCollecting::BuildList(*entityManager, gui->GetFindList());
+}
+
+void hxCHOGGameLevel::SaveState() {
+    if (!entityManager)
+        return;
+    hxCSaveText text;
+    entityManager->Save(text);
+    playerSettings.Set(scenePath, text.GetText());
+    std::printf("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
+}
+
+void hxCHOGGameLevel::Update(int elapsedMs) {
+    const uint32_t elapsed = elapsedMs > 0 ? static_cast<uint32_t>(elapsedMs) : 0;
+    if (!paused && entityManager) {
+        entityManager->Update(elapsed);
+        for (size_t index = 0; index < flyingItems.size();) {
+            if (flyingItems[index].Advance(elapsed, viewZoom)) {
+                ++index;
+            } else {
+                if (auto* sprite = flyingItems[index].GetEntity()->GetComponent<hxCSpriteComponent>())
+                    sprite->RemoveFromScene();
+                flyingItems.erase(flyingItems.begin() + static_cast<long>(index));
+            }
+        }
+        CheckCompletion();
+    }
+    zoomRate = 0.0f;
+    panRateX = 0.0f;
+    panRateY = 0.0f;
+    hxCWindow::Update(elapsedMs);
+    OnLevelUpdate(elapsedMs);
+}
+
+void hxCHOGGameLevel::CheckCompletion() {
+    if (!flyingItems.empty() || nextSceneRequested)
+        return;
+    hxCSceneGroup* group = entityManager->GetCurrentGroup();
+    if (group != nullptr && !hxCCollecting::IsGroupDone(*group, actNumber))
+        return;
+    // Every item of the act is found: the act advances (the round-end windows join here once they exist).
+    entityManager->AdvanceAct();
+    actNumber = static_cast<int>(entityManager->GetActNumber());
+    std::printf("Level: %s act %d finished\n", scenePath.c_str(), actNumber - 1);
+    if (entityManager->IsLeaving()) {
+        nextSceneRequested = true;
+        hxCHOGCore::Get().GoToScene(entityManager->GetNextLevel());
+        return;
+    }
+    hxCCollecting::ReevaluateActs(*entityManager, gui ? &gui->GetFindList() : nullptr);
+    EnterGroup();
+    if (group == nullptr || hxCCollecting::IsGroupDone(*group, actNumber))
+        nextSceneRequested = true; // nothing more to do in this scene and nowhere to go
+}
+
+bool hxCHOGGameLevel::OnMouseDown(const hxSPoint& point) {
+    return true;
+}
+
+bool hxCHOGGameLevel::OnMouseMove(const hxSPoint& point) {
+    return OnLevelMouseMove(point);
+}
+
+bool hxCHOGGameLevel::OnMouseUp(const hxSPoint& point) {
+    if (!entityManager || paused)
+        return true;
+    hxIEntity* entity = entityManager->GetEntityUnderPoint(point, kClickMode, nullptr);
+    if (entity == nullptr)
+        return true;
+    auto* collectable = entity->GetComponent<hxCCollectableComponent>();
+    if (collectable != nullptr && collectable->IsCollected())
+        return true;
+    if (hxCCollecting::TryCollect(*entity, gui ? &gui->GetFindList() : nullptr)) {
+        auto* attributes = entity->GetComponent<hxCAttributeComponent>();
+        std::printf("Level: found %s\n", attributes != nullptr ? attributes->GetString("name").c_str() : "?");
+        StartFlyingItem(*entity);
+    }
+    return true;
+}
+
+void hxCHOGGameLevel::StartFlyingItem(hxIEntity& entity) {
+    if (entity.GetComponent<hxCCollectionListComponent>() == nullptr)
+        return;
+    auto* sprite = entity.GetComponent<hxCSpriteComponent>();
+    if (sprite != nullptr)
+        sprite->AddToScene(); // seen fading
+    flyingItems.emplace_back(&entity, sprite != nullptr ? sprite->GetSprite() : nullptr);
+}
+
+bool hxCHOGGameLevel::OnKeyDown(int key) {
+    switch (key) {
+    case 'H':
+        zoomRate = -1.0f;
+        return true;
+    case 'Y':
+        zoomRate = 1.0f;
+        return true;
+    case 'J':
+        panRateX = -1.0f;
+        return true;
+    case 'L':
+        panRateX = 1.0f;
+        return true;
+    case 'I':
+        panRateY = -1.0f;
+        return true;
+    case 'K':
+        panRateY = 1.0f;
+        return true;
+    default:
+        return false;
+    }
+}

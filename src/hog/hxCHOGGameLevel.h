@@ -1,0 +1,102 @@
+#pragma once
+// The window in which a scene is played ("hxCHOGGameLevel"): it loads the scene with its act, builds the
+// in-game GUI and the entity manager, forwards time and pointer input to the scene, strikes found items
+// off the list, moves to the next act or scene once everything is found, and writes the scene's state into
+// the player's settings when it is deleted.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/hxCAttributeSet.h"
+#include "gui/hxCWindow.h"
+#include "gui/hxIKeyListener.h"
+#include "hog/hxCFlyingItem.h"
+
+class hxCEntityManager;
+class hxCGUI;
+class hxIFont;
+class hxIEntity;
+class hxCCursorManager;
+
+class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
+  public:
+    // playerSettings: where the scene states are kept (the current player's settings); must outlive the
+    // level.
+    explicit hxCHOGGameLevel(hxCAttributeSet& playerSettings);
+    // Leaving a level: the scene's state is saved into the player's settings, then everything is deleted.
+    ~hxCHOGGameLevel() override;
+
+    // window
+    void Update(int elapsedMs) override;
+    bool OnMouseDown(const hxSPoint& point) override;
+    bool OnMouseMove(const hxSPoint& point) override;
+    bool OnMouseUp(const hxSPoint& point) override;
+
+    // level hooks for the title
+    virtual std::unique_ptr<hxCEntityManager> CreateEntityManager(hxCCursorManager* cursors);
+    virtual void OnLevelUpdate(int elapsedMs) {}
+    virtual bool OnLevelMouseMove(const hxSPoint& point) { return true; }
+    virtual void OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) {}
+    virtual void OnGUICreated(int act) {}
+
+    // keys: the view's zoom ("H", "Y") and pan ("J", "L", "I", "K") rates
+    bool OnKeyDown(int key) override;
+
+    // loading
+    // Loads the scene named sceneName ("garden", "garden-ACT2" or a parameter file path): fresh, or
+    // restored from the player's settings.
+    void Load(const std::string& sceneName, hxCCursorManager* cursors);
+
+    // Saves the scene's state into the player's settings under the scene path.
+    void SaveState();
+
+    // questions
+    hxCEntityManager* GetEntityManager() const { return entityManager.get(); }
+    hxCGUI* GetGUI() const { return gui.get(); }
+    const std::string& GetScenePath() const { return scenePath; }
+    int GetActNumber() const { return actNumber; }
+    bool IsRestored() const { return restored; }
+    const hxCAttributeSet& GetParameters() const { return parameters; }
+    size_t GetFlyingItemCount() const { return flyingItems.size(); }
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool on) { paused = on; }
+
+    // intro movie
+    // The movie the entries "movie", "movie2", "movie3"... choose for act: an entry without "-" is the
+    // movie; "intro-ACT2-ACT3" is "intro" in acts 2 and 3 only; an empty entry or one naming ".swf" ends
+    // the search without a movie (empty answer).
+    static std::string ChooseIntroMovie(const hxCAttributeSet& parameters, int act);
+    // The scene name without folders and extension ("scenes/garden/garden.txt" gives "garden").
+    static std::string SceneNameFromPath(const std::string& path);
+
+    static constexpr const char* kWindowName = "hxCHOGGameLevel";
+    static constexpr const char* kListFont = "fonts/HOGList.ttf";
+    static constexpr int kListFontSize = 24;
+
+  protected:
+    // Shows the current group with only the entities of the act, and rebuilds the find list.
+    void EnterGroup();
+    // Once nothing is flying and the current group is done: the act advances, then the next scene is asked
+    // for or the candidates of the new act are chosen.
+    void CheckCompletion();
+    void StartFlyingItem(hxIEntity& entity);
+
+    int actNumber = 1;                               // the act the scene is played in
+    std::string scenePath;                           // after loading: the parameter file's path
+    std::unique_ptr<hxCEntityManager> entityManager; // the scene's entities
+    std::unique_ptr<hxCGUI> gui;                     // the find list's window; none without "GUI"
+    hxCAttributeSet parameters;                      // the scene's parameter table
+    std::shared_ptr<hxIFont> listFont;               // "fonts/HOGList.ttf" at 24
+    hxCAttributeSet& playerSettings;                 // where scene states are stored (not owned)
+    bool paused = false;                             // a holding panel is open; the scene stands still
+    bool restored = false;                           // loaded from a saved state
+    bool loaded = false;                             // Load has run
+    bool nextSceneRequested = false;                 // the HOG core has been asked for the next scene
+    std::vector<hxCFlyingItem> flyingItems;          // found items still fading
+    float zoomRate = 0.0f;                           // view zoom rate for the next update, -1 to 1
+    float panRateX = 0.0f;                           // view pan rates for the next update, -1 to 1
+    float panRateY = 0.0f;
+    float viewZoom = 1.0f; // the view's scale
+};

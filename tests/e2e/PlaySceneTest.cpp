@@ -1,0 +1,45 @@
+// A whole scene played headless through the real executable: --scene starts it, an input script clicks
+// every item, and the level moves on to the next scene.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+using namespace fernwood_test;
+
+namespace {
+
+size_t CountOf(const std::string& text, const std::string& wanted) {
+    size_t count = 0;
+    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
+    ScratchFolder scratch("fernwood-play");
+    const auto userFolder = scratch.Path() / "user";
+    const std::string script =
+        (std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt").string();
+    GameRun run = RunGame({"--frames", "420", "--fixed-step", "16", "--scene", "study", "--input-script",
+                           script, "--user-dir", userFolder.string(), "--data-dir", DataFolder().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Level: scenes/study/study.txt act 1 started"), std::string::npos)
+        << run.output;
+    const size_t finished = run.output.find("Level: scenes/study/study.txt act 1 finished");
+    ASSERT_NE(finished, std::string::npos) << run.output;
+    // In the study: five single pictures, the key, three coins, and five of the twelve candidates (the
+    // find list's twelve places less seven fixed kinds). Later clicks land in the garden.
+    const std::string study = run.output.substr(0, finished);
+    EXPECT_EQ(CountOf(study, "Level: found REQ-"), 5u) << run.output;
+    EXPECT_EQ(CountOf(study, "Level: found HDN-coin"), 3u) << run.output;
+    EXPECT_EQ(CountOf(study, "Level: found HDN-key"), 1u) << run.output;
+    EXPECT_EQ(CountOf(study, "Level: found PCK-"), 5u) << run.output;
+    const size_t saved = run.output.find("Level: scenes/study/study.txt state saved");
+    const size_t garden = run.output.find("Level: scenes/garden/garden.txt act 1 started");
+    ASSERT_NE(saved, std::string::npos) << run.output;
+    ASSERT_NE(garden, std::string::npos) << run.output;
+    EXPECT_LT(finished, saved);
+    EXPECT_LT(saved, garden);
+}
+
+} // namespace
