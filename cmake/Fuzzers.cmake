@@ -17,8 +17,8 @@ foreach(source IN LISTS FUZZ_SOURCES)
     get_filename_component(name ${source} NAME_WE)
     string(REGEX REPLACE "^fuzz_" "" reader ${name})
     set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus/${reader})
-    set(work ${FUZZ_BINARY_DIR}/work/${reader})
-    # New inputs go to the work folder; the committed corpus is only read.
+    set(work ${FUZZ_BINARY_DIR}/new-inputs/${reader})
+    # New inputs go to the new-inputs folder; the committed corpus is only read.
     add_test(NAME fuzz.${reader}
              COMMAND sh -c "mkdir -p '${work}' && exec '${FUZZ_BINARY_DIR}/${name}' -max_total_time=${FERNWOOD_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096 '${work}' '${corpus}'")
 endforeach()
