@@ -1,9 +1,14 @@
 #include "app/hxCGame.h"
 
+#include <string>
+#include <vector>
+
 #include "app/hxCoreRegistry.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
+#include "frontend/hxCFrontEnd.h"
+#include "frontend/hxCHOGMainMenu.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"
@@ -17,7 +22,9 @@
 #include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
+#include "platform/hxIPublisher.h"
 #include "profile/hxCDataFile.h"
+#include "profile/hxCHighScoreTable.h"
 #include "profile/hxCProfileManager.h"
 
 namespace {
@@ -25,10 +32,48 @@ namespace {
 const char* const kSceneOption = "scene";
 const char* const kMainMenuWindow = "MainMenuWindow";
 const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
+// Screen requests that end a game and return to the front end.
+const char* const kMainMenuRequest = "mainMenu";
+const char* const kHighScoreRequest = "highScoreScreen";
 
 // The player's settings: the current player's once a profile is selected, else the run's own.
 hxCAttributeSet& PlayerSettingsStore() {
     return hxCHOGCore::Get().GetSessionPlayerSettings();
+}
+
+// The current player's file, or none.
+hxCDataFile* CurrentPlayerFile() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    return settings != nullptr ? settings->GetPlayerFile() : nullptr;
+}
+
+// The level keeps scene states in the settings store; the player's file is where they last between runs.
+// Before a level starts the store gets exactly the current player's scene states...
+void LoadSceneStates() {
+    hxCAttributeSet& store = PlayerSettingsStore();
+    hxCDataFile* file = CurrentPlayerFile();
+    if (file == nullptr)
+        return; // no player: the run's own states stand
+    std::vector<std::string> stale;
+    for (const auto& [key, value] : store.GetEntries())
+        if (hxCUserSettings::IsSceneStateKey(key))
+            stale.push_back(key);
+    for (const std::string& key : stale)
+        store.Remove(key);
+    for (const auto& [key, value] : file->GetValues())
+        if (hxCUserSettings::IsSceneStateKey(key))
+            store.Set(key, value);
+}
+
+// ...and once it is gone they go back into the file (written by the next save).
+void StoreSceneStates() {
+    hxCDataFile* file = CurrentPlayerFile();
+    if (file == nullptr)
+        return;
+    for (const auto& [key, value] : PlayerSettingsStore().GetEntries())
+        if (hxCUserSettings::IsSceneStateKey(key))
+            file->SetValue(key, value);
 }
 } // namespace
 
@@ -41,11 +86,17 @@ void hxCGame::Draw() {
     hxGetPlatform()->OnFrameDrawn();
 }
 
-void hxCGame::StartSplashSequence() {}
+void hxCGame::StartSplashSequence() {
+    // "--layout FILE" shows that layout instead, for authors and tests.
+    if (hxGetWindowManager()->OpenLayoutFromOption())
+        return;
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr);
+}
 
 void hxCGame::StartLevel() {
     DeleteLevel();
     hxCHOGCore::Get();
+    LoadSceneStates();
     std::unique_ptr<hxCHOGGameLevel> created = CreateLevel(PlayerSettingsStore());
     currentLevel = created.get();
     if (hxCWindow* root = hxGetRootWindow())
@@ -78,6 +129,7 @@ void hxCGame::DeleteLevel() {
         level.reset();
     else
         delete leaving; // unlinks itself from the root window
+    StoreSceneStates();
     if (hxCTextureManager* textures = hxGetTextureManager())
         textures->ClearLevelTextures();
 }
@@ -86,6 +138,23 @@ void hxCGame::ProcessPendingScreen() {
     if (!pendingScreen.empty())
         return;
     pendingScreen = hxCHOGCore::Get().TakePendingScreen();
+    const bool toHighScores = pendingScreen == kHighScoreRequest;
+    if (!toHighScores && pendingScreen != kMainMenuRequest)
+        return; // a scene: started by the update once the screen is covered
+    // The game is over: its score is offered to the table and the player's progress starts again.
+    DeleteLevel();
+    pendingScreen.clear();
+    if (hxCProfileManager* profiles = hxGetProfileManager()) {
+        hxCHighScoreTable::Get().SubmitCurrentPlayer(*profiles, hxCHOGCore::Get().GetAppSettings());
+        if (profiles->GetUserSettings()->GetPlayerFile() != nullptr)
+            profiles->GetUserSettings()->ResetProgress();
+    }
+    hxCFrontEnd::OpenMainMenu();
+    if (toHighScores) {
+        hxCFrontEnd::OpenModal(hxCFrontEnd::kHighScoresLayout, nullptr);
+        if (hxIPublisher* publisher = hxGetPublisher())
+            publisher->OnHighScoreScreen();
+    }
 }
 
 void hxCGame::CreateFactories() {
@@ -119,6 +188,8 @@ void hxCGame::Initialise() {
     guiScene = std::make_shared<hxCSceneRT>();
     hxSetGuiScene(guiScene.get());
     core.windowManager.Set(new hxCWindowManager(guiScene));
+    if (hxCProfileManager* profiles = hxGetProfileManager())
+        hxCHOGMainMenu::ConnectProfileManager(*profiles);
     hxGetPlatform()->OnStartup();
     if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
         fade->SetOverlay(true);
@@ -154,7 +225,13 @@ void hxCGame::Update(uint32_t elapsedMs) {
     hxCHOGCore& core = hxCHOGCore::Get();
     if (core.returnToMenu && !fading) {
         core.returnToMenu = false;
+        if (hxCAudioManagerRT* audio = hxGetAudioManager())
+            audio->StopSounds(false);
         DeleteLevel();
+        if (hxCProfileManager* profiles = hxGetProfileManager())
+            if (profiles->GetLastProfile() >= 0)
+                profiles->SaveAll(true);
+        hxCFrontEnd::OpenMainMenu();
     }
     // 9-10: the scene change, once the fade covers the screen and the main menu is gone
     ProcessPendingScreen();
