@@ -65,14 +65,13 @@ void hxCHOGMainMenu::Setup() {
 }
 
 void hxCHOGMainMenu::SetupButtons(bool withoutPlayer, bool gameInProgress) {
-    if (auto* welcome = FindElement<hxCTextBox>(kWelcomeName, "TextBox", true)) {
-        hxCProfileManager* profiles = hxGetProfileManager();
-        if (withoutPlayer || profiles == nullptr)
-            welcome->SetRawText("");
-        else
-            welcome->SetRawText(hxCFrontEnd::FormatLocalised(
-                kWelcomeKey, profiles->GetProfileName(profiles->GetLastProfile())));
-    }
+    hxCProfileManager* profiles = hxGetProfileManager();
+    const std::string player = withoutPlayer || profiles == nullptr
+                                   ? std::string()
+                                   : profiles->GetProfileName(profiles->GetLastProfile());
+    if (auto* welcome = FindElement<hxCTextBox>(kWelcomeName, "TextBox", true))
+        welcome->SetRawText(player.empty() ? std::string()
+                                           : hxCFrontEnd::FormatLocalised(kWelcomeKey, player));
     struct ButtonSetup {
         const char* name;
         fncButtonAction* action;
@@ -93,9 +92,11 @@ void hxCHOGMainMenu::SetupButtons(bool withoutPlayer, bool gameInProgress) {
             button->SetEnabled(setup.enabled);
         }
     }
-    std::printf("Main menu: %s\n", withoutPlayer    ? "no player"
-                                   : gameInProgress ? "Continue shown, New Game hidden"
-                                                    : "New Game shown, Continue hidden");
+    if (withoutPlayer)
+        std::printf("Main menu: no player\n");
+    else
+        std::printf("Main menu: %s, %s\n", player.c_str(),
+                    gameInProgress ? "Continue shown, New Game hidden" : "New Game shown, Continue hidden");
 }
 
 void hxCHOGMainMenu::RefreshButtons() {
