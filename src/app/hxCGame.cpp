@@ -15,6 +15,7 @@
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxCSceneRT.h"
@@ -166,6 +167,7 @@ void hxCGame::CreateFactories() {
     core.entityFactory.Set(new hxCHOGEntityFactory());
     auto* menus = new hxCHOGMenuFactory();
     menus->RegisterFrameworkMenus();
+    menus->RegisterMenu(hxCHOGGUI::kClassName, &hxCHOGGUI::Create);
     menus->RegisterTitleMenus();
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();
@@ -212,13 +214,13 @@ void hxCGame::Update(uint32_t elapsedMs) {
         }
     }
     runningTime += elapsedMs;
-    if (hxCAudioManagerRT* audio = hxGetAudioManager())
-        audio->Update(static_cast<int>(elapsedMs));
     hxCWindowManager* windows = hxGetWindowManager();
     if (hxCKeyInputHandler* keys = hxGetKeyInputHandler())
         keys->Dispatch();
     if (windows != nullptr)
         windows->UpdateGui(static_cast<int>(elapsedMs));
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->Update(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
     const bool fading = windows != nullptr && windows->IsFadeInProgress();
     // 8: back to the main menu
@@ -237,10 +239,10 @@ void hxCGame::Update(uint32_t elapsedMs) {
     ProcessPendingScreen();
     if (!pendingScreen.empty() && !fading &&
         (windows == nullptr || windows->FindWindowNamed(kMainMenuWindow) == nullptr)) {
+        if (hxCAudioManagerRT* audio = hxGetAudioManager())
+            audio->StopSounds(core.keepMusic);
         if (hxCTextureManager* textures = hxGetTextureManager())
             textures->ClearLevelTextures();
-        if (hxCAudioManagerRT* audio = hxGetAudioManager())
-            audio->StopSounds(hxCHOGCore::Get().keepMusic);
         StartLevel();
         return;
     }

@@ -9,6 +9,7 @@
 #include "entity/hxCSceneLoader.h"
 #include "entity/hxCSpriteComponent.h"
 #include "gui/hxCAttributeSet.h"
+#include "hog/hxCActTriggerComponent.h"
 
 namespace {
 const char* const kSplitFolder = "scenes/garden/split/";
@@ -50,9 +51,9 @@ TEST_F(EntityManagerTest, SetsEntitiesUpFromTheirNameMarkers) {
     EXPECT_TRUE(attributes->GetBool("remain"));
     EXPECT_FALSE(attributes->GetBool("cmnTex"));
     EXPECT_TRUE(attributes->HasBool("picked"));
-    ASSERT_NE(key->GetComponent<ActTriggerStandIn>(), nullptr);
-    EXPECT_EQ(key->GetComponent<ActTriggerStandIn>()->initCount,
-              2); // added and initialised, then Init for all
+    // The act trigger takes the marker's act value.
+    ASSERT_NE(key->GetComponent<hxCActTriggerComponent>(), nullptr);
+    EXPECT_EQ(key->GetComponent<hxCActTriggerComponent>()->GetActValue(), "2");
 
     hxIEntity* apple = MakeEntity(manager, "-!CMN-apple", 0);
     EXPECT_EQ(NameOf(*apple), "apple");

@@ -89,7 +89,10 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     testing::internal::CaptureStdout();
     factory.RegisterAll();
     std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(trace, "registering : hxCAttributeComponent\nregistering : hxCSpriteComponent\n");
+    // The table's order, for the classes built so far.
+    EXPECT_EQ(trace, "registering : hxCAttributeComponent\nregistering : hxCActTriggerComponent\n"
+                     "registering : hxCSpriteComponent\nregistering : hxCCollectableComponent\n"
+                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);
