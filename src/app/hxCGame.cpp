@@ -37,8 +37,12 @@ const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
 const char* const kMainMenuRequest = "mainMenu";
 const char* const kHighScoreRequest = "highScoreScreen";
 
-// The player's settings: the current player's once a profile is selected, else the run's own.
-hxCAttributeSet& PlayerSettingsStore() {
+// Where scene states are kept: the current player's file, or the run's own store while no player is current.
+hxCDataFile& PlayerSettingsStore() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    if (settings != nullptr && settings->GetPlayerFile() != nullptr)
+        return *settings->GetPlayerFile();
     return hxCHOGCore::Get().GetSessionPlayerSettings();
 }
 
@@ -109,15 +113,13 @@ void hxCGame::StartLevel() {
     if (settings != nullptr) {
         settings->SetPreviousLocation(settings->GetCurrentLocation());
         settings->SetCurrentLocation(pendingScreen);
-        if (settings->GetPlayerFile() != nullptr)
-            settings->GetPlayerFile()->SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
     }
-    PlayerSettingsStore().Set(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
+    PlayerSettingsStore().SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
     currentLevel->Load(pendingScreen, nullptr);
     pendingScreen.clear();
 }
 
-std::unique_ptr<hxCHOGGameLevel> hxCGame::CreateLevel(hxCAttributeSet& playerSettings) {
+std::unique_ptr<hxCHOGGameLevel> hxCGame::CreateLevel(hxCDataFile& playerSettings) {
     return std::make_unique<hxCHOGGameLevel>(playerSettings);
 }
 

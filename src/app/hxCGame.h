@@ -24,7 +24,7 @@ class hxCGame {
     virtual void StartSplashSequence();
     virtual void StartLevel();
     // A new level for the player's settings (the title makes its own).
-    virtual std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCAttributeSet& playerSettings);
+    virtual std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings);
     virtual void ProcessPendingScreen();
     virtual void CreateFactories();
     virtual void OnGuiPreloaded() {}

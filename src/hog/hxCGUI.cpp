@@ -21,6 +21,7 @@ hxCGUI::hxCGUI(const std::string& layoutPath, std::shared_ptr<hxIFont> font, con
         for (hxCWindow* panel : {inventoryPanel, listPanel})
             if (panel != nullptr)
                 panel->SetBackingVisible(false);
+        HideInventoryCounts();
     }
     findList = std::make_unique<hxCFindList>(window, settings);
 }
@@ -30,6 +31,19 @@ hxCGUI::~hxCGUI() {
     hxCWindowManager* windows = hxGetWindowManager();
     if (window != nullptr && windows != nullptr)
         windows->RequestClose(window, false);
+}
+
+void hxCGUI::HideInventoryCounts() {
+    // The inventory bar shows a slot's count only while that slot holds several of an item.
+    for (int slot = 1;; ++slot) {
+        const std::string count = "invCount" + std::to_string(slot);
+        hxCWindow* text = window->FindByName(count);
+        if (text == nullptr)
+            break;
+        text->RemoveFromScene();
+        if (hxCWindow* panel = window->FindByName(count + "Panel"))
+            panel->RemoveFromScene();
+    }
 }
 
 size_t hxCGUI::GetCapacity() const {

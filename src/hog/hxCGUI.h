@@ -30,6 +30,9 @@ class hxCGUI {
     static constexpr const char* kBackgroundName = "HOGGUIBackground";
 
   private:
+    // Takes every "invCount%d" element and its "invCount%dPanel" out of the scene.
+    void HideInventoryCounts();
+
     hxCWindow* window = nullptr;           // the GUI window (owned by its parent window)
     hxCWindow* inventoryPanel = nullptr;   // "HOGGUIInvPanel", or none
     hxCWindow* listPanel = nullptr;        // "HOGGUIListPanel", or none

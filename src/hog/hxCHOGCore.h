@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/hxCAttributeSet.h"
+#include "profile/hxCDataFile.h"
 
 class hxCHOGCore {
   public:
@@ -30,7 +31,7 @@ class hxCHOGCore {
     const hxCAttributeSet& GetAppSettings() const { return appSettings; }
     // The player's settings while no profile manager exists: scene states and "currentLocation" for this
     // run only.
-    hxCAttributeSet& GetSessionPlayerSettings() { return sessionPlayerSettings; }
+    hxCDataFile& GetSessionPlayerSettings() { return sessionPlayerSettings; }
 
     bool quit = false;         // the process ends after the update in which this is seen
     bool returnToMenu = false; // the level is left for the main menu once the fade is done
@@ -43,5 +44,5 @@ class hxCHOGCore {
 
     std::string pendingScreen;             // the scene or screen to switch to
     hxCAttributeSet appSettings;           // "appSettings.txt", read once
-    hxCAttributeSet sessionPlayerSettings; // in-memory player settings (no profile manager yet)
+    hxCDataFile sessionPlayerSettings{""}; // scene states kept in memory while no player is current
 };

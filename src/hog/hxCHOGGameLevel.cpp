@@ -31,7 +31,7 @@ const char* const kGuiParameter = "GUI";
 constexpr int kClickMode = 0;
 } // namespace
 
-hxCHOGGameLevel::hxCHOGGameLevel(hxCAttributeSet& playerSettings)
+hxCHOGGameLevel::hxCHOGGameLevel(hxCDataFile& playerSettings)
     : hxCWindow(false), playerSettings(playerSettings) {
     name = kWindowName;
     hxIPlatform* platform = hxGetPlatform();
@@ -45,7 +45,7 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
     if (loaded)
         SaveState();
     if (entityManager && entityManager->IsLeaving())
-        playerSettings.Set("currentLocation", hxCHOGCore::Get().GetPendingScreen());
+        playerSettings.SetValue("currentLocation", hxCHOGCore::Get().GetPendingScreen());
     flyingItems.clear();
     entityManager.reset();
     gui.reset();
@@ -106,7 +106,7 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
             if (hxCWindow* root = fade->GetParent())
                 root->AddChild(root->DetachChild(fade).release());
     // 9: restore check
-    const std::string saved = playerSettings.GetString(scenePath);
+    const std::string saved = playerSettings.GetValue(scenePath);
     if (!saved.empty()) {
         hxCSaveText text(saved);
         entityManager->Load(text);
@@ -160,7 +160,7 @@ void hxCHOGGameLevel::SaveState() {
         return;
     hxCSaveText text;
     entityManager->Save(text);
-    playerSettings.Set(scenePath, text.GetText());
+    playerSettings.SetValue(scenePath, text.GetText());
     std::printf("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 

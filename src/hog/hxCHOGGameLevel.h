@@ -13,6 +13,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxIKeyListener.h"
 #include "hog/hxCFlyingItem.h"
+#include "profile/hxCDataFile.h"
 
 class hxCEntityManager;
 class hxCGUI;
@@ -24,7 +25,7 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
   public:
     // playerSettings: where the scene states are kept (the current player's settings); must outlive the
     // level.
-    explicit hxCHOGGameLevel(hxCAttributeSet& playerSettings);
+    explicit hxCHOGGameLevel(hxCDataFile& playerSettings);
     // Leaving a level: the scene's state is saved into the player's settings, then everything is deleted.
     ~hxCHOGGameLevel() override;
 
@@ -89,7 +90,7 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     std::unique_ptr<hxCGUI> gui;                     // the find list's window; none without "GUI"
     hxCAttributeSet parameters;                      // the scene's parameter table
     std::shared_ptr<hxIFont> listFont;               // "fonts/HOGList.ttf" at 24
-    hxCAttributeSet& playerSettings;                 // where scene states are stored (not owned)
+    hxCDataFile& playerSettings;                 // where scene states are stored (not owned)
     bool paused = false;                             // a holding panel is open; the scene stands still
     bool restored = false;                           // loaded from a saved state
     bool loaded = false;                             // Load has run

@@ -15,6 +15,6 @@ void CGameSpecificGame::CreateUserSettings() {
     profiles->SetUserSettings(std::make_unique<CGameSpecificUserSettings>(profiles->GetLastProfileFile()));
 }
 
-std::unique_ptr<hxCHOGGameLevel> CGameSpecificGame::CreateLevel(hxCAttributeSet& playerSettings) {
+std::unique_ptr<hxCHOGGameLevel> CGameSpecificGame::CreateLevel(hxCDataFile& playerSettings) {
     return std::make_unique<CGameSpecificGameLevel>(playerSettings);
 }

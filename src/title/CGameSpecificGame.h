@@ -8,5 +8,5 @@ class CGameSpecificGame : public hxCGame {
     // Replaces the profile manager's settings with Fernwood's, for the last player recorded.
     void CreateUserSettings() override;
     // Fernwood's level.
-    std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCAttributeSet& playerSettings) override;
+    std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings) override;
 };

@@ -8,7 +8,7 @@ std::unique_ptr<hxCEntityManager> CGameSpecificGameLevel::CreateEntityManager(hx
 }
 
 void CGameSpecificGameLevel::OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) {
-    if (playerSettings.GetString(scenePath).empty())
+    if (playerSettings.GetValue(scenePath).empty())
         for (const char* key : {"bonusScore", "skillScore", "hints"})
-            playerSettings.Set(key, "0");
+            playerSettings.SetValue(key, "0");
 }
