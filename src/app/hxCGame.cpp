@@ -1,7 +1,6 @@
 #include "app/hxCGame.h"
 
 #include <string>
-#include <vector>
 
 #include "app/hxCoreRegistry.h"
 #include "engine/TOptions.h"
@@ -45,41 +44,6 @@ hxCDataFile& PlayerSettingsStore() {
         return *settings->GetPlayerFile();
     return hxCHOGCore::Get().GetSessionPlayerSettings();
 }
-
-// The current player's file, or none.
-hxCDataFile* CurrentPlayerFile() {
-    hxCProfileManager* profiles = hxGetProfileManager();
-    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
-    return settings != nullptr ? settings->GetPlayerFile() : nullptr;
-}
-
-// The level keeps scene states in the settings store; the player's file is where they last between runs.
-// Before a level starts the store gets exactly the current player's scene states...
-void LoadSceneStates() {
-    hxCAttributeSet& store = PlayerSettingsStore();
-    hxCDataFile* file = CurrentPlayerFile();
-    if (file == nullptr)
-        return; // no player: the run's own states stand
-    std::vector<std::string> stale;
-    for (const auto& [key, value] : store.GetEntries())
-        if (hxCUserSettings::IsSceneStateKey(key))
-            stale.push_back(key);
-    for (const std::string& key : stale)
-        store.Remove(key);
-    for (const auto& [key, value] : file->GetValues())
-        if (hxCUserSettings::IsSceneStateKey(key))
-            store.Set(key, value);
-}
-
-// ...and once it is gone they go back into the file (written by the next save).
-void StoreSceneStates() {
-    hxCDataFile* file = CurrentPlayerFile();
-    if (file == nullptr)
-        return;
-    for (const auto& [key, value] : PlayerSettingsStore().GetEntries())
-        if (hxCUserSettings::IsSceneStateKey(key))
-            file->SetValue(key, value);
-}
 } // namespace
 
 hxCGame::~hxCGame() = default;
@@ -101,7 +65,6 @@ void hxCGame::StartSplashSequence() {
 void hxCGame::StartLevel() {
     DeleteLevel();
     hxCHOGCore::Get();
-    LoadSceneStates();
     std::unique_ptr<hxCHOGGameLevel> created = CreateLevel(PlayerSettingsStore());
     currentLevel = created.get();
     if (hxCWindow* root = hxGetRootWindow())
@@ -132,7 +95,6 @@ void hxCGame::DeleteLevel() {
         level.reset();
     else
         delete leaving; // unlinks itself from the root window
-    StoreSceneStates();
     if (hxCTextureManager* textures = hxGetTextureManager())
         textures->ClearLevelTextures();
 }

@@ -14,8 +14,6 @@ class hxCAttributeSet {
     void SetIfAbsent(const std::string& key, const std::string& value);
     // Sets every entry of the other set, overwriting.
     void Merge(const hxCAttributeSet& other);
-    // Erases the key, if present.
-    void Remove(const std::string& key) { entries.erase(key); }
 
     bool Has(const std::string& key) const;
     // The value, or the given default (empty) when absent.

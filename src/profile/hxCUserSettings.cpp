@@ -107,13 +107,6 @@ void hxCUserSettings::InitNewProfile() {
     ResetProgress();
 }
 
-bool hxCUserSettings::IsSceneStateKey(const std::string& key) {
-    for (const char* marker : kSceneStateMarkers)
-        if (key.find(marker) != std::string::npos)
-            return true;
-    return false;
-}
-
 void hxCUserSettings::ResetProgress() {
     StoreValue(keys::kMap, "");
     if (playerFile) {

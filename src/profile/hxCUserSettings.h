@@ -64,8 +64,6 @@ class hxCUserSettings {
     void ResetProgress();
     // Writes the six presentation settings to their keys.
     void StorePresentationSettings();
-    // Whether a player-file key holds a scene's saved state (it contains the scene's path: ".lua", ".txt").
-    static bool IsSceneStateKey(const std::string& key);
     // Hands the volumes and the mute flag to the audio manager.
     void ApplyVolumes();
 
