@@ -1,9 +1,13 @@
 #include "app/hxCGame.h"
 
+#include <string>
+
 #include "app/hxCoreRegistry.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
+#include "frontend/hxCFrontEnd.h"
+#include "frontend/hxCHOGMainMenu.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"
@@ -18,7 +22,9 @@
 #include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
+#include "platform/hxIPublisher.h"
 #include "profile/hxCDataFile.h"
+#include "profile/hxCHighScoreTable.h"
 #include "profile/hxCProfileManager.h"
 
 namespace {
@@ -26,6 +32,9 @@ namespace {
 const char* const kSceneOption = "scene";
 const char* const kMainMenuWindow = "MainMenuWindow";
 const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
+// Screen requests that end a game and return to the front end.
+const char* const kMainMenuRequest = "mainMenu";
+const char* const kHighScoreRequest = "highScoreScreen";
 
 // Where scene states are kept: the current player's file, or the run's own store while no player is current.
 hxCDataFile& PlayerSettingsStore() {
@@ -46,7 +55,12 @@ void hxCGame::Draw() {
     hxGetPlatform()->OnFrameDrawn();
 }
 
-void hxCGame::StartSplashSequence() {}
+void hxCGame::StartSplashSequence() {
+    // "--layout FILE" shows that layout instead, for authors and tests.
+    if (hxGetWindowManager()->OpenLayoutFromOption())
+        return;
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr);
+}
 
 void hxCGame::StartLevel() {
     DeleteLevel();
@@ -89,6 +103,23 @@ void hxCGame::ProcessPendingScreen() {
     if (!pendingScreen.empty())
         return;
     pendingScreen = hxCHOGCore::Get().TakePendingScreen();
+    const bool toHighScores = pendingScreen == kHighScoreRequest;
+    if (!toHighScores && pendingScreen != kMainMenuRequest)
+        return; // a scene: started by the update once the screen is covered
+    // The game is over: its score is offered to the table and the player's progress starts again.
+    DeleteLevel();
+    pendingScreen.clear();
+    if (hxCProfileManager* profiles = hxGetProfileManager()) {
+        hxCHighScoreTable::Get().SubmitCurrentPlayer(*profiles, hxCHOGCore::Get().GetAppSettings());
+        if (profiles->GetUserSettings()->GetPlayerFile() != nullptr)
+            profiles->GetUserSettings()->ResetProgress();
+    }
+    hxCFrontEnd::OpenMainMenu();
+    if (toHighScores) {
+        hxCFrontEnd::OpenModal(hxCFrontEnd::kHighScoresLayout, nullptr);
+        if (hxIPublisher* publisher = hxGetPublisher())
+            publisher->OnHighScoreScreen();
+    }
 }
 
 void hxCGame::CreateFactories() {
@@ -123,6 +154,8 @@ void hxCGame::Initialise() {
     guiScene = std::make_shared<hxCSceneRT>();
     hxSetGuiScene(guiScene.get());
     core.windowManager.Set(new hxCWindowManager(guiScene));
+    if (hxCProfileManager* profiles = hxGetProfileManager())
+        hxCHOGMainMenu::ConnectProfileManager(*profiles);
     hxGetPlatform()->OnStartup();
     if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
         fade->SetOverlay(true);
@@ -163,6 +196,10 @@ void hxCGame::Update(uint32_t elapsedMs) {
         if (hxCAudioManagerRT* audio = hxGetAudioManager())
             audio->StopSounds(false);
         DeleteLevel();
+        if (hxCProfileManager* profiles = hxGetProfileManager())
+            if (profiles->GetLastProfile() >= 0)
+                profiles->SaveAll(true);
+        hxCFrontEnd::OpenMainMenu();
     }
     // 9-10: the scene change, once the fade covers the screen and the main menu is gone
     ProcessPendingScreen();

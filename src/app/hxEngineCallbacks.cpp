@@ -10,6 +10,7 @@
 #include "app/hxUpdateTimerRT.h"
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
+#include "frontend/hxCFrontEnd.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
@@ -91,6 +92,9 @@ bool OnEngineInit() {
 
 bool OnEngineEvent(const RT50::TEvent& event) {
     hxGetPlatform()->ApplyScreenMode(0);
+    // Closing the window asks first; a second close while the question is open changes nothing.
+    if (event.kind == 0 && hxGetWindowManager() != nullptr)
+        hxCFrontEnd::OpenQuitConfirmation();
     hxSPoint point{event.x, event.y};
     hxGetPlatform()->WindowToScreen(point);
     // Pointer events go down the window tree (the window manager drops them while input is blocked or the

@@ -2,6 +2,14 @@
 
 #include <cstdio>
 
+#include "frontend/hxCHOGChoosePlayerMenu.h"
+#include "frontend/hxCHOGConfirmMenu.h"
+#include "frontend/hxCHOGHighScoresMenu.h"
+#include "frontend/hxCHOGInfoBoxMenu.h"
+#include "frontend/hxCHOGMainMenu.h"
+#include "frontend/hxCHOGNewPlayerMenu.h"
+#include "frontend/hxCHOGQuitMenu.h"
+#include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxIWindowElement.h"
 
@@ -24,6 +32,14 @@ struct MenuRegistration {
 // hxCHOGTutorialDialogue, hxCHOGCollectInventoryScreen, hxCHOGLanguageMenu, hxCHOGJournal,
 // hxCHOGScreenCrack, hxCHOGAdvertMenu, hxCHOGMoviePanel.
 const MenuRegistration kFrameworkMenus[] = {
+    {"hxCHOGConfirmMenu", Create<hxCHOGConfirmMenu>},
+    {"hxCHOGMainMenu", Create<hxCHOGMainMenu>},
+    {"hxCHOGHighScoresMenu", Create<hxCHOGHighScoresMenu>},
+    {"hxCHOGChoosePlayerMenu", Create<hxCHOGChoosePlayerMenu>},
+    {"hxCHOGNewPlayerMenu", Create<hxCHOGNewPlayerMenu>},
+    {"hxCHOGInfoBoxMenu", Create<hxCHOGInfoBoxMenu>},
+    {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
+    {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
 };
 

@@ -115,6 +115,10 @@ void hxCTextButton::SetButtonText(const std::string& text) {
     textChanged = false;
 }
 
+int hxCTextButton::GetLabelWidth() const {
+    return labelSprite ? labelSprite->GetTextWidth() : 0;
+}
+
 void hxCTextButton::SetLabelFromKey(const std::string& key) {
     ShowLabel(hxGuiLocalise(key));
 }

@@ -33,6 +33,8 @@ class hxCTextButton : public hxCButton {
     void SetLabelFromKey(const std::string& key);
     // The text the label sprite shows now.
     std::string GetLabelText() const { return labelText; }
+    // The width of the label's text as drawn, pixels (0 without a label sprite).
+    int GetLabelWidth() const;
     const std::string& GetLabelKey() const { return labelKey; }
 
     // text field

@@ -134,6 +134,7 @@ hxCWindow* hxCWindowManager::OpenTokens(hxCLayoutTokeniser& tokeniser, const std
     if (auto* menu = dynamic_cast<hxIHOGMenu*>(window)) {
         menu->SetLayoutFile(fileName);
         menu->Setup();
+        std::printf("Menu: %s opened from %s\n", menu->GetTypeName().c_str(), fileName.c_str());
     }
     window->AddToScene();
     // The style table goes with the tokeniser at the end of this call.

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/hxCoreRegistry.h"
+#include "gui/hxCHOGScreenFade.h"
+#include "gui/hxCWindowManager.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
@@ -210,8 +212,10 @@ int hxCProfileManager::StartJob(void (*job)(void*)) {
         return -1;
     }
     const int jobId = threads->StartJob(job, this, 0.0f);
-    // WIRE(screen fade): the screen fade's BeginSaveMessage(jobId) goes here once hxCHOGScreenFade exists;
-    // it keeps the saving message up until the thread manager reports the job finished.
+    // The saving message stays up until the thread manager reports the job finished.
+    if (hxCWindowManager* windows = hxGetWindowManager())
+        if (hxCHOGScreenFade* fade = windows->GetScreenFade())
+            fade->BeginSaveMessage(jobId);
     return jobId;
 }
 

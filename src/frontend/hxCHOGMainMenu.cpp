@@ -1,0 +1,168 @@
+#include "frontend/hxCHOGMainMenu.h"
+
+#include <cstdio>
+
+#include "app/hxCoreRegistry.h"
+#include "frontend/hxCFrontEnd.h"
+#include "frontend/hxCHOGInfoBoxMenu.h"
+#include "frontend/hxCHOGNewPlayerMenu.h"
+#include "gui/hxCButton.h"
+#include "gui/hxCHOGScreenFade.h"
+#include "gui/hxCTextBox.h"
+#include "gui/hxCWindowManager.h"
+#include "gui/hxGuiServices.h"
+#include "gui/hxIWindowElement.h"
+#include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
+#include "platform/hxIPublisher.h"
+#include "profile/hxCProfileManager.h"
+
+namespace {
+const char* const kWelcomeName = "MainMenuWelcomeMessage";
+const char* const kNewGameName = "MainMenuNewGameButton";
+const char* const kContinueName = "MainMenuContinueButton";
+const char* const kChoosePlayerName = "MainMenuChoosePlayerButton";
+const char* const kHighScoresName = "MainMenuHighScoresButton";
+const char* const kOptionsName = "MainMenuOptionsButton";
+const char* const kQuitName = "MainMenuQuitButton";
+
+hxCHOGMainMenu* FindMainMenu() {
+    return dynamic_cast<hxCHOGMainMenu*>(hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kMainMenuWindow));
+}
+
+// Closes the main menu once the screen fade covers the screen (New Game and Continue).
+void CloseAfterFade() {
+    hxCWindowManager* windows = hxGetWindowManager();
+    if (windows != nullptr)
+        if (hxCWindow* menu = windows->FindWindowNamed(hxCFrontEnd::kMainMenuWindow))
+            windows->RequestClose(menu, true);
+}
+} // namespace
+
+hxCHOGMainMenu::hxCHOGMainMenu() = default;
+
+uint32_t hxCHOGMainMenu::GetTypeId() const {
+    static const uint32_t id = hxIWindowElement::HashTypeName(kClassName);
+    return id;
+}
+
+void hxCHOGMainMenu::Setup() {
+    RemoveFromScene();
+    AddToScene();
+    hxCWindowManager* windows = hxGetWindowManager();
+    if (hxCHOGScreenFade* fade = windows != nullptr ? windows->GetScreenFade() : nullptr)
+        fade->FadeToClear();
+    hxCProfileManager* profiles = hxGetProfileManager();
+    noPlayer = profiles == nullptr || profiles->GetLastProfile() == -1;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager()) {
+        audio->StopSounds(true);
+        audio->PlayMusic(kMusic);
+    }
+    SetupButtons(noPlayer, !noPlayer && profiles->HasGameInProgress());
+    if (hxIPublisher* publisher = hxGetPublisher())
+        publisher->OnMainMenu();
+    profileCheckPending = true;
+}
+
+void hxCHOGMainMenu::SetupButtons(bool withoutPlayer, bool gameInProgress) {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    const std::string player = withoutPlayer || profiles == nullptr
+                                   ? std::string()
+                                   : profiles->GetProfileName(profiles->GetLastProfile());
+    if (auto* welcome = FindElement<hxCTextBox>(kWelcomeName, "TextBox", true))
+        welcome->SetRawText(player.empty() ? std::string()
+                                           : hxCFrontEnd::FormatLocalised(kWelcomeKey, player));
+    struct ButtonSetup {
+        const char* name;
+        fncButtonAction* action;
+        bool enabled;
+        bool required;
+    };
+    const ButtonSetup buttons[] = {
+        {kNewGameName, &newGameAction, !withoutPlayer && !gameInProgress, true},
+        {kContinueName, &continueAction, !withoutPlayer && gameInProgress, true},
+        {kChoosePlayerName, &choosePlayerAction, !withoutPlayer, true},
+        {kHighScoresName, &highScoresAction, !withoutPlayer, true},
+        {kOptionsName, &optionsAction, !withoutPlayer, true},
+        {kQuitName, &quitAction, !withoutPlayer, false},
+    };
+    for (const ButtonSetup& setup : buttons) {
+        if (auto* button = FindElement<hxCButton>(setup.name, "Button", setup.required)) {
+            button->SetAction(setup.action);
+            button->SetEnabled(setup.enabled);
+        }
+    }
+    if (withoutPlayer)
+        std::printf("Main menu: no player\n");
+    else
+        std::printf("Main menu: %s, %s\n", player.c_str(),
+                    gameInProgress ? "Continue shown, New Game hidden" : "New Game shown, Continue hidden");
+}
+
+void hxCHOGMainMenu::RefreshButtons() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    const bool withoutPlayer = profiles == nullptr || profiles->GetLastProfile() < 0;
+    SetupButtons(withoutPlayer, !withoutPlayer && profiles->HasGameInProgress());
+}
+
+void hxCHOGMainMenu::Update(int elapsedMs) {
+    if (noPlayer) {
+        hxCFrontEnd::OpenModal(hxCFrontEnd::kNewPlayerLayout, this);
+        noPlayer = false;
+    }
+    if (profileCheckPending) {
+        hxCProfileManager* profiles = hxGetProfileManager();
+        profileCheckPending = profiles != nullptr && profiles->CheckSaveCorrupt();
+    }
+    hxCWindow::Update(elapsedMs);
+}
+
+void hxCHOGMainMenu::ConnectProfileManager(hxCProfileManager& profiles) {
+    hxCProfileManager::SaveCorruptNotice notice;
+    notice.show = [](const std::string& textKey) {
+        hxCWindow* box = hxCFrontEnd::OpenModal(hxCFrontEnd::kInfoBoxLayout, FindMainMenu());
+        if (box == nullptr)
+            return;
+        if (box->HasBacking())
+            box->SetBackingAlphaPercent(100); // the damaged-save message is shown at full opacity
+        hxCHOGInfoBoxMenu::ConfigureInfoBox("", hxGuiLocalise(textKey));
+    };
+    notice.isShowing = [] { return hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kInfoBoxWindow) != nullptr; };
+    profiles.SetSaveCorruptNotice(std::move(notice));
+    profiles.SetProfileCreatedHandler([] {
+        if (auto* dialog = dynamic_cast<hxCHOGNewPlayerMenu*>(
+                hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kNewPlayerWindow)))
+            dialog->FinishNewPlayer();
+    });
+}
+
+void hxCHOGMainMenu::fncNewGame::Invoke() {
+    CloseAfterFade();
+    hxCHOGCore::Get().StartFirstScene();
+}
+
+void hxCHOGMainMenu::fncContinueGame::Invoke() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    if (settings == nullptr || settings->GetCurrentLocation().empty())
+        return;
+    CloseAfterFade();
+    hxCHOGCore::Get().GoToScene(settings->GetCurrentLocation());
+}
+
+void hxCHOGMainMenu::fncChoosePlayer::Invoke() {
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kChoosePlayerLayout, FindMainMenu());
+}
+
+void hxCHOGMainMenu::fncHighScores::Invoke() {
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kHighScoresLayout, FindMainMenu());
+}
+
+void hxCHOGMainMenu::fncOptions::Invoke() {
+    // The options menu is not part of the game yet; its layout names a menu class nobody registers.
+    std::printf("Main menu: the options menu is not available yet\n");
+}
+
+void hxCHOGMainMenu::fncQuit::Invoke() {
+    hxCFrontEnd::OpenQuitConfirmation();
+}
