@@ -55,12 +55,7 @@ void hxCGame::Draw() {
     hxGetPlatform()->OnFrameDrawn();
 }
 
-void hxCGame::StartSplashSequence() {
-    // "--layout FILE" shows that layout instead, for authors and tests.
-    if (hxGetWindowManager()->OpenLayoutFromOption())
-        return;
-    hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr);
-}
+void hxCGame::StartSplashSequence() { hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr); }
 
 void hxCGame::StartLevel() {
     DeleteLevel();

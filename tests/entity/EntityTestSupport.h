@@ -13,6 +13,7 @@
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxIMouseOverComponent.h"
 #include "entity/hxTypeHash.h"
+#include "hog/hxCActTriggerComponent.h"
 #include "platform/hxISprite.h"
 
 // A sprite with a box of its own size around its position; HitTest answers inside the box.
@@ -73,9 +74,7 @@ template <const char* Name> class StandInComponent : public hxIComponent {
     int initCount = 0;
 };
 inline constexpr char kJournalTaskName[] = "hxCJournalTaskComponent";
-inline constexpr char kActTriggerName[] = "hxCActTriggerComponent";
 using JournalTaskStandIn = StandInComponent<kJournalTaskName>;
-using ActTriggerStandIn = StandInComponent<kActTriggerName>;
 
 // A pointer-reactive component that uses the shared IsMouseOver and accepts every point.
 class ClickableComponent : public hxIMouseOverComponent {
@@ -101,7 +100,7 @@ class EntityTestEnvironment {
         else
             componentFactory.Register<hxCAttributeComponent>();
         componentFactory.Register<JournalTaskStandIn>();
-        componentFactory.Register<ActTriggerStandIn>();
+        componentFactory.Register<hxCActTriggerComponent>();
         componentFactory.Register<ClickableComponent>();
         testing::internal::GetCapturedStdout();
         previousComponentFactory = hxGetCore().componentFactory.Take();

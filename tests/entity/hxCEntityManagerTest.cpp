@@ -60,11 +60,11 @@ TEST_F(EntityManagerTest, SetsEntitiesUpFromTheirNameMarkers) {
     EXPECT_TRUE(apple->GetComponent<hxCAttributeComponent>()->GetBool("unLinked"));
     EXPECT_TRUE(apple->GetComponent<hxCAttributeComponent>()->GetBool("cmnTex"));
     EXPECT_NE(apple->GetComponent<JournalTaskStandIn>(), nullptr);
-    EXPECT_EQ(apple->GetComponent<ActTriggerStandIn>(), nullptr);
+    EXPECT_EQ(apple->GetComponent<hxCActTriggerComponent>(), nullptr);
 
     hxIEntity* cup = MakeEntity(manager, "ACTX-HDN-cup", 0);
     EXPECT_EQ(NameOf(*cup), "HDN-cup");
-    EXPECT_NE(cup->GetComponent<ActTriggerStandIn>(), nullptr);
+    EXPECT_NE(cup->GetComponent<hxCActTriggerComponent>(), nullptr);
 }
 
 TEST_F(EntityManagerTest, EveryBackgroundAfterTheFirstStartsAGroup) {
