@@ -6,6 +6,7 @@
 #include "app/hxSettingsText.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 
 namespace {
@@ -49,8 +50,8 @@ void hxCHOGCore::StartFirstScene() {
 
 void hxCHOGCore::GoToScene(const std::string& sceneName) {
     pendingScreen = sceneName;
-    // The audio manager reports the playing track once it exists; until then no track plays.
-    keepMusic = DecideKeepMusic(sceneName, std::string(), keepMusic);
+    hxCAudioManagerRT* audio = hxGetAudioManager();
+    keepMusic = DecideKeepMusic(sceneName, audio != nullptr ? audio->GetMusicName() : std::string(), keepMusic);
     FadeToCover(keepMusic);
 }
 

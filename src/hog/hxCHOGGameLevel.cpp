@@ -19,6 +19,7 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxIPlatform.h"
@@ -112,6 +113,9 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
         entityManager->Load(text);
         restored = true;
     }
+    // 10: sounds of the previous scene stop (a kept music track plays on)
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->StopSounds(hxCHOGCore::Get().keepMusic);
     // 11: the layers
     hxCSceneLoader::LoadLayers(files.ReadLayerList(), files.GetSplitFolder(), *entityManager, restored);
     // 13: fresh start or restored
@@ -130,6 +134,10 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     }
     // 14: show the current group
     EnterGroup();
+    // 17-18: the scene's music and ambience (the intro movie, which would hold the music back, plays once
+    // movies exist), then its incidental sounds
+    StartMusic();
+    incidentalSounds = MakeIncidentalSounds(parameters);
     // 21: the screen fade clears
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (hxCHOGScreenFade* fade = windows->GetScreenFade())
@@ -137,6 +145,39 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     loaded = true;
     std::printf("Level: %s act %d %s\n", scenePath.c_str(), actNumber, restored ? "restored" : "started");
     OnLevelLoaded(requested, cursors);
+}
+
+void hxCHOGGameLevel::StartMusic() {
+    hxCAudioManagerRT* audio = hxGetAudioManager();
+    if (audio == nullptr)
+        return;
+    const std::string music = parameters.GetString(kMusicParameter);
+    if (!music.empty())
+        audio->PlayMusic(music);
+    const std::string ambient = parameters.GetString(kAmbientParameter);
+    if (!ambient.empty())
+        audio->PlaySound(ambient, true, true, hxIAudioManager::kGroupEffects);
+}
+
+std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
+    std::vector<std::string> sounds;
+    for (int number = 1;; ++number) {
+        const std::string key = number == 1 ? std::string(kIncidentalParameter)
+                                            : kIncidentalParameter + std::to_string(number);
+        const std::string sound = parameters.GetString(key);
+        if (sound.empty())
+            break;
+        sounds.push_back(sound);
+    }
+    if (sounds.empty())
+        return nullptr;
+    auto secondsOr15 = [&parameters](const std::string& key) {
+        const int32_t seconds = parameters.GetInt(key, 0);
+        return seconds == 0 ? kDefaultIncidentalDelaySeconds : seconds;
+    };
+    const int minimumDelay = secondsOr15(std::string(kIncidentalParameter) + "minDelay");
+    const int delayRange = secondsOr15(std::string(kIncidentalParameter) + "delayRange");
+    return std::make_unique<hxCIncidentalSFXGroup>(sounds, minimumDelay, delayRange);
 }
 
 void hxCHOGGameLevel::EnterGroup() {
@@ -168,6 +209,8 @@ void hxCHOGGameLevel::Update(int elapsedMs) {
     const uint32_t elapsed = elapsedMs > 0 ? static_cast<uint32_t>(elapsedMs) : 0;
     if (!paused && entityManager) {
         entityManager->Update(elapsed);
+        if (incidentalSounds)
+            incidentalSounds->Update(elapsedMs);
         for (size_t index = 0; index < flyingItems.size();) {
             if (flyingItems[index].Advance(elapsed, viewZoom)) {
                 ++index;

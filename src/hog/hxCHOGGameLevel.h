@@ -13,6 +13,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxIKeyListener.h"
 #include "hog/hxCFlyingItem.h"
+#include "platform/hxCIncidentalSFXGroup.h"
 #include "profile/hxCDataFile.h"
 
 class hxCEntityManager;
@@ -75,6 +76,14 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kWindowName = "hxCHOGGameLevel";
     static constexpr const char* kListFont = "fonts/HOGList.ttf";
     static constexpr int kListFontSize = 24;
+    // scene parameters for sound
+    static constexpr const char* kMusicParameter = "music";                  // the scene's music track
+    static constexpr const char* kAmbientParameter = "ambient";              // a looping ambient sound
+    static constexpr const char* kIncidentalParameter = "incidentalSFX";     // then incidentalSFX2, 3, ...
+    static constexpr int kDefaultIncidentalDelaySeconds = 15;               // for a delay of 0 or none
+
+    // The incidental sounds the parameters name, or none.
+    static std::unique_ptr<hxCIncidentalSFXGroup> MakeIncidentalSounds(const hxCAttributeSet& parameters);
 
   protected:
     // Shows the current group with only the entities of the act, and rebuilds the find list.
@@ -83,6 +92,8 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // for or the candidates of the new act are chosen.
     void CheckCompletion();
     void StartFlyingItem(hxIEntity& entity);
+    // Plays the scene's music track and ambient loop.
+    void StartMusic();
 
     int actNumber = 1;                               // the act the scene is played in
     std::string scenePath;                           // after loading: the parameter file's path
@@ -90,7 +101,8 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     std::unique_ptr<hxCGUI> gui;                     // the find list's window; none without "GUI"
     hxCAttributeSet parameters;                      // the scene's parameter table
     std::shared_ptr<hxIFont> listFont;               // "fonts/HOGList.ttf" at 24
-    hxCDataFile& playerSettings;                 // where scene states are stored (not owned)
+    hxCDataFile& playerSettings;                     // where scene states are stored (not owned)
+    std::unique_ptr<hxCIncidentalSFXGroup> incidentalSounds; // the scene's incidental sounds, or none
     bool paused = false;                             // a holding panel is open; the scene stands still
     bool restored = false;                           // loaded from a saved state
     bool loaded = false;                             // Load has run
