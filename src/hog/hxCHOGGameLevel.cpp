@@ -23,6 +23,7 @@
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxIPlatform.h"
+#include "profile/hxCProfileManager.h"
 
 namespace {
 const char* const kMovieKey = "movie";
@@ -142,6 +143,9 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (hxCHOGScreenFade* fade = windows->GetScreenFade())
             fade->FadeToClear();
+    // 23: the player's progress so far goes to disk
+    if (hxCProfileManager* profiles = hxGetProfileManager())
+        profiles->SaveAll(true);
     loaded = true;
     std::printf("Level: %s act %d %s\n", scenePath.c_str(), actNumber, restored ? "restored" : "started");
     OnLevelLoaded(requested, cursors);
