@@ -23,6 +23,7 @@
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxIPlatform.h"
+#include "platform/hxISprite.h"
 #include "profile/hxCProfileManager.h"
 
 namespace {
@@ -187,6 +188,16 @@ std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(con
 void hxCHOGGameLevel::EnterGroup() {
     entityManager->EnterCurrentScene();
     if (hxCSceneGroup* group = entityManager->GetCurrentGroup()) {
+        // The view starts as the whole of the group's first picture.
+        for (const auto& entity : group->entities) {
+            auto* picture = entity->GetComponent<hxCSpriteComponent>();
+            if (picture != nullptr && picture->GetSprite()) {
+                const hxSPoint centre = picture->GetPosition();
+                view.Reset(picture->GetSprite()->GetWidth(), picture->GetSprite()->GetHeight(), centre.x,
+                           centre.y);
+                break;
+            }
+        }
         for (const auto& entity : group->entities) {
             auto* collectable = entity->GetComponent<hxCCollectableComponent>();
             auto* attributes = entity->GetComponent<hxCAttributeComponent>();
@@ -226,11 +237,36 @@ void hxCHOGGameLevel::Update(int elapsedMs) {
         }
         CheckCompletion();
     }
+    UpdateView(elapsedMs);
     zoomRate = 0.0f;
     panRateX = 0.0f;
     panRateY = 0.0f;
     hxCWindow::Update(elapsedMs);
     OnLevelUpdate(elapsedMs);
+}
+
+void hxCHOGGameLevel::UpdateView(int elapsedMs) {
+    if (!entityManager)
+        return;
+    hxIPlatform* platform = hxGetPlatform();
+    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(), platform->GetScreenHeight());
+    view.Apply(platform->GetScreenWidth());
+    if (view.GetScale() == viewZoom && view.GetOffsetX() == viewOffsetX && view.GetOffsetY() == viewOffsetY)
+        return;
+    viewZoom = view.GetScale();
+    viewOffsetX = view.GetOffsetX();
+    viewOffsetY = view.GetOffsetY();
+    for (const hxCSceneGroup& group : entityManager->GetGroups()) {
+        for (const auto& entity : group.entities) {
+            auto* picture = entity->GetComponent<hxCSpriteComponent>();
+            if (picture == nullptr || !picture->GetSprite())
+                continue;
+            const hxSPoint scenePoint = picture->GetPosition();
+            picture->GetSprite()->SetScale(viewZoom);
+            picture->GetSprite()->SetPosition({static_cast<int>(scenePoint.x * viewZoom + viewOffsetX),
+                                               static_cast<int>(scenePoint.y * viewZoom + viewOffsetY)});
+        }
+    }
 }
 
 void hxCHOGGameLevel::CheckCompletion() {

@@ -13,6 +13,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxIKeyListener.h"
 #include "hog/hxCFlyingItem.h"
+#include "hog/hxCLevelView.h"
 #include "platform/hxCIncidentalSFXGroup.h"
 #include "profile/hxCDataFile.h"
 
@@ -94,6 +95,9 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     void StartFlyingItem(hxIEntity& entity);
     // Plays the scene's music track and ambient loop.
     void StartMusic();
+    // Moves the view by this update's rates and, when its scale or offset changed, draws every sprite of
+    // every group through it.
+    void UpdateView(int elapsedMs);
 
     int actNumber = 1;                               // the act the scene is played in
     std::string scenePath;                           // after loading: the parameter file's path
@@ -112,4 +116,7 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     float panRateX = 0.0f;                           // view pan rates for the next update, -1 to 1
     float panRateY = 0.0f;
     float viewZoom = 1.0f; // the view's scale
+    hxCLevelView view;     // the part of the current group's picture on the screen
+    float viewOffsetX = 0.0f; // screen pixels, as last applied to the sprites
+    float viewOffsetY = 0.0f;
 };
