@@ -34,6 +34,7 @@ constexpr Point kChooseOk{513, 600};
 constexpr Point kChooseNew{683, 600};
 constexpr Point kChooseDelete{853, 600};
 constexpr Point kConfirmYes{583, 468};
+constexpr Point kInfoBoxOk{683, 468};
 // Garden items (their names as the level reports them when found).
 constexpr Point kGardenBoot{295, 458};     // REQ-boot
 constexpr Point kGardenBucket{115, 470};   // REQ-bucket
@@ -304,6 +305,33 @@ TEST_F(FrontEnd, ClosingTheWindowTwiceOpensOneQuitConfirmation) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CountOf(run.output, "Menu: hxCHOGQuitMenu opened"), 2u) << run.output;
     EXPECT_FALSE(Has(run.output, "Menu: hxCHOGMainMenu opened")) << run.output;
+}
+
+// A damaged global values file: the main menu tells the player, and once the message is closed the damaged
+// files are moved, unchanged, into a backup folder of the user folder and the game starts afresh.
+TEST_F(FrontEnd, DamagedSavesAreToldThenBackedUpUnchanged) {
+    std::string damaged =
+        hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}});
+    damaged[damaged.size() - 3] ^= 0x20; // the checksum no longer matches
+    scratch.Write("user/globalValues.dat", damaged);
+    const std::string wrenFile = hxCDataFile::BuildImage({{"currentLocation", "scenes/garden/garden.txt"}});
+    scratch.Write("user/user00.dat", wrenFile);
+
+    Script script;
+    script.SkipSplash().Click(120, kInfoBoxOk);
+    GameRun run = Run(script, 200, "damaged");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountOf(run.output, "Menu: hxCHOGInfoBoxMenu opened"), 1u) << run.output;
+    ASSERT_TRUE(Has(run.output, "savecorrupt: the damaged saves were moved into backup-")) << run.output;
+
+    std::filesystem::path backup;
+    for (const auto& entry : std::filesystem::directory_iterator(user))
+        if (entry.is_directory() && entry.path().filename().string().rfind("backup-", 0) == 0)
+            backup = entry.path();
+    ASSERT_FALSE(backup.empty());
+    EXPECT_EQ(ReadWholeFile(backup / "globalValues.dat"), damaged);
+    EXPECT_EQ(ReadWholeFile(backup / "user00.dat"), wrenFile);
+    EXPECT_FALSE(std::filesystem::exists(user / "user00.dat"));
 }
 
 } // namespace
