@@ -53,13 +53,7 @@ void BM_OpenLayout200(benchmark::State& state) {
     int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, 1);
     hxCCoreRegistry& core = hxGetCore();
-    core.keyInputHandler.Set(new hxCKeyInputHandler());
-    auto* menus = new hxCHOGMenuFactory();
-    menus->RegisterFrameworkMenus();
-    core.menuFactory.Set(menus);
-    auto* elements = new hxCWindowElementFactory();
-    elements->RegisterFrameworkElements();
-    core.elementFactory.Set(elements);
+    guitest::InstallGuiFactories();
     auto* manager = new hxCWindowManager(nullptr);
     core.windowManager.Set(manager);
     manager->SetSpriteSource(std::make_unique<guitest::FakeSpriteSource>());

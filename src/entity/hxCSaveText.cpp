@@ -26,20 +26,7 @@ void hxCSaveText::WritePair(int32_t first, int32_t second) {
 }
 
 std::string_view hxCSaveText::TakeUpTo(char delimiter) {
-    if (IsEmpty()) {
-        overrun = true;
-        return {};
-    }
-    size_t end = text.find(delimiter, readPosition);
-    std::string_view taken(text);
-    if (end == std::string::npos) {
-        taken = taken.substr(readPosition);
-        readPosition = text.size();
-    } else {
-        taken = taken.substr(readPosition, end - readPosition);
-        readPosition = end + 1;
-    }
-    return taken;
+    return TakeRecord(std::string_view(&delimiter, 1));
 }
 
 std::string_view hxCSaveText::TakeRecord(std::string_view terminator) {

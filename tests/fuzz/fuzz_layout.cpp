@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../gui/FakeGuiSprites.h"
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
@@ -23,13 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The reader reports every problem on stdout; the fuzzer does not need to see them.
     (void)std::freopen("/dev/null", "w", stdout);
     hxCCoreRegistry& core = hxGetCore();
-    core.keyInputHandler.Set(new hxCKeyInputHandler());
-    auto* menus = new hxCHOGMenuFactory();
-    menus->RegisterFrameworkMenus();
-    core.menuFactory.Set(menus);
-    auto* elements = new hxCWindowElementFactory();
-    elements->RegisterFrameworkElements();
-    core.elementFactory.Set(elements);
+    guitest::InstallGuiFactories();
     auto* manager = new hxCWindowManager(nullptr);
     // No drawing: every element copes without sprites, and the fuzzer needs no engine.
     manager->SetSpriteSource(nullptr);

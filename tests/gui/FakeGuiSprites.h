@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/hxCoreRegistry.h"
+#include "gui/hxCHOGMenuFactory.h"
+#include "gui/hxCKeyInputHandler.h"
+#include "gui/hxCWindowElementFactory.h"
 #include "gui/hxIGuiSpriteSource.h"
 #include "platform/hxIColour.h"
 #include "platform/hxISprite.h"
@@ -141,6 +145,19 @@ inline FakeSprite* Fake(const std::shared_ptr<hxISprite>& sprite) {
 }
 inline FakeTextSprite* FakeText(const std::shared_ptr<hxITextSprite>& sprite) {
     return static_cast<FakeTextSprite*>(sprite.get());
+}
+
+// Installs what the layout reader needs in the core registry: the key input handler and the menu and
+// element factories with the framework's types registered.
+inline void InstallGuiFactories() {
+    hxCCoreRegistry& core = hxGetCore();
+    core.keyInputHandler.Set(new hxCKeyInputHandler());
+    auto* menus = new hxCHOGMenuFactory();
+    menus->RegisterFrameworkMenus();
+    core.menuFactory.Set(menus);
+    auto* elements = new hxCWindowElementFactory();
+    elements->RegisterFrameworkElements();
+    core.elementFactory.Set(elements);
 }
 
 } // namespace guitest

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "../platform/DrawingFixture.h"
+#include "FakeGuiSprites.h"
 #include "app/hxCoreRegistry.h"
 #include "gui/fncButtonAction.h"
 #include "gui/hxCButton.h"
@@ -39,13 +40,7 @@ class GuiDrawing : public DrawingFixture {
                "  TextBox { name \"Caption\" text \"caption\" font=fonts/TestSans.ttf lineSize 20 width 300 "
                "height 40 yPos 100 }\n}\n";
         hxCCoreRegistry& core = hxGetCore();
-        core.keyInputHandler.Set(new hxCKeyInputHandler());
-        auto* menus = new hxCHOGMenuFactory();
-        menus->RegisterFrameworkMenus();
-        core.menuFactory.Set(menus);
-        auto* elements = new hxCWindowElementFactory();
-        elements->RegisterFrameworkElements();
-        core.elementFactory.Set(elements);
+        guitest::InstallGuiFactories();
         scene = NewScene();
         core.windowManager.Set(new hxCWindowManager(scene));
     }

@@ -43,13 +43,7 @@ class GuiTest : public ::testing::Test {
         platform = new FakePlatform();
         delete core.platform.Take();
         core.platform.Set(platform);
-        core.keyInputHandler.Set(new hxCKeyInputHandler());
-        auto* menus = new hxCHOGMenuFactory();
-        menus->RegisterFrameworkMenus();
-        core.menuFactory.Set(menus);
-        auto* elements = new hxCWindowElementFactory();
-        elements->RegisterFrameworkElements();
-        core.elementFactory.Set(elements);
+        guitest::InstallGuiFactories();
         manager = new hxCWindowManager(std::make_shared<hxIScene>());
         core.windowManager.Set(manager);
         auto source = std::make_unique<FakeSpriteSource>();
