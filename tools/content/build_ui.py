@@ -676,7 +676,7 @@ def title_art_size(text, size, subtitle=None):
     return image.shape[1], image.shape[0]
 
 
-def studio_card(w, h, seed):
+def studio_card(w, h, seed, presents="presents"):
     """First splash picture: the studio's fern emblem on dark walnut."""
     image = blank(w, h)
     image[..., :3] = wood(w, h, seed, dark=(24, 14, 8), mid=(44, 27, 15), light=(64, 40, 22), rings=9.0)
@@ -698,12 +698,13 @@ def studio_card(w, h, seed):
     name = text_mask("Fernwood Studio", FONT_TITLE, 84, w, h, (w / 2, h * 0.68))
     over(image, fill_mask((0, 0, 0), blur(shift(name, 3, 4), 3.0) * 0.8))
     over(image, fill_mask(vertical_gradient(w, h, [(0.6, GOLD_LIGHT), (0.75, GOLD)]), name))
-    presents = text_mask("presents", FONT_BODY, 30, w, h, (w / 2, h * 0.78))
+    presents = text_mask(presents, FONT_BODY, 30, w, h, (w / 2, h * 0.78))
     over(image, fill_mask(CREAM, presents * 0.9))
     return image
 
 
-def note_card(w, h, seed):
+def note_card(w, h, seed, heading_text="Look closely...",
+              body_text="Every corner of Fernwood\nhides something worth finding."):
     """Third splash picture: a parchment note pinned on walnut, with a magnifying glass."""
     image = blank(w, h)
     image[..., :3] = wood(w, h, seed, rings=10.0) * 0.8
@@ -723,9 +724,9 @@ def note_card(w, h, seed):
     pin = ellipse_mask(w, h, (w / 2 - 13, py + 12, w / 2 + 13, py + 38))
     over(image, fill_mask((0, 0, 0), blur(shift(pin, 3, 4), 2.0) * 0.6))
     over(image, fill_mask(vertical_gradient(w, h, [(0.0, (220, 90, 70)), (0.1, (140, 40, 30))]), pin))
-    heading = text_mask("Look closely...", FONT_TITLE, 64, w, h, (w / 2, py + 120))
+    heading = text_mask(heading_text, FONT_TITLE, 64, w, h, (w / 2, py + 120))
     over(image, fill_mask((92, 48, 22), heading))
-    body = text_mask("Every corner of Fernwood\nhides something worth finding.", FONT_BODY, 32, w, h,
+    body = text_mask(body_text, FONT_BODY, 32, w, h,
                      (w / 2, py + 240), spacing=14)
     over(image, fill_mask(INK, body * 0.9))
     # Magnifying glass, lying on the note's corner
@@ -965,6 +966,8 @@ def main():
     save(root, g + "panels/highscores.png", frame_panel(600, 680, 25))
     save(root, g + "panels/pause.png", frame_panel(420, 430, 26))
     save(root, g + "panels/options.png", frame_panel(640, 560, 30))
+    save(root, g + "panels/options_ws.png", frame_panel(960, 420, 30))
+    save(root, g + "panels/credits_ws.png", frame_panel(1140, 540, 25))
     save(root, g + "panels/note.png", frame_panel(560, 170, 27, radius=20, frame=16))
     save(root, g + "panels/gallery.png", frame_panel(1000, 700, 28))
     for number, word in ((1, "Well done!"), (2, "Splendid!"), (3, "Wonderful!")):
@@ -979,7 +982,19 @@ def main():
     save_opaque(root, g + "menus/mainmenubg.png", dusk_forest(1366, 768, 44, moon=True))
     save(root, g + "menus/title.png", title_art("Fernwood", 140, subtitle="A hidden-object adventure"))
     save(root, g + "menus/titlecompact.png", title_art("Fernwood", 112))
+    save_french_pictures(root)
     return 0
+
+
+def save_french_pictures(root):
+    """The pictures with words in them, in French: the game finds them through the language's suffix "_fr"
+    (title.png is looked for as title_fr.png first). Pictures without words have no French copy."""
+    g = "gui/graphics/"
+    save_opaque(root, g + "splash/splash1_fr.png", studio_card(1366, 768, 41, presents="présente"))
+    save_opaque(root, g + "splash/splash3_fr.png",
+                note_card(1366, 768, 43, heading_text="Regardez bien...",
+                          body_text="Chaque recoin de Fernwood\ncache quelque chose à trouver."))
+    save(root, g + "menus/title_fr.png", title_art("Fernwood", 140, subtitle="Une aventure d'objets cachés"))
 
 
 if __name__ == "__main__":
