@@ -7,6 +7,7 @@
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "frontend/hxCFrontEnd.h"
+#include "frontend/hxCHOGLanguageMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
@@ -145,6 +146,7 @@ void hxCGame::Initialise() {
     core.textureManager.Set(new hxCTextureManager());
     if (core.stringTable.Get() == nullptr)
         core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
+    hxCHOGLanguageMenu::ApplyStoredLanguage();
     hxGetPlatform()->OnStringTableReady();
     guiScene = std::make_shared<hxCSceneRT>();
     hxSetGuiScene(guiScene.get());

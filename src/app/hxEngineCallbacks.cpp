@@ -11,6 +11,7 @@
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "frontend/hxCFrontEnd.h"
+#include "frontend/hxCHOGOptionsMenu.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
@@ -115,6 +116,11 @@ bool OnEngineEvent(const RT50::TEvent& event) {
             windows->OnMouseMove(point);
         break;
     case 7:
+        // Alt+Enter switches between full screen and a window at any time; no window sees the key.
+        if (event.value == (RT50::kKeyReturn | RT50::kKeyAltModifier)) {
+            hxCHOGOptionsMenu::ToggleFullScreenByKey();
+            break;
+        }
         if (keys != nullptr)
             keys->SetPendingKey(event.value);
         break;

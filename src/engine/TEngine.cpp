@@ -129,8 +129,10 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
         if (code == 0)
             break;
         bool down = event.type == SDL_KEYDOWN;
-        out.push_back({down ? kEventKeyDown : kEventKeyUp, code, loop.pointerX, loop.pointerY});
-        if (down && TypesControlCharacter(code))
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        out.push_back({down ? kEventKeyDown : kEventKeyUp, alt ? code | kKeyAltModifier : code, loop.pointerX,
+                       loop.pointerY});
+        if (down && !alt && TypesControlCharacter(code))
             out.push_back({kEventCharacter, code, loop.pointerX, loop.pointerY});
         break;
     }

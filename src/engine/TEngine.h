@@ -39,11 +39,12 @@ enum TKeyCode : int {
     kKeyUp = 0x26,
     kKeyRight = 0x27,
     kKeyDown = 0x28,
-    kKeyF1 = 0x70, // F1 to F12 are 0x70 to 0x7B
+    kKeyF1 = 0x70,           // F1 to F12 are 0x70 to 0x7B
+    kKeyAltModifier = 0x100, // added to a key event's code while Alt is held (Alt+Return: 0x10D)
 };
 // Letter keys give their upper-case code ('A' to 'Z'), digits and other printable keys their ASCII code.
 // Backspace, tab, return and escape are followed by a character event of the same code, so that text
-// fields see them as typed characters.
+// fields see them as typed characters, unless Alt is held.
 
 // One input event: kind, value, and the point in window pixels of the logical screen.
 struct TEvent {

@@ -10,6 +10,7 @@ namespace RT50 {
 namespace {
 constexpr const char* kStringsFolder = "assets/strings";
 constexpr const char* kTableExtension = ".txt";
+constexpr const char* kAssetsPrefix = "assets/";
 
 std::string Trim(const std::string& text) {
     const char* blanks = " \t\r\f\v";
@@ -41,9 +42,11 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 }
 } // namespace
 
-void TStringTable::LoadFromDataFolder() {
-    for (const std::string& path : EnumerateFiles(kStringsFolder)) {
-        std::string name = path.substr(std::string(kStringsFolder).size() + 1);
+int TStringTable::LoadFolder(const std::string& folder, std::map<std::string, std::string>& table) {
+    int filesRead = 0;
+    const std::string prefix = std::string(kAssetsPrefix);
+    for (const std::string& path : EnumerateFiles(folder)) {
+        std::string name = path.substr(folder.size() + 1);
         if (name.find('/') != std::string::npos || !EndsWith(name, kTableExtension))
             continue;
         TFile file;
@@ -53,11 +56,40 @@ void TStringTable::LoadFromDataFolder() {
         }
         std::string text(static_cast<size_t>(file.GetSize()), '\0');
         text.resize(static_cast<size_t>(file.Read(text.data(), file.GetSize())));
-        LoadText(text, "strings/" + name);
+        ParseText(text, path.substr(prefix.size()), table);
+        ++filesRead;
     }
+    return filesRead;
+}
+
+void TStringTable::LoadFromDataFolder() {
+    LoadFolder(kStringsFolder, texts);
 }
 
 void TStringTable::LoadText(const std::string& text, const std::string& name) {
+    ParseText(text, name, texts);
+}
+
+bool TStringTable::SetLanguageFolder(const std::string& folder) {
+    languageTexts.clear();
+    languageFolder.clear();
+    // Only a plain folder name: the language never reaches outside "strings/".
+    if (folder.empty() || folder.find_first_of("/\\.") != std::string::npos)
+        return folder.empty();
+    if (LoadFolder(std::string(kStringsFolder) + "/" + folder, languageTexts) == 0) {
+        Internal::Report("string table: no table files in strings/" + folder + "/");
+        return false;
+    }
+    languageFolder = folder;
+    return true;
+}
+
+void TStringTable::LoadLanguageText(const std::string& text, const std::string& name) {
+    ParseText(text, name, languageTexts);
+}
+
+void TStringTable::ParseText(const std::string& text, const std::string& name,
+                             std::map<std::string, std::string>& table) {
     size_t start = 0;
     // A UTF-8 byte order mark at the start is not part of the first key.
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
@@ -80,15 +112,17 @@ void TStringTable::LoadText(const std::string& text, const std::string& name) {
                 (equals == std::string::npos ? ": malformed line, no '='" : ": malformed line, no key"));
             continue;
         }
-        texts.emplace(key, Unescape(Trim(line.substr(equals + 1))));
+        table.emplace(key, Unescape(Trim(line.substr(equals + 1))));
     }
 }
 
 bool TStringTable::Has(const std::string& key) const {
-    return texts.count(key) != 0;
+    return languageTexts.count(key) != 0 || texts.count(key) != 0;
 }
 
 std::string TStringTable::GetText(const std::string& key) {
+    if (auto chosen = languageTexts.find(key); chosen != languageTexts.end())
+        return chosen->second;
     auto found = texts.find(key);
     if (found != texts.end())
         return found->second;

@@ -1,6 +1,8 @@
 #pragma once
 // The localised string table. It is read from every "strings/*.txt" file of the data folder in name order
-// (format: docs/string-tables.md); the first definition of a key wins.
+// (format: docs/string-tables.md); the first definition of a key wins. A language other than the default
+// one is a sub-folder of "strings/" ("strings/fr/*.txt"): while it is chosen its texts come first, and a
+// key it lacks falls back to the default text.
 
 #include <map>
 #include <string>
@@ -17,13 +19,29 @@ class TStringTable {
     // Reads one table text (the name is used in diagnostics).
     void LoadText(const std::string& text, const std::string& name);
 
+    // language
+    // Reads the language folder "strings/<folder>/" and puts its texts before the default ones; an empty
+    // folder goes back to the default texts alone. False (and the default texts alone) when the folder
+    // holds no table file.
+    bool SetLanguageFolder(const std::string& folder);
+    // Reads one table text of the chosen language (tests and tools).
+    void LoadLanguageText(const std::string& text, const std::string& name);
+    const std::string& GetLanguageFolder() const { return languageFolder; }
+
     bool Has(const std::string& key) const;
     // The text for key, or kMissingMarker (reported on stdout once per key unless quiet).
     std::string GetText(const std::string& key);
     void SetQuiet(bool quiet);
 
   private:
-    std::map<std::string, std::string> texts;
+    // Reads every table file directly in folder (a path under the asset root) into table.
+    static int LoadFolder(const std::string& folder, std::map<std::string, std::string>& table);
+    static void ParseText(const std::string& text, const std::string& name,
+                          std::map<std::string, std::string>& table);
+
+    std::map<std::string, std::string> texts;         // the default language
+    std::map<std::string, std::string> languageTexts; // the chosen language, looked up first
+    std::string languageFolder;                       // the chosen language's folder; empty: the default
     std::map<std::string, bool> reportedMissing;
     bool quiet = false;
 };

@@ -6,6 +6,7 @@
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
 #include "frontend/hxCHOGNewPlayerMenu.h"
+#include "frontend/hxCHOGOptionsMenu.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCTextBox.h"
@@ -159,8 +160,7 @@ void hxCHOGMainMenu::fncHighScores::Invoke() {
 }
 
 void hxCHOGMainMenu::fncOptions::Invoke() {
-    // The options menu is not part of the game yet; its layout names a menu class nobody registers.
-    std::printf("Main menu: the options menu is not available yet\n");
+    hxCHOGOptionsMenu::Open(FindMainMenu(), false);
 }
 
 void hxCHOGMainMenu::fncQuit::Invoke() {

@@ -4,10 +4,13 @@
 
 #include "frontend/hxCHOGChoosePlayerMenu.h"
 #include "frontend/hxCHOGConfirmMenu.h"
+#include "frontend/hxCHOGCreditsMenu.h"
 #include "frontend/hxCHOGHighScoresMenu.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
+#include "frontend/hxCHOGLanguageMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
 #include "frontend/hxCHOGNewPlayerMenu.h"
+#include "frontend/hxCHOGOptionsMenu.h"
 #include "frontend/hxCHOGQuitMenu.h"
 #include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGScreenFade.h"
@@ -34,13 +37,16 @@ struct MenuRegistration {
 const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGConfirmMenu", Create<hxCHOGConfirmMenu>},
     {"hxCHOGMainMenu", Create<hxCHOGMainMenu>},
+    {"hxCHOGOptionsMenu", Create<hxCHOGOptionsMenu>},
     {"hxCHOGHighScoresMenu", Create<hxCHOGHighScoresMenu>},
     {"hxCHOGChoosePlayerMenu", Create<hxCHOGChoosePlayerMenu>},
     {"hxCHOGNewPlayerMenu", Create<hxCHOGNewPlayerMenu>},
     {"hxCHOGInfoBoxMenu", Create<hxCHOGInfoBoxMenu>},
+    {"hxCHOGCreditsMenu", Create<hxCHOGCreditsMenu>},
     {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
+    {"hxCHOGLanguageMenu", Create<hxCHOGLanguageMenu>},
 };
 
 } // namespace

@@ -6,4 +6,22 @@ hxCStringTableRT::hxCStringTableRT(RT50::TStringTable& engineTable) : engineTabl
     engineTable.SetQuiet(true);
 }
 
-std::string hxCStringTableRT::GetString(const std::string& key) { return engineTable.GetText(key); }
+std::string hxCStringTableRT::GetString(const std::string& key) {
+    return engineTable.GetText(key);
+}
+
+bool hxCStringTableRT::SetLanguage(int languageIndex) {
+    if (languageIndex < 0 || languageIndex >= kLanguageCount)
+        return false;
+    language = languageIndex;
+    engineTable.SetLanguageFolder(kLanguages[languageIndex].stringFolder);
+    return true;
+}
+
+bool hxCStringTableRT::GetAssetSuffix(std::string& suffix) {
+    const std::string chosen = kLanguages[language].assetSuffix;
+    if (chosen.empty())
+        return false;
+    suffix = chosen;
+    return true;
+}

@@ -68,4 +68,27 @@ TEST(TStringTable, FilesAreReadInNameOrderAndTheFirstDefinitionWins) {
     EXPECT_FALSE(table.Has("nested"));
 }
 
+// A language folder without table files, or a name that is not a plain folder name, leaves the default
+// texts alone and is reported.
+TEST(TStringTable, LanguageFolderMustHoldTablesAndStayInsideStrings) {
+    TestFolders folders;
+    TestFolders::Write(folders.Data() / "strings/ui.txt", "quit = Quit\n");
+    TestFolders::Write(folders.Data() / "strings/fr/ui.txt", "quit = Quitter\n");
+    TestFolders::Write(folders.Data() / "other/ui.txt", "quit = Elsewhere\n");
+    RT50::TStringTable table;
+    table.LoadFromDataFolder();
+    ASSERT_TRUE(table.SetLanguageFolder("fr"));
+    EXPECT_EQ(table.GetText("quit"), "Quitter");
+    for (const char* folder : {"de", "../other", "fr/.."}) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(table.SetLanguageFolder(folder)) << folder;
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(table.GetText("quit"), "Quit") << folder;
+        EXPECT_EQ(table.GetLanguageFolder(), "") << folder;
+    }
+    testing::internal::CaptureStdout();
+    table.SetLanguageFolder("de");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("strings/de/"), std::string::npos);
+}
+
 } // namespace

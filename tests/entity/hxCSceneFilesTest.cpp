@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/hxCoreRegistry.h"
 #include "app/hxSettingsText.h"
+#include "engine/TStringTable.h"
+#include "engine/TestFolders.h"
 #include "gui/hxCAttributeSet.h"
+#include "platform/hxCStringTableRT.h"
 
 TEST(SceneFiles, NormalisesLayerNames) {
     const struct {
@@ -136,4 +140,35 @@ TEST(SceneFiles, ParameterFilesUseTheSettingsText) {
     EXPECT_EQ(parameters.GetString("music"), "audio/music/garden, night.ogg");
     EXPECT_FALSE(parameters.Has("GUI"));
     EXPECT_EQ(parameters.GetString("journalEntryUnlock"), "3");
+}
+
+// A scene's split folder follows the chosen language when its localised folder holds a layer list; otherwise,
+// and in the default language, it is "split/".
+TEST(SceneFiles, SplitFolderFollowsTheLanguageWithThePlainFolderAsFallback) {
+    TestFolders folders;
+    TestFolders::Write(folders.Data() / "scenes/study/study.txt", "music = \"a.ogg\",\n");
+    TestFolders::Write(folders.Data() / "scenes/study/split/coords.txt", "a.png,1,2\n");
+    TestFolders::Write(folders.Data() / "scenes/study/split_fr/coords.txt", "a.png,1,2\n");
+    TestFolders::Write(folders.Data() / "scenes/garden/garden.txt", "music = \"a.ogg\",\n");
+    TestFolders::Write(folders.Data() / "scenes/garden/split/coords.txt", "a.png,1,2\n");
+    TestFolders::Write(folders.Data() / "scenes/garden/split_fr/notes.txt", "no layer list here\n");
+    RT50::TStringTable engineTable;
+    hxCStringTableRT strings(engineTable);
+    hxGetCore().stringTable.Set(&strings);
+    struct Row {
+        int language;
+        const char* scene;
+        const char* splitFolder;
+    };
+    const Row rows[] = {
+        {0, "study", "scenes/study/split/"},
+        {1, "study", "scenes/study/split_fr/"},
+        {1, "garden", "scenes/garden/split/"},
+    };
+    for (const Row& row : rows) {
+        strings.SetLanguage(row.language);
+        EXPECT_EQ(hxCSceneFiles(row.scene).GetSplitFolder(), row.splitFolder)
+            << row.scene << " " << row.language;
+    }
+    hxGetCore().stringTable.Set(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "engine/TFile.h"
 #include "engine/TStringTable.h"
+#include "engine/TestFolders.h"
 #include "platform/hxCFileListRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCStringTableRT.h"
@@ -107,8 +108,39 @@ TEST(StringTable, MissingKeyGivesTheMarker) {
     hxCStringTableRT table(engineTable);
     EXPECT_EQ(table.GetString("windowtitle"), "Fernwood");
     EXPECT_EQ(table.GetString("nosuchkey"), "#####");
-    EXPECT_FALSE(table.SetLanguage("de"));
     std::string suffix = "unchanged";
     EXPECT_FALSE(table.GetAssetSuffix(suffix));
     EXPECT_EQ(suffix, "unchanged");
+}
+
+// Index 0 is English (the default texts, no asset suffix), 1 French (its own texts first, the default text
+// for a key it lacks, the suffix "_fr"); an unknown index changes nothing.
+TEST(StringTable, LanguagesSwitchTextsAndAssetSuffix) {
+    TestFolders folders;
+    TestFolders::Write(folders.Data() / "strings/ui.txt",
+                       "options = Options\nquit = Quit\nonlyenglish = Yes\n");
+    TestFolders::Write(folders.Data() / "strings/fr/ui.txt", "options = Options FR\nquit = Quitter\n");
+    RT50::TStringTable engineTable;
+    engineTable.LoadFromDataFolder();
+    hxCStringTableRT table(engineTable);
+    struct Row {
+        int language;
+        bool accepted;
+        const char* quit;
+        const char* suffix; // empty: none
+    };
+    const Row rows[] = {
+        {1, true, "Quitter", "_fr"},
+        {2, false, "Quitter", "_fr"},
+        {-1, false, "Quitter", "_fr"},
+        {0, true, "Quit", ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(table.SetLanguage(row.language), row.accepted) << row.language;
+        EXPECT_EQ(table.GetString("quit"), row.quit) << row.language;
+        EXPECT_EQ(table.GetString("onlyenglish"), "Yes") << row.language;
+        std::string suffix;
+        EXPECT_EQ(table.GetAssetSuffix(suffix), row.suffix[0] != 0) << row.language;
+        EXPECT_EQ(suffix, row.suffix) << row.language;
+    }
 }

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "app/hxCoreRegistry.h"
+#include "engine/TStringTable.h"
 #include "platform/DrawingFixture.h"
+#include "platform/hxCStringTableRT.h"
 
 namespace {
 
@@ -83,6 +86,35 @@ TEST_F(hxCTextureManagerTest, LevelCacheIsClearedLastingCacheStays) {
     EXPECT_NE(manager.GetTexture("level.png"), level);
     EXPECT_EQ(manager.GetTexture("gui/up.png"), lasting);
     EXPECT_EQ(level->GetWidth(), 8); // a sprite still holding it keeps it alive
+}
+
+// A chosen language's pictures are found by its suffix before the extension; a picture without a localised
+// copy, and every picture in the default language, is the plain file.
+TEST_F(hxCTextureManagerTest, LocalisedPicturesAreFoundBySuffixWithThePlainFileAsFallback) {
+    MakeSolid("menus/title.png", 8, 4, kRed);
+    MakeSolid("menus/title_fr.png", 6, 4, kBlue);
+    MakeSolid("menus/plain.png", 5, 4, kRed);
+    RT50::TStringTable engineTable;
+    hxCStringTableRT strings(engineTable);
+    hxGetCore().stringTable.Set(&strings);
+    struct Row {
+        int language;
+        const char* path;
+        int expectedWidth;
+    };
+    const Row rows[] = {
+        {0, "menus/title.png", 8},
+        {1, "menus/title.png", 6},
+        {1, "menus/plain.png", 5},
+        {0, "menus/plain.png", 5},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(strings.SetLanguage(row.language));
+        manager.ClearLevelTextures();
+        EXPECT_EQ(manager.GetTexture(row.path)->GetWidth(), row.expectedWidth)
+            << row.path << " in language " << row.language;
+    }
+    hxGetCore().stringTable.Set(nullptr);
 }
 
 TEST_F(hxCTextureManagerTest, BlankTexturesTakeWrittenPixels) {
