@@ -7,6 +7,7 @@
 #include "gui/hxCDelayedTextButton.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCRadioButton.h"
+#include "gui/hxCSlider.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCTextButton.h"
 
@@ -21,8 +22,8 @@ struct ElementRegistration {
     hxCWindowElementFactory::Creator creator;
 };
 
-// The framework's element types, in registration order. Sliders, animated, particle and movie panels
-// follow the radio button when they are built.
+// The framework's element types, in registration order. Animated, particle and movie panels follow the
+// slider when they are built.
 const ElementRegistration kFrameworkElements[] = {
     {"Panel", Create<hxCPanel>},
     {"TextBox", Create<hxCTextBox>},
@@ -31,6 +32,7 @@ const ElementRegistration kFrameworkElements[] = {
     {"DelayedTextButton", Create<hxCDelayedTextButton>},
     {"CheckBox", Create<hxCCheckBox>},
     {"RadioButton", Create<hxCRadioButton>},
+    {"Slider", Create<hxCSlider>},
 };
 
 } // namespace
