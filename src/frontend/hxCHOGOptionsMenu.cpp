@@ -8,6 +8,7 @@
 #include "frontend/hxCHOGInfoBoxMenu.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCCheckBox.h"
+#include "gui/hxCSlider.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
@@ -17,11 +18,6 @@
 #include "platform/hxIPublisher.h"
 #include "profile/hxCProfileManager.h"
 #include "profile/hxCUserSettings.h"
-
-#if __has_include("gui/hxCSlider.h")
-#include "gui/hxCSlider.h"
-#define FERNWOOD_HAS_SLIDER 1
-#endif
 
 namespace keys = hxUserSettingsKeys;
 
@@ -74,20 +70,6 @@ void ApplyVolumes() {
         settings->ApplyVolumes();
 }
 
-// Slider elements are optional in this build until the slider type is registered; the menu binds them when
-// they exist.
-void BindSlider(hxCWindow* element, float* value, fncButtonAction* action) {
-#ifdef FERNWOOD_HAS_SLIDER
-    if (auto* slider = dynamic_cast<hxCSlider*>(element)) {
-        slider->SetAction(action);
-        slider->BindValue(value);
-    }
-#else
-    (void)element;
-    (void)value;
-    (void)action;
-#endif
-}
 } // namespace
 
 hxCHOGOptionsMenu::hxCHOGOptionsMenu() {
@@ -136,11 +118,14 @@ void hxCHOGOptionsMenu::Setup() {
         box->SetAction(&wideScreenAction);
         box->BindValue(&wideScreen);
     }
-    BindSlider(FindByName(kSfxSliderName), &sfxVolume, &sfxAdjustAction);
-    BindSlider(FindByName(kMusicSliderName), &musicVolume, &doNothingAction);
-    if (FindByName(kSfxSliderName) == nullptr || FindByName(kMusicSliderName) == nullptr)
-        std::printf("Layout %s: %s expects the sliders \"%s\" and \"%s\"\n", layoutFile.c_str(), kClassName,
-                    kSfxSliderName, kMusicSliderName);
+    if (auto* slider = FindElement<hxCSlider>(kSfxSliderName, "Slider", true)) {
+        slider->SetAction(&sfxAdjustAction);
+        slider->BindValue(&sfxVolume);
+    }
+    if (auto* slider = FindElement<hxCSlider>(kMusicSliderName, "Slider", true)) {
+        slider->SetAction(&doNothingAction);
+        slider->BindValue(&musicVolume);
+    }
     if (auto* box = FindElement<hxCCheckBox>(kMuteName, "CheckBox", false)) {
         box->SetAction(&muteAction);
         box->BindValue(&mute);

@@ -21,6 +21,7 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCCheckBox.h"
+#include "gui/hxCSlider.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCTextButton.h"
 #include "hog/hxCCollectionListComponent.h"
@@ -65,10 +66,9 @@ class OptionsMenus : public guitest::GuiTest {
         delete hxGetCore().platform.Take();
         hxGetCore().platform.Set(display);
         platform = display;
-        for (const char* layout :
-             {"gui/layouts/shared/styles.txt", "gui/layouts/menus/optionsMenu.txt", "gui/layouts/menus/infoBox.txt",
-              "gui/layouts/menus/creditsScreen.txt", "gui/layouts/menus/languageMenu.txt",
-              "gui/layouts/menus/mainMenu.txt"})
+        for (const char* layout : {"gui/layouts/shared/styles.txt", "gui/layouts/menus/optionsMenu.txt",
+                                   "gui/layouts/menus/infoBox.txt", "gui/layouts/menus/creditsScreen.txt",
+                                   "gui/layouts/menus/languageMenu.txt", "gui/layouts/menus/mainMenu.txt"})
             files[layout] = ReadWholeFile(DataFolder() / layout);
 
         audioOutput = std::make_unique<AudioTestOutput>(RT50::TAudioOutput::Silent);
@@ -76,15 +76,16 @@ class OptionsMenus : public guitest::GuiTest {
         hxGetCore().threadManager.Set(&threads);
         hxGetPresentationSettings() = hxSPresentationSettings();
         hxGetCore().muteAll = false;
-        TestFolders::Write(folders.User() / "globalValues.dat",
-                           hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
+        TestFolders::Write(
+            folders.User() / "globalValues.dat",
+            hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
         TestFolders::Write(folders.User() / "user00.dat", hxCDataFile::BuildImage({{"sfxVol", "600"},
-                                                                                  {"musicVol", "500"},
-                                                                                  {"fullScr", "1"},
-                                                                                  {"wideScr", "1"},
-                                                                                  {"muteAll", "0"},
-                                                                                  {"customCursor", "1"},
-                                                                                  {"casualMode", "1"}}));
+                                                                                   {"musicVol", "500"},
+                                                                                   {"fullScr", "1"},
+                                                                                   {"wideScr", "1"},
+                                                                                   {"muteAll", "0"},
+                                                                                   {"customCursor", "1"},
+                                                                                   {"casualMode", "1"}}));
         hxGetCore().profileManager.Set(new hxCProfileManager());
 
         engineStrings.LoadText(ReadWholeFile(DataFolder() / "strings/ui.txt"), "strings/ui.txt");
@@ -139,7 +140,8 @@ struct OptionRow {
 };
 
 const OptionRow kOptionRows[] = {
-    {"MuteAll", [](hxCHOGOptionsMenu&, OptionsMenus& t) { t.Named<hxCCheckBox>("OptionsToggleMute")->Toggle(); },
+    {"MuteAll",
+     [](hxCHOGOptionsMenu&, OptionsMenus& t) { t.Named<hxCCheckBox>("OptionsToggleMute")->Toggle(); },
      [](OptionsMenus& t) {
          EXPECT_TRUE(hxGetCore().muteAll);
          EXPECT_EQ(t.PlayerFile().GetInt("muteAll"), 1);
@@ -153,6 +155,24 @@ const OptionRow kOptionRows[] = {
          EXPECT_EQ(t.PlayerFile().GetInt("customCursor"), 0);
          ASSERT_FALSE(t.cursorShown.empty());
          EXPECT_FALSE(t.cursorShown.back());
+     }},
+    {"EffectsVolumeAtTheEndOfADrag",
+     [](hxCHOGOptionsMenu&, OptionsMenus& t) {
+         auto* slider = t.Named<hxCSlider>("OptionsSfxVolumeSlider");
+         ASSERT_NE(slider, nullptr);
+         const hxSPoint grab{slider->GetKnobX(), slider->GetPosition().y};
+         ASSERT_TRUE(slider->OnMouseDown(grab));
+         slider->OnMouseMove({grab.x - 96, grab.y + 200}); // 0.3 of the track to the left, off the bar
+         t.manager->UpdateGui(16);
+         // nothing audible changes until the knob is let go
+         EXPECT_FLOAT_EQ(t.GroupVolume(hxIAudioManager::kGroupEffects), 0.6f);
+         EXPECT_EQ(t.PlayerFile().GetInt("sfxVol"), 600);
+         slider->OnMouseUp({grab.x - 96, grab.y});
+     },
+     [](OptionsMenus& t) {
+         EXPECT_EQ(hxGetPresentationSettings().sfxVolume, 300);
+         EXPECT_EQ(t.PlayerFile().GetInt("sfxVol"), 300);
+         EXPECT_FLOAT_EQ(t.GroupVolume(hxIAudioManager::kGroupEffects), 0.3f);
      }},
     {"MusicVolumeWhileDragged",
      [](hxCHOGOptionsMenu& menu, OptionsMenus& t) {
@@ -326,7 +346,8 @@ TEST_F(OptionsMenus, AltEnterSwitchesFullScreenAndStoresIt) {
 // Choosing French in the language menu rebuilds the main menu with every text in French, is kept in the
 // global values file, and gives the scenes' items their French names.
 TEST_F(OptionsMenus, ChoosingFrenchSwitchesEveryTextOfTheMainMenuAndTheItemNames) {
-    TestFolders::Write(folders.Data() / "strings/fr/ui.txt", ReadWholeFile(DataFolder() / "strings/fr/ui.txt"));
+    TestFolders::Write(folders.Data() / "strings/fr/ui.txt",
+                       ReadWholeFile(DataFolder() / "strings/fr/ui.txt"));
     TestFolders::Write(folders.Data() / "strings/fr/items.txt",
                        ReadWholeFile(DataFolder() / "strings/fr/items.txt"));
     RT50::SetDataFolder(folders.Data().string());

@@ -1,0 +1,124 @@
+// The options played headless through the real executable: a player opens the options from the main menu,
+// drags the music slider down, presses Done and quits; the next start finds the volume kept. The same for
+// the language: French chosen in one run greets the player in French in the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "TestSupport.h"
+#include "profile/hxCDataFile.h"
+
+using namespace fernwood_test;
+
+namespace {
+
+// Screen points of the demo's wide-screen layouts.
+struct Point {
+    int x;
+    int y;
+};
+constexpr Point kSplash{683, 384};
+constexpr Point kMainOptions{1023, 530};
+constexpr Point kMusicKnob{553, 420}; // the music slider's knob at 750 of 1000 (track 313 ... 633)
+constexpr Point kOptionsDone{883, 536};
+constexpr Point kOptionsLanguage{683, 536};
+constexpr Point kLanguageFrench{823, 414};
+constexpr Point kQuitYes{583, 468};
+
+class Script {
+  public:
+    Script& Click(int frame, Point at) {
+        text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
+             << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
+        return *this;
+    }
+    // Presses at from, moves in steps to to, releases there.
+    Script& Drag(int frame, Point from, Point to, int steps) {
+        text << frame << " move " << from.x << ' ' << from.y << '\n';
+        text << frame + 1 << " leftdown " << from.x << ' ' << from.y << '\n';
+        for (int step = 1; step <= steps; ++step)
+            text << frame + 1 + step << " move " << from.x + (to.x - from.x) * step / steps << ' '
+                 << from.y + (to.y - from.y) * step / steps << '\n';
+        text << frame + 2 + steps << " leftup " << to.x << ' ' << to.y << '\n';
+        return *this;
+    }
+    Script& Close(int frame) {
+        text << frame << " close\n";
+        return *this;
+    }
+    Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
+    std::string Text() const { return text.str(); }
+
+  private:
+    std::ostringstream text;
+};
+
+class Options : public ::testing::Test {
+  protected:
+    Options() : scratch("fernwood-options"), user(scratch.Path() / "user") {
+        std::filesystem::create_directories(user);
+        scratch.Write(
+            "user/globalValues.dat",
+            hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
+    }
+
+    GameRun Run(const Script& script, int frames, const std::string& name) {
+        const std::filesystem::path scriptPath = scratch.Write(name + ".txt", script.Text());
+        return RunGame({"--headless", "--frames", std::to_string(frames), "--fixed-step", "16",
+                        "--input-script", scriptPath.string(), "--user-dir", user.string(), "--data-dir",
+                        DataFolder().string(), "--screenshot", (scratch.Path() / (name + ".png")).string()});
+    }
+
+    hxCDataFile::Values Load(const std::string& file) {
+        const std::string bytes = ReadWholeFile(user / file);
+        hxCDataFile::Values values;
+        EXPECT_EQ(hxCDataFile::ParseImage(bytes.data(), bytes.size(), values), hxCDataFile::kLoaded) << file;
+        return values;
+    }
+
+    ScratchFolder scratch;
+    std::filesystem::path user;
+};
+
+TEST_F(Options, MusicVolumeSetInTheOptionsIsKeptForTheNextStart) {
+    Script first;
+    first.SkipSplash()
+        .Click(100, kMainOptions)
+        .Drag(130, kMusicKnob, {kMusicKnob.x - 160, kMusicKnob.y + 40}, 8) // down to 250
+        .Click(160, kOptionsDone)
+        .Close(200)
+        .Click(210, kQuitYes);
+    GameRun run = Run(first, 400, "first");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Menu item does nothing."), std::string::npos) << run.output; // the drag's end
+    EXPECT_EQ(Load("user00.dat")["musicVol"], "250") << run.output;
+
+    // The next start: the options show the kept volume, and Done keeps it.
+    Script second;
+    second.SkipSplash().Click(100, kMainOptions).Click(140, kOptionsDone).Click(170, kMainOptions);
+    GameRun again = Run(second, 200, "second");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Load("user00.dat")["musicVol"], "250") << again.output;
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(ReadPngSize(scratch.Path() / "second.png", width, height));
+}
+
+TEST_F(Options, FrenchChosenInTheLanguageMenuIsKeptForTheNextStart) {
+    Script first;
+    first.SkipSplash().Click(100, kMainOptions).Click(130, kOptionsLanguage).Click(160, kLanguageFrench);
+    GameRun run = Run(first, 230, "french");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Main menu: Wren"), std::string::npos) << run.output;
+    EXPECT_EQ(Load("globalValues.dat")["language"], "1") << run.output;
+
+    Script second;
+    second.SkipSplash();
+    GameRun again = Run(second, 120, "french-again");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Load("globalValues.dat")["language"], "1");
+}
+
+} // namespace
