@@ -17,6 +17,7 @@
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
+#include "platform/hxCCursorSwitch.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxCSceneRT.h"
 #include "platform/hxCStringTableRT.h"
@@ -166,6 +167,7 @@ void hxCGame::Initialise() {
     else if (splashStarted && !layoutShown)
         StartSplashSequence();
     runningTime = 0;
+    hxCCursorSwitch::SetCustomCursor(hxGetPresentationSettings().customCursor);
 }
 
 void hxCGame::Update(uint32_t elapsedMs) {

@@ -7,6 +7,7 @@
 #include "gui/hxIWindowElement.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGameLevel.h"
+#include "platform/hxCCursorSwitch.h"
 
 namespace {
 void SetLevelPaused(bool paused) {
@@ -41,8 +42,10 @@ void hxCHOGQuitMenu::Setup() {
 }
 
 void hxCHOGQuitMenu::fncQuitConfirmAction::Invoke() {
-    if (confirm)
+    if (confirm) {
         hxCHOGCore::Get().quit = true;
-    else
+        hxCCursorSwitch::SetCustomCursor(false); // the system pointer while the game goes
+    } else {
         hxCFrontEnd::CloseWindowNamed(hxCFrontEnd::kQuitWindow);
+    }
 }
