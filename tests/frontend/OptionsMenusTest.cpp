@@ -354,8 +354,8 @@ TEST_F(OptionsMenus, ChoosingFrenchSwitchesEveryTextOfTheMainMenuAndTheItemNames
     RT50::TStringTable french;
     french.LoadText(ReadWholeFile(DataFolder() / "strings/fr/ui.txt"), "fr/ui.txt");
     french.LoadText(ReadWholeFile(DataFolder() / "strings/fr/items.txt"), "fr/items.txt");
-    RT50::TStringTable english;
-    english.LoadText(ReadWholeFile(DataFolder() / "strings/ui.txt"), "ui.txt");
+    RT50::TStringTable englishTable;
+    englishTable.LoadText(ReadWholeFile(DataFolder() / "strings/ui.txt"), "ui.txt");
 
     // The texts a main menu shows, by element name.
     auto shownTexts = [this]() {
@@ -397,7 +397,7 @@ TEST_F(OptionsMenus, ChoosingFrenchSwitchesEveryTextOfTheMainMenuAndTheItemNames
         if (key.empty() || key == "empty")
             continue;
         ASSERT_TRUE(french.Has(key)) << key;
-        if (french.GetText(key) == english.GetText(key))
+        if (french.GetText(key) == englishTable.GetText(key))
             continue; // the same word in both languages
         EXPECT_NE(keyAndText.second, english.at(name).second) << name;
         ++switched;
