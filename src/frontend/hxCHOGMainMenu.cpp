@@ -14,6 +14,7 @@
 #include "gui/hxIWindowElement.h"
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCAudioManagerRT.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPublisher.h"
 #include "profile/hxCProfileManager.h"
 
@@ -93,10 +94,10 @@ void hxCHOGMainMenu::SetupButtons(bool withoutPlayer, bool gameInProgress) {
         }
     }
     if (withoutPlayer)
-        std::printf("Main menu: no player\n");
+        hxReport("Main menu: no player\n");
     else
-        std::printf("Main menu: %s, %s\n", player.c_str(),
-                    gameInProgress ? "Continue shown, New Game hidden" : "New Game shown, Continue hidden");
+        hxReport("Main menu: %s, %s\n", player.c_str(),
+                 gameInProgress ? "Continue shown, New Game hidden" : "New Game shown, Continue hidden");
 }
 
 void hxCHOGMainMenu::RefreshButtons() {
@@ -160,7 +161,7 @@ void hxCHOGMainMenu::fncHighScores::Invoke() {
 
 void hxCHOGMainMenu::fncOptions::Invoke() {
     // The options menu is not part of the game yet; its layout names a menu class nobody registers.
-    std::printf("Main menu: the options menu is not available yet\n");
+    hxReport("Main menu: the options menu is not available yet\n");
 }
 
 void hxCHOGMainMenu::fncQuit::Invoke() {

@@ -9,6 +9,7 @@
 #include "gui/hxCRadioButton.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCTextButton.h"
+#include "platform/hxDiagnostics.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void hxCWindowElementFactory::RegisterFrameworkElements() {
 }
 
 void hxCWindowElementFactory::RegisterElement(const std::string& typeWord, Creator creator) {
-    std::printf("Registering window element: %s\n", typeWord.c_str());
+    hxReport("Registering window element: %s\n", typeWord.c_str());
     creators.emplace(hxIWindowElement::HashTypeName(typeWord), creator);
 }
 
