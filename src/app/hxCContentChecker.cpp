@@ -20,6 +20,7 @@
 #include "entity/hxIComponentFactory.h"
 #include "entity/hxTypeHash.h"
 #include "frontend/hxCFrontEnd.h"
+#include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCLayoutTokeniser.h"
 #include "gui/hxCWindow.h"
@@ -44,7 +45,7 @@ constexpr const char* kScenesFolder = "scenes";
 constexpr const char* kAdvertList = "gui/layouts/menus/adverts.txt";
 
 // Layouts the game opens by their name.
-constexpr const char* kLayoutsOpenedByName[] = {
+const char* const kLayoutsOpenedByName[] = {
     hxCFrontEnd::kSplashLayout,       hxCFrontEnd::kMainMenuLayout,   hxCFrontEnd::kQuitLayout,
     hxCFrontEnd::kChoosePlayerLayout, hxCFrontEnd::kNewPlayerLayout,  hxCFrontEnd::kConfirmLayout,
     hxCFrontEnd::kInfoBoxLayout,      hxCFrontEnd::kHighScoresLayout, hxCHOGScreenFade::kLayoutFile,
@@ -555,11 +556,13 @@ void hxCContentChecker::CheckLayer(const std::string& layerList, int line, const
     const std::string kind =
         entities != nullptr ? entities->FindKind(name) : hxCHOGEntityFactory::kPlainPictureKind;
     const std::vector<std::string> classes = hxCHOGEntityFactory::GetKindComponentClasses(kind);
-    for (const std::string& className : classes)
-        if (components != nullptr && !components->IsRegistered(HashTypeName(className)))
-            Report(layerList, line,
-                   "layer " + record.fileName + " is a " + kind + " layer, whose " + className +
-                       " is not built yet");
+    // Told once per scene and kind, at the kind's first layer.
+    if (unbuiltKindsTold.insert(layerList + " " + kind).second)
+        for (const std::string& className : classes)
+            if (components != nullptr && !components->IsRegistered(HashTypeName(className)))
+                Report(layerList, line,
+                       "layer " + record.fileName + " is a " + kind + " layer, whose " + className +
+                           " is not built yet");
 
     // The picture: a rectangle of a texture page, or a file of its own.
     const std::string imagePath = hxCSceneFiles::GetLayerImagePath(splitFolder, record.fileName);

@@ -93,9 +93,10 @@ class hxCContentChecker {
     static int LineOfSettingsKey(const std::string& text, const std::string& key);
 
     std::vector<Problem> problems;
-    std::vector<std::string> collected;                      // diagnostic lines of the reader running now
-    std::set<std::string> reportedMissing;                   // files already reported as missing
-    std::set<std::string> scenes;                            // scene folders under "scenes/"
+    std::vector<std::string> collected;     // diagnostic lines of the reader running now
+    std::set<std::string> reportedMissing;  // files already reported as missing
+    std::set<std::string> unbuiltKindsTold; // "layer list kind" pairs whose missing components were told
+    std::set<std::string> scenes;           // scene folders under "scenes/"
     std::map<std::string, std::set<std::string>> sceneLinks; // scene -> scenes its parameters name
     hxCAttributeSet appSettings;                             // "appSettings.txt"
 };

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "hog/hxCHOGGameLevel.h"
+#include "platform/hxITestLogic.h"
 
 class hxCSceneRT;
-class hxITestLogic;
 
 class hxCGame {
   public:

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TestSupport.h"
 #include "entity/hxCHOGComponentFactory.h"
+#include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxTypeHash.h"
 
 using namespace fernwood_test;
@@ -22,7 +24,7 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-bool IsRegistered(const char* componentClass) {
+bool IsRegistered(const std::string& componentClass) {
     hxCHOGComponentFactory factory;
     factory.RegisterAll();
     return factory.IsRegistered(HashTypeName(componentClass));
@@ -36,7 +38,7 @@ TEST(ContentCheck, ReportsEachPlantedFaultOnItsOwnLine) {
 
     std::vector<std::string> expected = {
         "appSettings.txt:2: sound audio/sfx/missing.ogg does not exist",
-        "strings/text.txt:7: malformed line, no '='",
+        "strings/text.txt:9: malformed line, no '='",
         "gui/layouts/menus/infoBox.txt:5: text key \"nosuchtext\" has no text in the string table",
         "gui/layouts/menus/newPlayerMenu.txt:8: image gui/graphics/missing.png does not exist",
         "gui/layouts/menus/quitGameMenu.txt: hxCHOGQuitMenu expects a Button named \"QuitConfirmNoButton\"",
@@ -50,10 +52,14 @@ TEST(ContentCheck, ReportsEachPlantedFaultOnItsOwnLine) {
         "scenes/garden/garden.txt:1: act 1 has nothing to find",
         "scenes/attic/attic.txt: the scene is not reached from the first scene study",
     };
-    // A navigation layer, until the navigation component is built.
-    if (!IsRegistered("hxCNavigationComponent"))
-        expected.push_back("scenes/study/split/coords.txt:6: layer NAVN-door.png is a NAVN- layer, whose "
-                           "hxCNavigationComponent is not built yet");
+    // The first layer of each kind names the kind's components that are not built yet.
+    for (const auto& [kind, line, layer] :
+         {std::tuple<const char*, int, const char*>{"REQ-", 2, "REQ-cup.png"}, {"NAVN-", 6, "NAVN-door.png"}})
+        for (const std::string& className : hxCHOGEntityFactory::GetKindComponentClasses(kind))
+            if (!IsRegistered(className))
+                expected.push_back("scenes/study/split/coords.txt:" + std::to_string(line) + ": layer " +
+                                   layer + " is a " + kind + " layer, whose " + className +
+                                   " is not built yet");
 
     std::vector<std::string> reported = Lines(run.output);
     ASSERT_FALSE(reported.empty());
