@@ -42,25 +42,28 @@ TEST(AutoTestRun, ExitGracefullyQuitsAtTheMainMenu) {
     EXPECT_EQ(Position(run.output, "Level: "), std::string::npos) << run.output;
 }
 
-// Every scene of the demo's act chain is loaded once, in order, each after the previous one is on screen,
-// and then the game quits long before its frame limit.
+// Every scene of the demo is loaded once, each after the previous one is on screen, and then the game quits
+// long before its frame limit. The act chain (study, then the garden, whose second act follows in the same
+// scene) is shorter than the scene folders, so the folders' order holds.
 TEST(AutoTestRun, LoadLevelsLoadsEverySceneInTurnAndQuits) {
     ScratchFolder scratch("fernwood-autotest-levels");
     const auto data = DemoDataWithAutoTest(scratch, "hxCTestLoadLevels");
     GameRun run = RunGame({"--frames", "6000", "--fixed-step", "16", "--user-dir",
                            (scratch.Path() / "user").string(), "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const size_t study = Position(run.output, "Level: study act 1 started");
-    const size_t garden = Position(run.output, "Level: garden act 1 started");
-    const size_t kitchen = Position(run.output, "Level: kitchen act 1 started");
-    const size_t quit = Position(run.output, "Automated test: every scene is loaded; quitting");
-    ASSERT_NE(study, std::string::npos) << run.output;
-    ASSERT_NE(garden, std::string::npos) << run.output;
-    ASSERT_NE(kitchen, std::string::npos) << run.output;
-    ASSERT_NE(quit, std::string::npos) << run.output;
-    EXPECT_LT(study, garden);
-    EXPECT_LT(garden, kitchen);
-    EXPECT_LT(kitchen, quit);
+    size_t previous = Position(run.output, "Menu: hxCHOGMainMenu opened");
+    ASSERT_NE(previous, std::string::npos) << run.output;
+    for (const char* scene : {"garden", "kitchen", "study"}) {
+        const std::string started =
+            std::string("Level: scenes/") + scene + "/" + scene + ".txt act 1 started";
+        const size_t at = Position(run.output, started);
+        ASSERT_NE(at, std::string::npos) << started << "\n" << run.output;
+        EXPECT_LT(previous, at) << started;
+        EXPECT_EQ(run.output.find(started, at + 1), std::string::npos) << started; // loaded once
+        previous = at;
+    }
+    EXPECT_LT(previous, Position(run.output, "Automated test: every scene is loaded; quitting"))
+        << run.output;
 }
 
 // A name that is no registered test starts none: the game runs as usual.
