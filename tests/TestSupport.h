@@ -34,12 +34,40 @@ bool ReadPngSize(const std::filesystem::path& path, int& width, int& height);
 bool ReadPngPixel(const std::filesystem::path& path, int x, int y, uint32_t& rgb);
 
 struct GameRun {
-    int exitCode = -1;   // the process's exit code, or -1 when it did not exit normally
-    std::string output;  // everything it wrote to stdout and stderr
+    int exitCode = -1;  // the process's exit code, or -1 when it did not exit normally
+    std::string output; // everything it wrote to stdout and stderr
 };
 
 // Runs the fernwood executable headless with the given arguments (no shell involved) and waits for it.
 GameRun RunGame(const std::vector<std::string>& arguments);
+
+// Runs an executable (not necessarily the built game; not headless unless asked) from the working folder
+// with the given arguments, and waits for it.
+GameRun RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& workingFolder);
+
+// A headless game started in the background, its output going to a file, for tests that act on a running
+// process (signals).
+class RunningGame {
+  public:
+    explicit RunningGame(const std::vector<std::string>& arguments);
+    ~RunningGame(); // kills the process if it still runs
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    bool IsStarted() const { return child > 0; }
+    // Waits until the output so far contains text; false after timeoutMs.
+    bool WaitForOutput(const std::string& text, int timeoutMs);
+    void Signal(int signalNumber);
+    // Waits for the process to end (at most timeoutMs; then it is killed) and returns its exit and output.
+    GameRun Wait(int timeoutMs);
+    std::string Output() const;
+
+  private:
+    ScratchFolder outputFolder;
+    std::filesystem::path outputPath;
+    int child = -1;
+};
 
 // The repository's data folder.
 std::filesystem::path DataFolder();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/hxCTestLogicFactory.h"
+#include "app/hxCommandLine.h"
 #include "app/hxCoreRegistry.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
@@ -30,8 +32,6 @@
 #include "profile/hxCProfileManager.h"
 
 namespace {
-// The command-line option that starts straight into a scene instead of the front end.
-const char* const kSceneOption = "scene";
 const char* const kMainMenuWindow = "MainMenuWindow";
 const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
 // Screen requests that end a game and return to the front end.
@@ -57,7 +57,9 @@ void hxCGame::Draw() {
     hxGetPlatform()->OnFrameDrawn();
 }
 
-void hxCGame::StartSplashSequence() { hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr); }
+void hxCGame::StartSplashSequence() {
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr);
+}
 
 void hxCGame::StartLevel() {
     DeleteLevel();
@@ -140,6 +142,7 @@ void hxCGame::CreateFactories() {
 void hxCGame::Initialise() {
     hxCCoreRegistry& core = hxGetCore();
     core.threadManager.Set(new hxCThreadManager());
+    testLogic = hxCTestLogicFactory::SetUpTestLogic();
     core.keyInputHandler.Set(new hxCKeyInputHandler());
     hxGetPlatform()->SeedRandom();
     CreateFactories();
@@ -171,6 +174,8 @@ void hxCGame::Initialise() {
 }
 
 void hxCGame::Update(uint32_t elapsedMs) {
+    if (testLogic)
+        testLogic->Update(elapsedMs);
     if (!splashStarted) {
         hxGetPlatform()->PollBeforeSplash();
         if (hxGetPlatform()->IsReadyForSplash()) {
@@ -219,6 +224,7 @@ void hxCGame::Update(uint32_t elapsedMs) {
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
     DeleteLevel();
+    testLogic.reset();
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();

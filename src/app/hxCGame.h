@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hog/hxCHOGGameLevel.h"
+#include "platform/hxITestLogic.h"
 
 class hxCSceneRT;
 
@@ -48,4 +49,5 @@ class hxCGame {
     hxCHOGGameLevel* currentLevel = nullptr; // the level being played, owned by the root window, or none
     std::unique_ptr<hxCHOGGameLevel> level;  // the level when there is no root window to own it
     std::shared_ptr<hxCSceneRT> guiScene;    // the GUI scene every sprite is drawn in
+    std::unique_ptr<hxITestLogic> testLogic; // the unattended run "autoTest" asks for, or none
 };

@@ -54,6 +54,7 @@ RT50::TCallbacks MakeEngineCallbacks() {
     callbacks.frame = OnEngineFrame;
     callbacks.frameMove = OnEngineFrameMove;
     callbacks.shutdown = OnEngineShutdown;
+    callbacks.sessionEnd = OnEngineSessionEnd;
     return callbacks;
 }
 
@@ -160,4 +161,10 @@ void OnEngineShutdown() {
     }
     delete core.publisher.Take();
     delete core.profileManager.Take();
+}
+
+void OnEngineSessionEnd() {
+    // The same road as the quit confirmation's Yes: the process ends after the next update, and shutdown
+    // saves the level's state into the player's file and writes the save files.
+    hxCHOGCore::Get().quit = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The process entry's half of the engine: the fixed engine settings and the five callbacks.
+// The process entry's half of the engine: the fixed engine settings and the five callbacks (and the
+// session-end notice).
 
 #include "engine/TEngine.h"
 
@@ -18,3 +19,6 @@ bool OnEngineEvent(const RT50::TEvent& event);
 void OnEngineFrame();
 void OnEngineFrameMove(float elapsedSeconds);
 void OnEngineShutdown();
+// The desktop session or the terminal ends the process: the player's progress is saved as a confirmed quit
+// saves it.
+void OnEngineSessionEnd();

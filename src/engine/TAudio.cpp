@@ -30,9 +30,8 @@ constexpr int kInitialChannels = 32; // grows by doubling when every channel is 
 constexpr int kDecodeBlockBytes = 4096;
 constexpr int kMaxDecodeErrorsInARow = 8;
 
-void ReportLine(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+void ReportAudioLine(const std::string& line) {
+    RT50::ReportLine(line);
 }
 
 int ToMixerVolume(float volume) {
@@ -316,14 +315,14 @@ void CollectEndedSounds() {
 
 bool OpenDevice(AudioOutput& output) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ReportLine(std::string("Audio: no audio device (") + SDL_GetError() + "); sounds play silently");
+        ReportAudioLine(std::string("Audio: no audio device (") + SDL_GetError() + "); sounds play silently");
         return false;
     }
     output.subsystemStarted = true;
     if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBlockFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-        ReportLine(std::string("Audio: the audio device did not open (") + Mix_GetError() +
-                   "); sounds play silently");
+        ReportAudioLine(std::string("Audio: the audio device did not open (") + Mix_GetError() +
+                        "); sounds play silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         output.subsystemStarted = false;
         return false;
@@ -434,10 +433,10 @@ LoadRequest ParseLoadPath(const std::string& pathWithQuery) {
             if (value == "0" || value == "1")
                 request.group = value == "1" ? kSoundGroupMusic : kSoundGroupEffects;
             else
-                ReportLine("Sound \"" + request.name + "\": unknown group \"" + value +
-                           "\", played in the effects group");
+                ReportAudioLine("Sound \"" + request.name + "\": unknown group \"" + value +
+                                "\", played in the effects group");
         } else if (!item.empty()) {
-            ReportLine("Sound \"" + request.name + "\": unknown load option \"" + item + "\" ignored");
+            ReportAudioLine("Sound \"" + request.name + "\": unknown load option \"" + item + "\" ignored");
         }
         if (comma == std::string::npos)
             break;
@@ -598,7 +597,7 @@ std::shared_ptr<TSound> LoadSound(const std::string& pathWithQuery) {
     std::string problem = "refused path";
     if (filePath.empty() || !ReadSoundFile(filePath, request.inMemory, output, *impl, problem)) {
         output.badFiles.insert(badKey);
-        ReportLine("Sound \"" + request.name + "\": " + problem + "; not played");
+        ReportAudioLine("Sound \"" + request.name + "\": " + problem + "; not played");
         return nullptr;
     }
     return std::make_shared<TSound>(std::move(impl));

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -166,6 +167,37 @@ bool WriteScreenshot(const std::string& path) {
     return saved;
 }
 
+// Set by the signal handler only; the main loop acts on it between frames.
+volatile std::sig_atomic_t sessionEndSignals = 0;
+
+void OnSessionEndSignal(int) {
+    sessionEndSignals = sessionEndSignals + 1;
+}
+
+// SIGTERM (the desktop session ends) and SIGINT (Ctrl+C) reach the main loop as a flag.
+void CatchSessionEndSignals(bool catching) {
+    struct sigaction action = {};
+    action.sa_handler = catching ? OnSessionEndSignal : SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// The first signal asks the application to save and quit; a second one (or none to ask) ends the loop.
+void DeliverSessionEnd(const TCallbacks& callbacks, int& delivered) {
+    const int received = sessionEndSignals;
+    if (received == delivered)
+        return;
+    if (delivered == 0 && callbacks.sessionEnd) {
+        Internal::Report("engine: the system asked the process to end; saving and quitting");
+        callbacks.sessionEnd();
+    } else {
+        Internal::Report("engine: the system asked the process to end; quitting");
+        PostQuit(0);
+    }
+    delivered = received;
+}
+
 void PaceRealTimeFrame() {
     static Uint64 nextFrame = 0;
     Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -179,6 +211,27 @@ void PaceRealTimeFrame() {
 }
 } // namespace
 
+namespace {
+std::function<void(const std::string&)>& ReportSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+} // namespace
+
+void ReportLine(const std::string& line) {
+    if (ReportSink()) {
+        ReportSink()(line);
+        return;
+    }
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void SetReportSink(std::function<void(const std::string&)> sink) {
+    ReportSink() = std::move(sink);
+}
+
 namespace Internal {
 
 TVideo& GetVideo() {
@@ -187,9 +240,7 @@ TVideo& GetVideo() {
 }
 
 void Report(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    ReportLine(line);
 }
 
 std::vector<std::function<void()>>& ReleaseHooks() {
@@ -270,7 +321,7 @@ bool StartEngine(const TOptions& options) {
     if (!options.inputScriptPath.empty() && !Loop().script.LoadFile(options.inputScriptPath))
         return false;
 
-    // Ctrl+C in a terminal ends the process as usual instead of arriving as a close request.
+    // SIGINT and SIGTERM are the engine's own (Run), not close requests.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -342,8 +393,15 @@ int Run(int argc, char** argv, const TCallbacks& callbacks) {
     TOptions options;
     if (!ParseOptions(argc, argv, options))
         return 2;
+    if (options.helpRequested || options.versionRequested) {
+        Internal::Report(options.helpRequested ? GetUsageText() : GetVersionText());
+        return 0;
+    }
     if (!StartEngine(options))
         return 2;
+    sessionEndSignals = 0;
+    int sessionEndsDelivered = 0;
+    CatchSessionEndSignals(true);
     TLoopState& loop = Loop();
     bool initialised = !callbacks.init || callbacks.init();
     if (!initialised) {
@@ -354,6 +412,9 @@ int Run(int argc, char** argv, const TCallbacks& callbacks) {
     Uint64 lastFrameTicks = SDL_GetTicks64();
     std::vector<TEvent> events;
     while (!loop.quitRequested) {
+        DeliverSessionEnd(callbacks, sessionEndsDelivered);
+        if (loop.quitRequested)
+            break;
         if (options.frames >= 0 && loop.frameNumber >= static_cast<uint64_t>(options.frames))
             break;
         if (options.fixedStepMs > 0)
@@ -390,6 +451,7 @@ int Run(int argc, char** argv, const TCallbacks& callbacks) {
         WriteScreenshot(options.screenshotPath);
     int exitCode = loop.exitCode;
     StopEngine();
+    CatchSessionEndSignals(false);
     return exitCode;
 }
 

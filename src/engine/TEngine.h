@@ -61,10 +61,15 @@ struct TCallbacks {
     std::function<void()> frame;              // once per frame
     std::function<void(float)> frameMove;     // once per frame, elapsed seconds
     std::function<void()> shutdown;           // once, at the end
+    // The system asked the process to end (SIGTERM at logout, SIGINT from Ctrl+C), delivered between
+    // frames; the application saves and quits. Without it, or on a second such signal, the loop ends at once
+    // (shutdown still runs).
+    std::function<void()> sessionEnd;
 };
 
-// Runs the engine: reads the command line (see TOptions.h), opens the window, calls init, then loops over
-// events and frames until PostQuit, then calls shutdown. Returns the process exit code.
+// Runs the engine: reads the command line (see TOptions.h; --help and --version print their text and
+// return 0, a refused command line returns 2), opens the window, calls init, then loops over events and
+// frames until PostQuit, then calls shutdown. Returns the process exit code.
 int Run(int argc, char** argv, const TCallbacks& callbacks);
 
 // Starting and stopping the engine without its main loop (Run does both; tests and tools use them to get
@@ -79,6 +84,13 @@ bool IsEngineStarted();
 bool SaveScreenshot(const std::string& path);
 // Reads the last drawn frame of the logical screen: width x height words 0xAARRGGBB, rows from the top.
 bool ReadScreen(std::vector<uint32_t>& pixels, int& width, int& height);
+
+// Diagnostics: one plain line each, written whole to stdout and flushed, so that a crash or a kill loses
+// none.
+void ReportLine(const std::string& line);
+// While a sink is set, diagnostic lines go to it instead of stdout (a content check collects them); an empty
+// function restores stdout.
+void SetReportSink(std::function<void(const std::string&)> sink);
 
 // Asks the main loop to end after the current frame, with the given exit code.
 void PostQuit(int exitCode);

@@ -310,12 +310,18 @@ std::string FindDefaultDataFolder() {
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
+        // Installed (bin/ beside share/fernwood/), in a build folder of the source tree, or beside the data.
         fs::path folder = executable.parent_path();
-        for (const fs::path& candidate : {folder / ".." / ".." / "data", folder / "data"}) {
+        for (const fs::path& candidate :
+             {folder / ".." / "share" / "fernwood", folder / ".." / ".." / "data", folder / "data"}) {
             if (fs::is_directory(candidate, error))
                 return fs::weakly_canonical(candidate, error).string();
         }
     }
+#ifdef RT50_INSTALLED_DATA_DIR
+    if (fs::is_directory(RT50_INSTALLED_DATA_DIR, error))
+        return RT50_INSTALLED_DATA_DIR;
+#endif
     return "data";
 }
 

@@ -1,5 +1,6 @@
 #include "engine/TOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -27,15 +28,48 @@ enum class TValueKind { None, Text, Count, Milliseconds };
 struct TEngineOption {
     const char* name;
     TValueKind kind;
+    const char* argument; // placeholder of the value in the usage text
+    const char* meaning;
 };
 
-// The options the engine itself reads; everything else goes to the application.
+// The options the engine itself reads.
 constexpr TEngineOption kEngineOptions[] = {
-    {"headless", TValueKind::None},   {"windowed", TValueKind::None},
-    {"frames", TValueKind::Count},    {"fixed-step", TValueKind::Milliseconds},
-    {"screenshot", TValueKind::Text}, {"input-script", TValueKind::Text},
-    {"data-dir", TValueKind::Text},   {"user-dir", TValueKind::Text},
+    {"windowed", TValueKind::None, "", "start in a window whatever the stored setting says"},
+    {"data-dir", TValueKind::Text, "DIR", "the game's data folder"},
+    {"user-dir", TValueKind::Text, "DIR", "where players' saves go"},
+    {"headless", TValueKind::None, "", "no window or sound device"},
+    {"frames", TValueKind::Count, "N", "run N frames, then shut down normally"},
+    {"fixed-step", TValueKind::Milliseconds, "MS", "the clock advances exactly MS milliseconds per frame"},
+    {"screenshot", TValueKind::Text, "FILE", "write the last drawn frame as a PNG"},
+    {"input-script", TValueKind::Text, "FILE", "play scripted input"},
+    {"help", TValueKind::None, "", "show this text and end"},
+    {"version", TValueKind::None, "", "show the version and end"},
 };
+
+struct TCommandLine {
+    std::string program = "rt50";
+    std::string version;
+    std::vector<TOptionDescription> options; // the application's own
+};
+
+TCommandLine& CommandLine() {
+    static TCommandLine commandLine;
+    return commandLine;
+}
+
+const TOptionDescription* FindApplicationOption(const std::string& name) {
+    for (const TOptionDescription& option : CommandLine().options) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
+}
+
+bool Refuse(const std::string& problem) {
+    Internal::Report("options: " + problem);
+    Internal::Report(GetUsageText());
+    return false;
+}
 
 bool Apply(TOptions& options, const std::string& name, const std::string& value) {
     long number = 0;
@@ -64,19 +98,52 @@ bool Apply(TOptions& options, const std::string& name, const std::string& value)
         options.headless = true;
     } else if (name == "windowed") {
         options.windowed = true;
+    } else if (name == "help") {
+        options.helpRequested = true;
+    } else if (name == "version") {
+        options.versionRequested = true;
     }
     return true;
 }
 } // namespace
 
+void SetApplicationCommandLine(const std::string& program, const std::string& version,
+                               std::vector<TOptionDescription> options) {
+    CommandLine() = TCommandLine{program, version, std::move(options)};
+}
+
+std::string GetVersionText() {
+    const TCommandLine& commandLine = CommandLine();
+    return commandLine.version.empty() ? commandLine.program
+                                       : commandLine.program + " " + commandLine.version;
+}
+
+std::string GetUsageText() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const TEngineOption& option : kEngineOptions) {
+        std::string written = std::string("--") + option.name;
+        if (option.argument[0] != 0)
+            written += std::string(" ") + option.argument;
+        rows.emplace_back(written, option.meaning);
+    }
+    for (const TOptionDescription& option : CommandLine().options)
+        rows.emplace_back("--" + option.name + (option.argument.empty() ? "" : " " + option.argument),
+                          option.meaning);
+    size_t width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, row.first.size());
+    std::string text = "usage: " + CommandLine().program + " [options]";
+    for (const auto& [written, meaning] : rows)
+        text += "\n  " + written + std::string(width - written.size() + 2, ' ') + meaning;
+    return text;
+}
+
 bool ParseOptions(int argc, char** argv, TOptions& options) {
     options = TOptions();
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i] ? argv[i] : "";
-        if (argument.rfind("--", 0) != 0 || argument.size() == 2) {
-            Internal::Report("options: ignored \"" + argument + "\" (options are written --name value)");
-            continue;
-        }
+        if (argument.rfind("--", 0) != 0 || argument.size() == 2)
+            return Refuse("\"" + argument + "\" is not an option (options are written --name value)");
         std::string name = argument.substr(2);
         std::string value;
         bool hasValue = false;
@@ -85,25 +152,29 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
             name.resize(equals);
             hasValue = true;
         }
-        const TEngineOption* known = nullptr;
+        const TEngineOption* engineOption = nullptr;
         for (const TEngineOption& option : kEngineOptions) {
             if (name == option.name)
-                known = &option;
+                engineOption = &option;
         }
-        bool takesValue = known ? known->kind != TValueKind::None : true;
+        const TOptionDescription* appOption = engineOption ? nullptr : FindApplicationOption(name);
+        if (!engineOption && !appOption)
+            return Refuse("unknown option --" + name);
+        bool takesValue =
+            engineOption ? engineOption->kind != TValueKind::None : !appOption->argument.empty();
+        if (!takesValue && hasValue)
+            return Refuse("--" + name + " takes no value");
         if (takesValue && !hasValue) {
             bool nextIsValue = i + 1 < argc && argv[i + 1] && std::strncmp(argv[i + 1], "--", 2) != 0;
-            if (nextIsValue) {
-                value = argv[++i];
-                hasValue = true;
-            } else if (known) {
-                Internal::Report("options: --" + name + " needs a value");
+            if (!nextIsValue)
+                return Refuse("--" + name + " needs a value");
+            value = argv[++i];
+        }
+        if (engineOption) {
+            if (!Apply(options, name, value)) {
+                Internal::Report(GetUsageText());
                 return false;
             }
-        }
-        if (known) {
-            if (!Apply(options, name, value))
-                return false;
         } else {
             options.appOptions.emplace_back(name, value);
         }

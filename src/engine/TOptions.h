@@ -8,8 +8,11 @@
 //   --windowed            start in a window whatever the stored setting says
 //   --data-dir DIR        the game's data folder (default: the bundled data/)
 //   --user-dir DIR        the per-user folder (default: $XDG_DATA_HOME/fernwood or ~/.local/share/fernwood)
-// Other "--name value" pairs (--scene, --layout) are kept for the application. "--name=value" is accepted
-// too; an application option with no value (followed by another option or last) gets the empty string.
+//   --help                the usage text
+//   --version             the program's name and version
+// The application declares its own options (SetApplicationCommandLine); they are kept for it as
+// "--name value" pairs. "--name=value" is accepted too. Anything else (an unknown option, a word that is no
+// option, a missing or malformed value) is refused with the usage text.
 
 #include <optional>
 #include <string>
@@ -27,10 +30,28 @@ struct TOptions {
     bool windowed = false;
     std::string dataDir;
     std::string userDir;
-    std::vector<std::pair<std::string, std::string>> appOptions; // other "--name value" pairs, in order
+    bool helpRequested = false;                                  // --help: print the usage text and end
+    bool versionRequested = false;                               // --version: print the version and end
+    std::vector<std::pair<std::string, std::string>> appOptions; // the application's options, in order
 };
 
-// Reads argv; false with a diagnostic on stdout when an option is malformed.
+// One option the application reads, for the parser and the usage text.
+struct TOptionDescription {
+    std::string name;     // without the leading "--"
+    std::string argument; // the value's placeholder ("NAME"); empty when the option takes no value
+    std::string meaning;  // one line for the usage text
+};
+
+// Declares the program's name and version and the application's own options. Call before Run.
+void SetApplicationCommandLine(const std::string& program, const std::string& version,
+                               std::vector<TOptionDescription> options);
+
+// The usage text: one line per engine and application option.
+std::string GetUsageText();
+// The program's name and version, as --version prints it.
+std::string GetVersionText();
+
+// Reads argv; false with a diagnostic and the usage text on stdout when an option is unknown or malformed.
 bool ParseOptions(int argc, char** argv, TOptions& options);
 
 // The options of this run (set by Run).

@@ -92,6 +92,19 @@ std::unique_ptr<hxIEntity> hxCHOGEntityFactory::CloneEntity(hxIEntity& source) {
     return copy;
 }
 
+std::vector<std::string> hxCHOGEntityFactory::GetKindComponentClasses(const std::string& kindName) {
+    for (const KindRow& row : GetKindTable()) {
+        for (const char* name : row.kindNames) {
+            if (kindName != name)
+                continue;
+            std::vector<std::string> classes = {"hxCAttributeComponent", "hxCSpriteComponent"};
+            classes.insert(classes.end(), row.componentClasses.begin(), row.componentClasses.end());
+            return classes;
+        }
+    }
+    return {};
+}
+
 std::string hxCHOGEntityFactory::FindKind(const std::string& layerName) const {
     if (layerName.find(kTutorialKind) != std::string::npos)
         return kTutorialKind;

@@ -32,6 +32,9 @@ class hxCHOGEntityFactory : public hxIEntityFactory {
     std::string FindKind(const std::string& layerName) const;
     // The component type ids of a kind, or none when the kind is unknown.
     const std::vector<uint32_t>* GetKindComponents(const std::string& kindName) const;
+    // The class names of the kind table's components of a kind (attribute and sprite first), or none for a
+    // kind the table does not hold; the content check names the classes that are not registered.
+    static std::vector<std::string> GetKindComponentClasses(const std::string& kindName);
     // Appends a kind at the end of the matching order (a second registration of a name is ignored).
     void RegisterKind(const std::string& kindName, std::vector<uint32_t> typeIds);
 

@@ -1,10 +1,12 @@
 #include "entity/hxIComponentFactory.h"
 
-#include <iostream>
+#include <string>
+
+#include "platform/hxDiagnostics.h"
 
 void hxIComponentFactory::Register(uint32_t typeId, std::string_view className, CreateFunction create) {
     registry.emplace(typeId, create);
-    std::cout << "registering : " << className << "\n";
+    hxReport("registering : %s", std::string(className).c_str());
 }
 
 std::unique_ptr<hxIComponent> hxIComponentFactory::Create(uint32_t typeId, hxIEntity* owner) const {

@@ -10,6 +10,7 @@
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCProfileManager.h"
 
@@ -56,8 +57,8 @@ void hxCHOGChoosePlayerMenu::Setup() {
         slotCount = slot + 1;
     }
     if (slotCount == 0)
-        std::printf("Layout %s: %s has no slot button \"%s\"\n", layoutFile.c_str(), kClassName,
-                    SlotName(0).c_str());
+        hxReport("Layout %s: %s has no slot button \"%s\"\n", layoutFile.c_str(), kClassName,
+                 SlotName(0).c_str());
     RefreshButtons();
     RefreshSlots();
 }

@@ -15,6 +15,7 @@
 #include "gui/hxIWindowElement.h"
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCAudioManagerRT.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPublisher.h"
 #include "profile/hxCProfileManager.h"
 
@@ -94,10 +95,10 @@ void hxCHOGMainMenu::SetupButtons(bool withoutPlayer, bool gameInProgress) {
         }
     }
     if (withoutPlayer)
-        std::printf("Main menu: no player\n");
+        hxReport("Main menu: no player\n");
     else
-        std::printf("Main menu: %s, %s\n", player.c_str(),
-                    gameInProgress ? "Continue shown, New Game hidden" : "New Game shown, Continue hidden");
+        hxReport("Main menu: %s, %s\n", player.c_str(),
+                 gameInProgress ? "Continue shown, New Game hidden" : "New Game shown, Continue hidden");
 }
 
 void hxCHOGMainMenu::RefreshButtons() {

@@ -10,6 +10,7 @@
 #include "gui/hxCCheckBox.h"
 #include "gui/hxCSlider.h"
 #include "gui/hxCWindowManager.h"
+#include "platform/hxDiagnostics.h"
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
 #include "platform/hxCAudioManagerRT.h"
@@ -215,7 +216,7 @@ void hxCHOGOptionsMenu::fncOptionsSfxAdjustAction::Invoke() {
 
 void hxCHOGOptionsMenu::fncOptionsDoNothingAction::Invoke() {
     // The music volume is already applied by the menu's update.
-    std::printf("Menu item does nothing.\n");
+    hxReport("Menu item does nothing.\n");
 }
 
 void hxCHOGOptionsMenu::fncOptionsToggleMuteAllAction::Invoke() {

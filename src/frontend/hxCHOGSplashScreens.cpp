@@ -8,6 +8,7 @@
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
+#include "platform/hxDiagnostics.h"
 
 namespace {
 std::string ButtonName(int number) {
@@ -35,8 +36,8 @@ void hxCHOGSplashScreens::Setup() {
         last = number;
     }
     if (last == 0)
-        std::printf("Layout %s: %s has no button \"%s\"; the main menu follows at once\n", layoutFile.c_str(),
-                    kClassName, ButtonName(1).c_str());
+        hxReport("Layout %s: %s has no button \"%s\"; the main menu follows at once\n", layoutFile.c_str(),
+                 kClassName, ButtonName(1).c_str());
     screenCount = last + 1;
     current = 1;
     if (hxCWindowManager* windows = hxGetWindowManager())

@@ -15,6 +15,7 @@
 #include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxIWindowElement.h"
+#include "platform/hxDiagnostics.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void hxCHOGMenuFactory::RegisterFrameworkMenus() {
 }
 
 void hxCHOGMenuFactory::RegisterMenu(const std::string& className, Creator creator) {
-    std::printf("Registering menu: %s\n", className.c_str());
+    hxReport("Registering menu: %s\n", className.c_str());
     creators.emplace(hxIWindowElement::HashTypeName(className), creator);
 }
 

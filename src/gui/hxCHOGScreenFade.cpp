@@ -9,6 +9,7 @@
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
 #include "platform/hxCThreadManager.h"
+#include "platform/hxDiagnostics.h"
 
 const char* const hxCHOGScreenFade::kClassName = "hxCHOGScreenFade";
 const char* const hxCHOGScreenFade::kLayoutFile = "gui/layouts/misc/screenFade.txt";
@@ -41,12 +42,12 @@ void hxCHOGScreenFade::Setup() {
         busyAnimation->RemoveFromScene();
     // The fade works by animating backing sprites; without them it cannot cover anything.
     if (!HasBacking())
-        std::printf("Layout %s: %s \"%s\" has no backing sprite (fadeAlphaPercentage >= 1); the screen "
-                    "fade cannot cover the screen\n",
-                    layoutFile.c_str(), kClassName, name.c_str());
+        hxReport("Layout %s: %s \"%s\" has no backing sprite (fadeAlphaPercentage >= 1); the screen "
+                 "fade cannot cover the screen\n",
+                 layoutFile.c_str(), kClassName, name.c_str());
     if (topScreen != nullptr && !topScreen->HasBacking())
-        std::printf("Layout %s: %s: text box \"%s\" has no backing sprite (fadeAlphaPercentage >= 1)\n",
-                    layoutFile.c_str(), kClassName, kTopScreenName);
+        hxReport("Layout %s: %s: text box \"%s\" has no backing sprite (fadeAlphaPercentage >= 1)\n",
+                 layoutFile.c_str(), kClassName, kTopScreenName);
 }
 
 void hxCHOGScreenFade::AddToScene() {

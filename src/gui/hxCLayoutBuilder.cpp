@@ -9,6 +9,7 @@
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxIHOGMenu.h"
 #include "gui/hxIWindowElement.h"
+#include "platform/hxDiagnostics.h"
 
 const char* const hxCLayoutBuilder::kStyleUse = "styleUse";
 
@@ -117,9 +118,8 @@ hxCWindow* hxCLayoutBuilder::BuildWindow(hxCWindow* parent, bool modal, int dept
                 ApplyLayer(window, attributes, layerApplied);
             if (depth + 1 >= kMaxNesting) {
                 if (!nestingReported)
-                    std::printf(
-                        "Layout %s: elements nest deeper than %d levels; the deeper ones are skipped\n",
-                        tokeniser.Where(token).c_str(), kMaxNesting);
+                    hxReport("Layout %s: elements nest deeper than %d levels; the deeper ones are skipped\n",
+                             tokeniser.Where(token).c_str(), kMaxNesting);
                 nestingReported = true;
                 ++position;
                 continue;
@@ -131,9 +131,8 @@ hxCWindow* hxCLayoutBuilder::BuildWindow(hxCWindow* parent, bool modal, int dept
             if (style != tokeniser.GetStyles().end())
                 attributes.Merge(style->second);
             else
-                std::printf(
-                    "Layout %s: styleUse \"%s\" names no style defined in this layout or its includes\n",
-                    tokeniser.Where(token).c_str(), token.StoredValue().c_str());
+                hxReport("Layout %s: styleUse \"%s\" names no style defined in this layout or its includes\n",
+                         tokeniser.Where(token).c_str(), token.StoredValue().c_str());
         } else {
             ++position;
             attributes.Set(token.key, token.StoredValue());
@@ -155,15 +154,15 @@ void hxCLayoutBuilder::ReportUnknownWord(const hxSLayoutToken& token) {
     // instead of naming each word of the line.
     if (token.line == 1 && !token.key.empty() && token.key[0] == '#' && token.file != leadingHashFile) {
         leadingHashFile = token.file;
-        std::printf("Layout %s: the file starts with \"#\", which only starts a comment after a blank; the "
-                    "words of this line are skipped\n",
-                    tokeniser.Where(token).c_str());
+        hxReport("Layout %s: the file starts with \"#\", which only starts a comment after a blank; the "
+                 "words of this line are skipped\n",
+                 tokeniser.Where(token).c_str());
         return;
     }
     if (token.line == 1 && token.file == leadingHashFile)
         return;
-    std::printf("Layout %s: \"%s\" names no registered menu or element type; skipped\n",
-                tokeniser.Where(token).c_str(), token.key.c_str());
+    hxReport("Layout %s: \"%s\" names no registered menu or element type; skipped\n",
+             tokeniser.Where(token).c_str(), token.key.c_str());
 }
 
 void hxCLayoutBuilder::ApplyLayer(hxCWindow* window, const hxCAttributeSet& attributes, bool& applied) {
@@ -182,13 +181,13 @@ void hxCLayoutBuilder::CheckValues(const hxCWindow* window, const hxSLayoutToken
         bool isNumber = false;
         hxCAttributeSet::ToInt(value, &isNumber);
         if (!isNumber)
-            std::printf("Layout %s: %s \"%s\": %s \"%s\" is not a number; 0 is used\n",
-                        tokeniser.Where(typeToken).c_str(), TypeNameOf(window).c_str(),
-                        attributes.GetString("name").c_str(), key, value.c_str());
+            hxReport("Layout %s: %s \"%s\": %s \"%s\" is not a number; 0 is used\n",
+                     tokeniser.Where(typeToken).c_str(), TypeNameOf(window).c_str(),
+                     attributes.GetString("name").c_str(), key, value.c_str());
     }
     std::string shortcut = attributes.GetString("shortcutKey");
     if (shortcut.size() > 1)
-        std::printf("Layout %s: %s \"%s\": shortcutKey \"%s\" must be one character; ignored\n",
-                    tokeniser.Where(typeToken).c_str(), TypeNameOf(window).c_str(),
-                    attributes.GetString("name").c_str(), shortcut.c_str());
+        hxReport("Layout %s: %s \"%s\": shortcutKey \"%s\" must be one character; ignored\n",
+                 tokeniser.Where(typeToken).c_str(), TypeNameOf(window).c_str(),
+                 attributes.GetString("name").c_str(), shortcut.c_str());
 }

@@ -1,4 +1,5 @@
 #include "gui/hxCLayoutTokeniser.h"
+#include "platform/hxDiagnostics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -123,7 +124,7 @@ void hxCLayoutTokeniser::ReadStyle(Cursor& cursor, const hxSLayoutToken& command
         style.Set(entry.key, entry.StoredValue());
     }
     if (!closed)
-        std::printf("Layout %s: style \"%s\" has no closing }\n", Where(command).c_str(), name.c_str());
+        hxReport("Layout %s: style \"%s\" has no closing }\n", Where(command).c_str(), name.c_str());
     if (keep)
         styles.emplace(name, std::move(style));
 }
@@ -131,20 +132,19 @@ void hxCLayoutTokeniser::ReadStyle(Cursor& cursor, const hxSLayoutToken& command
 void hxCLayoutTokeniser::Include(const hxSLayoutToken& command, int depth) {
     std::string path = resolver ? resolver(command.StoredValue()) : command.StoredValue();
     if (std::find(includeChain.begin(), includeChain.end(), path) != includeChain.end()) {
-        std::printf("Layout %s: include \"%s\" includes itself; not read again\n", Where(command).c_str(),
-                    path.c_str());
+        hxReport("Layout %s: include \"%s\" includes itself; not read again\n", Where(command).c_str(),
+                 path.c_str());
         return;
     }
     if (depth >= kMaxIncludeDepth || includedFiles >= kMaxIncludedFiles) {
-        std::printf(
-            "Layout %s: include \"%s\" not read: includes nest deeper than %d files or number more than "
-            "%d\n",
-            Where(command).c_str(), path.c_str(), kMaxIncludeDepth, kMaxIncludedFiles);
+        hxReport("Layout %s: include \"%s\" not read: includes nest deeper than %d files or number more than "
+                 "%d\n",
+                 Where(command).c_str(), path.c_str(), kMaxIncludeDepth, kMaxIncludedFiles);
         return;
     }
     std::string contents;
     if (!reader || !reader(path, contents)) {
-        std::printf("Layout %s: include \"%s\" cannot be opened\n", Where(command).c_str(), path.c_str());
+        hxReport("Layout %s: include \"%s\" cannot be opened\n", Where(command).c_str(), path.c_str());
         return;
     }
     ++includedFiles;

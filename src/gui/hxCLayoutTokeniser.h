@@ -51,6 +51,8 @@ class hxCLayoutTokeniser {
     const std::vector<hxSLayoutToken>& GetTokens() const { return tokens; }
     const std::map<std::string, hxCAttributeSet>& GetStyles() const { return styles; }
     const std::string& GetFileName(int file) const { return fileNames[static_cast<size_t>(file)]; }
+    // Every file read, the top one first, then the included ones in the order read.
+    const std::vector<std::string>& GetFileNames() const { return fileNames; }
 
     // "file:line" of a token, for diagnostics.
     std::string Where(const hxSLayoutToken& token) const;

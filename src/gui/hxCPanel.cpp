@@ -5,6 +5,7 @@
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCAttributeSet.h"
 #include "gui/hxGuiServices.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxISprite.h"
 
 const char* const hxCPanel::kTypeName = "Panel";
@@ -61,7 +62,7 @@ void hxCPanel::ReadAttributes(const hxCAttributeSet& attributes) {
 
 void hxCPanel::LoadImage(const std::string& path, int imageLayer, bool hitMap) {
     layer = imageLayer;
-    std::printf("Loading panel texture: %s\n", path.c_str());
+    hxReport("Loading panel texture: %s\n", path.c_str());
     if (panelSprite)
         panelSprite->RemoveFromScene();
     panelSprite = hxGuiCreateImage(path, imageLayer);
@@ -78,7 +79,7 @@ void hxCPanel::ReplaceImage(const std::string& path) {
     bool inScene = panelSprite->IsInScene();
     if (inScene)
         RemoveFromScene();
-    std::printf("Replacing panel texture: %s\n", path.c_str());
+    hxReport("Replacing panel texture: %s\n", path.c_str());
     hxSPoint position = panelSprite->GetPosition();
     int spriteLayer = panelSprite->GetLayer();
     std::shared_ptr<hxISprite> replacement = hxGuiCreateImage(path, spriteLayer);

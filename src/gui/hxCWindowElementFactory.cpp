@@ -10,6 +10,7 @@
 #include "gui/hxCSlider.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCTextButton.h"
+#include "platform/hxDiagnostics.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void hxCWindowElementFactory::RegisterFrameworkElements() {
 }
 
 void hxCWindowElementFactory::RegisterElement(const std::string& typeWord, Creator creator) {
-    std::printf("Registering window element: %s\n", typeWord.c_str());
+    hxReport("Registering window element: %s\n", typeWord.c_str());
     creators.emplace(hxIWindowElement::HashTypeName(typeWord), creator);
 }
 

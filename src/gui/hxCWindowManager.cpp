@@ -14,6 +14,7 @@
 #include "gui/hxIHOGMenu.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCSceneRT.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIScene.h"
 
 const char* const hxCWindowManager::kRootWindowName = "RootWindow";
@@ -101,7 +102,7 @@ hxCWindow* hxCWindowManager::OpenLayout(const std::string& path, bool modal, hxC
     std::string fileName = ResolveLayoutName(path);
     std::string contents;
     if (!readFile || !readFile(fileName, contents)) {
-        std::printf("Layout %s: cannot be opened; no window opened\n", fileName.c_str());
+        hxReport("Layout %s: cannot be opened; no window opened\n", fileName.c_str());
         return nullptr;
     }
     hxCLayoutTokeniser tokeniser(readFile,
@@ -125,8 +126,8 @@ hxCWindow* hxCWindowManager::OpenTokens(hxCLayoutTokeniser& tokeniser, const std
     hxCLayoutBuilder builder(tokeniser, GetTopLayer());
     hxCWindow* window = builder.Build(modal);
     if (window == nullptr) {
-        std::printf("Layout %s: no type word names a registered menu or element; no window opened\n",
-                    fileName.c_str());
+        hxReport("Layout %s: no type word names a registered menu or element; no window opened\n",
+                 fileName.c_str());
         return nullptr;
     }
     pending.emplace_back(window, parent);
@@ -134,7 +135,7 @@ hxCWindow* hxCWindowManager::OpenTokens(hxCLayoutTokeniser& tokeniser, const std
     if (auto* menu = dynamic_cast<hxIHOGMenu*>(window)) {
         menu->SetLayoutFile(fileName);
         menu->Setup();
-        std::printf("Menu: %s opened from %s\n", menu->GetTypeName().c_str(), fileName.c_str());
+        hxReport("Menu: %s opened from %s\n", menu->GetTypeName().c_str(), fileName.c_str());
     }
     window->AddToScene();
     // The style table goes with the tokeniser at the end of this call.
@@ -190,7 +191,7 @@ void hxCWindowManager::RequestClose(hxCWindow* window, bool waitForFade) {
     if (window == nullptr)
         return;
     if (window == root) {
-        std::printf("Window manager: the root window cannot be closed\n");
+        hxReport("Window manager: the root window cannot be closed\n");
         return;
     }
     if (updating || dispatchingInput || (waitForFade && !IsScreenFullyCovered())) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/hxCWindow.h"
+#include "platform/hxDiagnostics.h"
 
 class hxIHOGMenu : public hxCWindow {
   public:
@@ -32,9 +33,9 @@ class hxIHOGMenu : public hxCWindow {
         hxCWindow* found = FindByName(elementName);
         auto* element = dynamic_cast<Element*>(found);
         if (element == nullptr && required)
-            std::printf("Layout %s: %s expects a %s named \"%s\"%s\n", layoutFile.c_str(),
-                        GetTypeName().c_str(), typeName, elementName.c_str(),
-                        found != nullptr ? ", but that element is of another type" : "");
+            hxReport("Layout %s: %s expects a %s named \"%s\"%s\n", layoutFile.c_str(), GetTypeName().c_str(),
+                     typeName, elementName.c_str(),
+                     found != nullptr ? ", but that element is of another type" : "");
         return element;
     }
 

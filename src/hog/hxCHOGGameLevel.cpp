@@ -22,6 +22,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
 #include "profile/hxCProfileManager.h"
@@ -93,8 +94,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     listFont = hxGetFontCache()->GetFont(kListFont, kListFontSize);
     files.LoadParameters(parameters);
     if (!FileExists(scenePath, false))
-        std::printf("Scene %s: no parameter file %s; every parameter takes its default\n", requested.c_str(),
-                    scenePath.c_str());
+        hxReport("Scene %s: no parameter file %s; every parameter takes its default\n", requested.c_str(),
+                 scenePath.c_str());
     // 6: the in-game GUI
     const std::string guiLayout = parameters.GetString(kGuiParameter);
     if (!guiLayout.empty()) {
@@ -148,7 +149,7 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     if (hxCProfileManager* profiles = hxGetProfileManager())
         profiles->SaveAll(true);
     loaded = true;
-    std::printf("Level: %s act %d %s\n", scenePath.c_str(), actNumber, restored ? "restored" : "started");
+    hxReport("Level: %s act %d %s\n", scenePath.c_str(), actNumber, restored ? "restored" : "started");
     OnLevelLoaded(requested, cursors);
 }
 
@@ -164,11 +165,12 @@ void hxCHOGGameLevel::StartMusic() {
         audio->PlaySound(ambient, true, true, hxIAudioManager::kGroupEffects);
 }
 
-std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
+std::unique_ptr<hxCIncidentalSFXGroup>
+hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
     std::vector<std::string> sounds;
     for (int number = 1;; ++number) {
-        const std::string key = number == 1 ? std::string(kIncidentalParameter)
-                                            : kIncidentalParameter + std::to_string(number);
+        const std::string key =
+            number == 1 ? std::string(kIncidentalParameter) : kIncidentalParameter + std::to_string(number);
         const std::string sound = parameters.GetString(key);
         if (sound.empty())
             break;
@@ -217,7 +219,7 @@ void hxCHOGGameLevel::SaveState() {
     hxCSaveText text;
     entityManager->Save(text);
     playerSettings.SetValue(scenePath, text.GetText());
-    std::printf("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
+    hxReport("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
 void hxCHOGGameLevel::Update(int elapsedMs) {
@@ -249,7 +251,8 @@ void hxCHOGGameLevel::UpdateView(int elapsedMs) {
     if (!entityManager)
         return;
     hxIPlatform* platform = hxGetPlatform();
-    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(), platform->GetScreenHeight());
+    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(),
+                platform->GetScreenHeight());
     view.Apply(platform->GetScreenWidth());
     if (view.GetScale() == viewZoom && view.GetOffsetX() == viewOffsetX && view.GetOffsetY() == viewOffsetY)
         return;
@@ -278,7 +281,7 @@ void hxCHOGGameLevel::CheckCompletion() {
     // Every item of the act is found: the act advances (the round-end windows join here once they exist).
     entityManager->AdvanceAct();
     actNumber = static_cast<int>(entityManager->GetActNumber());
-    std::printf("Level: %s act %d finished\n", scenePath.c_str(), actNumber - 1);
+    hxReport("Level: %s act %d finished\n", scenePath.c_str(), actNumber - 1);
     if (entityManager->IsLeaving()) {
         nextSceneRequested = true;
         hxCHOGCore::Get().GoToScene(entityManager->GetNextLevel());
@@ -309,7 +312,7 @@ bool hxCHOGGameLevel::OnMouseUp(const hxSPoint& point) {
         return true;
     if (hxCCollecting::TryCollect(*entity, gui ? &gui->GetFindList() : nullptr)) {
         auto* attributes = entity->GetComponent<hxCAttributeComponent>();
-        std::printf("Level: found %s\n", attributes != nullptr ? attributes->GetString("name").c_str() : "?");
+        hxReport("Level: found %s\n", attributes != nullptr ? attributes->GetString("name").c_str() : "?");
         StartFlyingItem(*entity);
     }
     return true;

@@ -1,4 +1,5 @@
 #include "platform/hxCTextureManager.h"
+#include "platform/hxDiagnostics.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -47,7 +48,7 @@ void hxCTextureManager::PreloadTexture(const std::string& path) {
 bool hxCTextureManager::LoadTexturePage(const std::string& pageFile) {
     std::string text;
     if (!ReadDataFile(pageFile, text)) {
-        std::cout << "texture page: cannot read " << pageFile << std::endl;
+        hxReport("texture page: cannot read %s", pageFile.c_str());
         return false;
     }
     return LoadTexturePageText(text, pageFile);
@@ -59,7 +60,7 @@ bool hxCTextureManager::LoadTexturePageText(const std::string& text, const std::
     if (!imageName.empty() && imageName.back() == '\r')
         imageName.pop_back(); // page files end their lines with CR LF
     if (imageName.empty()) {
-        std::cout << "texture page: " << name << " names no page image" << std::endl;
+        hxReport("texture page: %s names no page image", name.c_str());
         return false;
     }
     auto page = hxCTextureRT::FromImage(imageName);
@@ -88,8 +89,7 @@ bool hxCTextureManager::LoadTexturePageText(const std::string& text, const std::
             start = comma + 1;
         }
         if (count < 5 || fields[0].empty()) {
-            std::cout << "texture page: " << name << ":" << lineNumber << ": malformed record \"" << line
-                      << "\"" << std::endl;
+            hxReport("texture page: %s:%d: malformed record \"%s\"", name.c_str(), lineNumber, line.c_str());
             continue;
         }
         if (levelCache.count(fields[0]) != 0)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/hxCFileRT.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
 
 namespace {
@@ -46,14 +47,14 @@ hxCDataFile::hxCDataFile(const std::string& name) : name(name + kExtension) {
     char* buffer = nullptr;
     if (!ReadUserFile(this->name, size, buffer)) {
         loadStatus = kUnreadable;
-        std::printf("%s: the save file could not be read\n", this->name.c_str());
+        hxReport("%s: the save file could not be read\n", this->name.c_str());
         return;
     }
     std::unique_ptr<char[]> owned(buffer);
     loadStatus = ParseImage(buffer, size > 0 ? static_cast<size_t>(size) : 0, values);
     if (loadStatus == kChecksumMismatch)
-        std::printf("%s: the save file is damaged (its length or checksum does not match)\n",
-                    this->name.c_str());
+        hxReport("%s: the save file is damaged (its length or checksum does not match)\n",
+                 this->name.c_str());
 }
 
 int hxCDataFile::ParseImage(const void* data, size_t size, Values& values) {
@@ -113,9 +114,8 @@ std::string hxCDataFile::GetValue(const std::string& key) const {
 void hxCDataFile::SetValue(const std::string& key, const std::string& value) {
     if (key.find(kKeyValueSeparator) != std::string::npos || key.find('\0') != std::string::npos ||
         value.find(kEntryTerminator) != std::string::npos || value.find('\0') != std::string::npos) {
-        std::printf(
-            "%s: refused to store key \"%s\": a key may not hold \"=\" and a value may not hold a TAB\n",
-            name.c_str(), key.c_str());
+        hxReport("%s: refused to store key \"%s\": a key may not hold \"=\" and a value may not hold a TAB\n",
+                 name.c_str(), key.c_str());
         return;
     }
     auto [position, inserted] = values.try_emplace(key, value);
@@ -178,7 +178,7 @@ bool hxCDataFile::Save() {
     Writer writer = activeWriter ? activeWriter : &WriteUserFileAtomic;
     if (!writer(name, image.data(), static_cast<int>(image.size()), flushOnSave, error)) {
         // The file stays dirty so that the next save tries again.
-        std::printf("%s: the save file could not be written: %s\n", name.c_str(), error.c_str());
+        hxReport("%s: the save file could not be written: %s\n", name.c_str(), error.c_str());
         return false;
     }
     dirty = false;

@@ -7,6 +7,7 @@
 #include "gui/hxCWindowManager.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCThreadManager.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
 
 namespace {
@@ -33,8 +34,8 @@ hxCProfileManager::hxCProfileManager(UserSettingsFactory factory)
 
 hxCProfileManager::~hxCProfileManager() {
     if (saveCorrupt) {
-        std::printf("%s.dat: damaged saves are left as they are until the player has been told\n",
-                    kGlobalValuesName);
+        hxReport("%s.dat: damaged saves are left as they are until the player has been told\n",
+                 kGlobalValuesName);
         return;
     }
     if (globalValues)
@@ -129,8 +130,8 @@ void hxCProfileManager::RunStartUp() {
             return;
         }
         if (last != -1) {
-            std::printf("%s.dat: the last player %d is not in the player list; no player is selected\n",
-                        kGlobalValuesName, last);
+            hxReport("%s.dat: the last player %d is not in the player list; no player is selected\n",
+                     kGlobalValuesName, last);
             globalValues->SetInt(kLastProfileKey, -1);
         }
     } else {
@@ -146,17 +147,16 @@ bool hxCProfileManager::AttachProfile(int index, bool repairBadName) {
     std::string file = GetProfileFile(index);
     if (!IsValidPlayerFileName(file)) {
         if (!repairBadName) {
-            std::printf("%s.dat: player %d's file name \"%s\" is not one the game writes; the saves count as "
-                        "damaged\n",
-                        kGlobalValuesName, index, file.c_str());
+            hxReport("%s.dat: player %d's file name \"%s\" is not one the game writes; the saves count as "
+                     "damaged\n",
+                     kGlobalValuesName, index, file.c_str());
             userSettings = settingsFactory("");
             return true;
         }
         const std::string replacement = FindFreeFileName();
-        std::printf(
-            "%s.dat: player %d's file name \"%s\" is not one the game writes; the player starts afresh "
-            "in %s%s\n",
-            kGlobalValuesName, index, file.c_str(), replacement.c_str(), hxCDataFile::kExtension);
+        hxReport("%s.dat: player %d's file name \"%s\" is not one the game writes; the player starts afresh "
+                 "in %s%s\n",
+                 kGlobalValuesName, index, file.c_str(), replacement.c_str(), hxCDataFile::kExtension);
         globalValues->SetValue(ProfileKey(kProfileFileKey, index), replacement);
         file = replacement;
     }
@@ -167,7 +167,7 @@ bool hxCProfileManager::AttachProfile(int index, bool repairBadName) {
 
 void hxCProfileManager::SelectProfile(int index, bool applyAudio, bool remember) {
     if (index < 0 || index >= GetProfileCount()) {
-        std::printf("%s.dat: there is no player %d to select\n", kGlobalValuesName, index);
+        hxReport("%s.dat: there is no player %d to select\n", kGlobalValuesName, index);
         return;
     }
     // A player file found damaged now silently starts afresh (its settings were initialised anew).
@@ -256,7 +256,7 @@ void hxCProfileManager::DeleteCurrentProfile() {
     const int count = GetProfileCount();
     const hxCDataFile* playerFile = userSettings->GetPlayerFile();
     if (current < 0 || current >= count || !playerFile) {
-        std::printf("%s.dat: no current player to delete\n", kGlobalValuesName);
+        hxReport("%s.dat: no current player to delete\n", kGlobalValuesName);
         return;
     }
     fileToDelete = playerFile->GetName();
@@ -281,7 +281,7 @@ void hxCProfileManager::DeleteJob(void* argument) {
     auto& self = *static_cast<hxCProfileManager*>(argument);
     SaveIdleScope idle;
     if (!DeleteUserFile(self.fileToDelete))
-        std::printf("%s: the deleted player's file could not be removed\n", self.fileToDelete.c_str());
+        hxReport("%s: the deleted player's file could not be removed\n", self.fileToDelete.c_str());
     self.globalValues->Save();
     self.SaveCurrentPlayer();
 }
@@ -321,8 +321,8 @@ bool hxCProfileManager::CheckSaveCorrupt() {
             corruptNotice.show(kSaveCorruptTextKey);
             return true;
         }
-        std::printf("%s: the saved games are damaged; they are backed up and the game starts afresh\n",
-                    kSaveCorruptTextKey);
+        hxReport("%s: the saved games are damaged; they are backed up and the game starts afresh\n",
+                 kSaveCorruptTextKey);
     } else if (corruptNotice.isShowing && corruptNotice.isShowing()) {
         return true;
     }
@@ -360,10 +360,10 @@ void hxCProfileManager::MoveUserFilesToBackup() {
     for (const std::string& file : files) {
         std::string error;
         if (!MoveUserFile(file, folder + "/" + file, error))
-            std::printf("%s: could not be moved into the backup folder %s: %s\n", file.c_str(),
-                        folder.c_str(), error.c_str());
+            hxReport("%s: could not be moved into the backup folder %s: %s\n", file.c_str(), folder.c_str(),
+                     error.c_str());
     }
     lastBackupFolder = folder;
-    std::printf("%s: the damaged saves were moved into %s in the user folder\n", kSaveCorruptTextKey,
-                folder.c_str());
+    hxReport("%s: the damaged saves were moved into %s in the user folder\n", kSaveCorruptTextKey,
+             folder.c_str());
 }

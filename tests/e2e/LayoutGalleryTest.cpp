@@ -17,9 +17,11 @@ TEST(LayoutGallery, ScriptedClickSelectsTheSecondRadioButton) {
     ScratchFolder scratch("fernwood-gallery");
     const auto before = scratch.Path() / "before.png";
     const auto after = scratch.Path() / "after.png";
-    const std::vector<std::string> common = {"--layout", "gui/layouts/test/gallery.txt", "--fixed-step", "16",
-                                             "--frames", "40", "--user-dir", (scratch.Path() / "user").string(),
-                                             "--data-dir", DataFolder().string()};
+    const std::vector<std::string> common = {"--layout",     "gui/layouts/test/gallery.txt",
+                                             "--fixed-step", "16",
+                                             "--frames",     "40",
+                                             "--user-dir",   (scratch.Path() / "user").string(),
+                                             "--data-dir",   DataFolder().string()};
     std::vector<std::string> plain = common;
     plain.insert(plain.end(), {"--screenshot", before.string()});
     std::vector<std::string> clicked = common;

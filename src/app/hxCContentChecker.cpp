@@ -1,0 +1,661 @@
+#include "app/hxCContentChecker.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "app/hxCTestLoadLevels.h"
+#include "app/hxCoreRegistry.h"
+#include "app/hxSettingsText.h"
+#include "engine/TAudio.h"
+#include "engine/TEngine.h"
+#include "engine/TFile.h"
+#include "engine/TOptions.h"
+#include "engine/TStringTable.h"
+#include "engine/TTexture.h"
+#include "entity/hxCHOGEntityFactory.h"
+#include "entity/hxCSceneFiles.h"
+#include "entity/hxIComponentFactory.h"
+#include "entity/hxTypeHash.h"
+#include "frontend/hxCFrontEnd.h"
+#include "gui/hxCHOGMenuFactory.h"
+#include "gui/hxCHOGScreenFade.h"
+#include "gui/hxCLayoutTokeniser.h"
+#include "gui/hxCWindow.h"
+#include "gui/hxCWindowManager.h"
+#include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCHOGCore.h"
+#include "platform/hxCFileListRT.h"
+#include "platform/hxCFileRT.h"
+#include "platform/hxCFontCache.h"
+#include "platform/hxCSceneRT.h"
+#include "platform/hxCStringTableRT.h"
+#include "platform/hxCTextureManager.h"
+#include "platform/hxCTextureRT.h"
+#include "platform/hxCThreadManager.h"
+#include "platform/hxIPlatform.h"
+#include "title/CGameSpecificGame.h"
+
+namespace {
+constexpr const char* kLayoutFolder = "gui/layouts";
+constexpr const char* kScenesFolder = "scenes";
+// Files under the layout folder that are no layouts: the advert buttons' web addresses.
+constexpr const char* kAdvertList = "gui/layouts/menus/adverts.txt";
+
+// Layouts the game opens by their name.
+const char* const kLayoutsOpenedByName[] = {
+    hxCFrontEnd::kSplashLayout,       hxCFrontEnd::kMainMenuLayout,   hxCFrontEnd::kQuitLayout,
+    hxCFrontEnd::kChoosePlayerLayout, hxCFrontEnd::kNewPlayerLayout,  hxCFrontEnd::kConfirmLayout,
+    hxCFrontEnd::kInfoBoxLayout,      hxCFrontEnd::kHighScoresLayout, hxCHOGScreenFade::kLayoutFile,
+};
+
+// Layout attributes whose value is an image file.
+constexpr const char* kImageKeys[] = {
+    "image",   "imageUp",     "imageOver",    "imageDown",   "imageFill",     "imageOff",  "imageOffOver",
+    "imageOn", "imageOnOver", "imageBarLeft", "imageBarMid", "imageBarRight", "imageKnob", "imageKnobActive"};
+
+// Application settings that name a sound.
+constexpr const char* kSoundSettings[] = {"sfxCollectHOGList", "sfxSkillGame",         "sfxJigsawDropInPlace",
+                                          "sfxJigsawDropMiss", "sfxFlipsawPlacePiece", "sfxRotateTurnPiece",
+                                          "sfxPairsTurnCard",  "sfxPairsMatchCards",   "sfxPairsNoMatch",
+                                          "sfxDiffFindDiff",   "sfxDiffMissedClick",   "sfxJtdFindNextDot"};
+constexpr const char* kColourSettings[] = {"listCol", "collectedCol", "obscuredCol", "instInvCol"};
+
+// Scene parameters that name a layout, and those that name a sound.
+constexpr const char* kLayoutParameters[] = {"GUI", "GUI2", "congratsLayoutFile", "rewardLayoutFile"};
+constexpr const char* kSoundParameters[] = {"music", "ambient"};
+// Screens a next level may name instead of a scene.
+constexpr const char* kFrontEndScreens[] = {"highScoreScreen", "mainMenu"};
+
+// Component classes whose layers are items to find: on the find list, or picked for it.
+constexpr const char* kItemClasses[] = {"hxCCollectionListComponent", "hxCRandomSelectionComponent"};
+
+// Diagnostic lines of the readers that are problems (the others tell what the game does).
+constexpr const char* kProblemPrefixes[] = {"Layout ",        "image: ", "texture page: ", "Sound ",
+                                            "string table: ", "file: ",  "Scene "};
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    ReadDataFile(path, text);
+    return text;
+}
+
+// Splits "file:line" into its parts; false when the text has no line number after its last colon.
+bool SplitFileAndLine(const std::string& text, std::string& file, int& line) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon + 1 >= text.size())
+        return false;
+    const std::string number = text.substr(colon + 1);
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    file = text.substr(0, colon);
+    line = std::stoi(number);
+    return true;
+}
+
+// The line of text on which the first line beginning with start lies (0 when none does).
+int LineStartingWith(const std::string& text, const std::string& start) {
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (StartsWith(line, start))
+            return number;
+    }
+    return 0;
+}
+} // namespace
+
+// ---- running the check ----
+
+int hxCContentChecker::CheckFromCommandLine(const RT50::TOptions& commandLine) {
+    RT50::TOptions options = commandLine;
+    options.headless = true;
+    options.frames = 0;
+    std::vector<std::string> startUpLines;
+    RT50::SetReportSink([&startUpLines](const std::string& line) { startUpLines.push_back(line); });
+    const bool started = RT50::StartEngine(options);
+    RT50::SetReportSink(nullptr);
+    if (!started) {
+        for (const std::string& line : startUpLines)
+            RT50::ReportLine(line);
+        return 2;
+    }
+    hxCContentChecker checker;
+    checker.Check();
+    RT50::StopEngine();
+    for (const Problem& problem : checker.GetProblems())
+        RT50::ReportLine(Format(problem));
+    RT50::ReportLine("check: " + RT50::GetDataFolder() + ": " + std::to_string(checker.GetProblems().size()) +
+                     (checker.GetProblems().size() == 1 ? " problem" : " problems"));
+    return checker.GetProblems().empty() ? 0 : 1;
+}
+
+std::string hxCContentChecker::Format(const Problem& problem) {
+    if (problem.line > 0)
+        return problem.file + ":" + std::to_string(problem.line) + ": " + problem.message;
+    return problem.file + ": " + problem.message;
+}
+
+void hxCContentChecker::Check() {
+    RT50::SetReportSink([this](const std::string& line) { collected.push_back(line); });
+    RT50::InitAudio(RT50::TAudioOutput::Silent);
+
+    // The services the readers use, built as start-up builds them.
+    hxCCoreRegistry& core = hxGetCore();
+    core.threadManager.Set(new hxCThreadManager());
+    CGameSpecificGame game;
+    game.CreateFactories();
+    core.textureManager.Set(new hxCTextureManager());
+    core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
+    auto guiScene = std::make_shared<hxCSceneRT>();
+    hxSetGuiScene(guiScene.get());
+    core.windowManager.Set(new hxCWindowManager(guiScene));
+    collected.clear();
+
+    CheckAppSettings();
+    CheckStringTables();
+    CheckLayouts();
+    CheckScenes();
+    CheckReachableScenes();
+    CheckEveryImageAndSound();
+
+    delete core.windowManager.Take();
+    hxSetGuiScene(nullptr);
+    guiScene.reset();
+    hxCHOGCore::Destroy();
+    delete core.platform.Take();
+    delete core.stringTable.Take();
+    if (hxCFontCache* fonts = core.fontCache.Take()) {
+        fonts->ReleaseFonts();
+        delete fonts;
+    }
+    delete core.componentFactory.Take();
+    delete core.entityFactory.Take();
+    delete core.menuFactory.Take();
+    delete core.textureManager.Take();
+    delete core.threadManager.Take();
+    RT50::SetReportSink(nullptr);
+}
+
+// ---- reporting ----
+
+void hxCContentChecker::Report(const std::string& file, int line, const std::string& message) {
+    problems.push_back({file, line, message});
+}
+
+int hxCContentChecker::RunReader(const std::string& where, int line, const std::function<void()>& reader) {
+    collected.clear();
+    reader();
+    std::vector<std::string> lines;
+    lines.swap(collected);
+    int reported = 0;
+    for (const std::string& text : lines) {
+        const char* const* prefix =
+            std::find_if(std::begin(kProblemPrefixes), std::end(kProblemPrefixes),
+                         [&text](const char* candidate) { return StartsWith(text, candidate); });
+        if (prefix == std::end(kProblemPrefixes)) {
+            // A reader's "file:line: what" names its place itself.
+            static const std::regex placed("([^ :]+):([0-9]+): (.*)");
+            std::smatch match;
+            if (std::regex_match(text, match, placed) && FileExists(match[1].str(), false)) {
+                Report(match[1].str(), std::stoi(match[2].str()), match[3].str());
+                ++reported;
+            }
+            continue;
+        }
+        ++reported;
+        // "Layout file:line: what" and "texture page: file:line: what" name their place themselves.
+        const std::string rest = text.substr(std::string(*prefix).size());
+        const size_t separator = rest.find(": ");
+        std::string file;
+        int fileLine = 0;
+        if ((StartsWith(text, "Layout ") || StartsWith(text, "texture page: ")) &&
+            separator != std::string::npos) {
+            const std::string place = rest.substr(0, separator);
+            if (!SplitFileAndLine(place, file, fileLine))
+                file = place;
+            if (FileExists(file, false)) {
+                Report(file, fileLine, rest.substr(separator + 2));
+                continue;
+            }
+        }
+        // An image the checker already reported as missing where it is named is not reported again.
+        if (StartsWith(text, "image: cannot load ")) {
+            const std::string path = text.substr(std::string("image: cannot load ").size());
+            const std::string file = path.substr(0, path.find(": "));
+            if (reportedMissing.count(file) != 0) {
+                --reported;
+                continue;
+            }
+            reportedMissing.insert(file);
+        }
+        Report(where, line, text);
+    }
+    return reported;
+}
+
+int hxCContentChecker::LineOfSettingsKey(const std::string& text, const std::string& key) {
+    const std::regex definition("(^|[\\s,])" + key + "\\s*=");
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (std::regex_search(line, definition))
+            return number;
+    }
+    return 0;
+}
+
+bool hxCContentChecker::CheckFileExists(const std::string& path, const std::string& where, int line,
+                                        const char* what) {
+    if (FileExists(path, false))
+        return true;
+    Report(where, line, std::string(what) + " " + path + " does not exist");
+    reportedMissing.insert(path);
+    return false;
+}
+
+void hxCContentChecker::CheckSound(const std::string& path, const std::string& where, int line) {
+    if (!CheckFileExists(path, where, line, "sound"))
+        return;
+    std::shared_ptr<RT50::TSound> sound;
+    const int readerLines = RunReader(where, line, [&sound, &path] { sound = RT50::LoadSound(path); });
+    if (!sound && readerLines == 0)
+        Report(where, line, "sound " + path + " is not an Ogg Vorbis file");
+}
+
+void hxCContentChecker::CheckLayoutFile(const std::string& path, const std::string& where, int line) {
+    CheckFileExists(path, where, line, "layout");
+}
+
+std::string hxCContentChecker::ReduceToSceneName(std::string nameOrPath) {
+    std::replace(nameOrPath.begin(), nameOrPath.end(), '\\', '/');
+    if (size_t slash = nameOrPath.rfind('/'); slash != std::string::npos)
+        nameOrPath = nameOrPath.substr(slash + 1);
+    if (size_t dot = nameOrPath.rfind('.'); dot != std::string::npos)
+        nameOrPath = nameOrPath.substr(0, dot);
+    if (size_t act = nameOrPath.find("-ACT"); act != std::string::npos)
+        nameOrPath = nameOrPath.substr(0, act);
+    return nameOrPath;
+}
+
+std::string hxCContentChecker::FindSceneParameterFile(const std::string& nameOrPath) {
+    std::string sceneName;
+    uint32_t act = 0;
+    hxCSceneFiles::SplitSceneName(nameOrPath, sceneName, act);
+    if (sceneName.empty())
+        return "";
+    const hxCSceneFiles files(sceneName);
+    return FileExists(files.GetParameterFile(), false) ? files.GetParameterFile() : "";
+}
+
+// ---- application settings ----
+
+void hxCContentChecker::CheckAppSettings() {
+    const std::string file = kAppSettingsFile;
+    if (!FileExists(file, false)) {
+        Report(file, 0, "the application settings file does not exist; every setting takes its default");
+        return;
+    }
+    const std::string text = ReadText(file);
+    ParseSettingsText(appSettings, text.data(), text.size());
+    const std::string firstScene = appSettings.GetString(hxCHOGCore::kFirstSceneSetting);
+    if (firstScene.empty())
+        Report(file, 0, "\"firstScene\" is not set: a new game has no scene to start");
+    else if (FindSceneParameterFile(firstScene).empty())
+        Report(file, LineOfSettingsKey(text, "firstScene"), "first scene " + firstScene + " does not exist");
+    for (const char* key : kSoundSettings) {
+        if (appSettings.Has(key))
+            CheckSound(appSettings.GetString(key), file, LineOfSettingsKey(text, key));
+    }
+    for (const char* key : kColourSettings) {
+        if (!appSettings.Has(key))
+            continue;
+        static const std::regex colour("\\s*[0-9a-fA-F]{8}\\s*");
+        if (!std::regex_match(appSettings.GetString(key), colour))
+            Report(file, LineOfSettingsKey(text, key),
+                   std::string(key) + " \"" + appSettings.GetString(key) + "\" is not a colour RRGGBBAA");
+    }
+    const std::string imageBase = appSettings.GetString("wellDoneImageBase").empty()
+                                      ? "gui/graphics/panels/congrats"
+                                      : appSettings.GetString("wellDoneImageBase");
+    for (int number = 1; number <= appSettings.GetInt("wellDoneNumImages", 3); ++number)
+        CheckFileExists(imageBase + std::to_string(number) + ".png", file,
+                        LineOfSettingsKey(text, "wellDoneImageBase"), "well-done picture");
+    const std::string soundBase = appSettings.GetString("wellDoneSoundBase").empty()
+                                      ? "audio/sfx/congratulations"
+                                      : appSettings.GetString("wellDoneSoundBase");
+    for (int number = 1; number <= appSettings.GetInt("wellDoneNumSounds", 2); ++number)
+        CheckSound(soundBase + std::to_string(number) + ".ogg", file,
+                   LineOfSettingsKey(text, "wellDoneSoundBase"));
+}
+
+// ---- string tables ----
+
+void hxCContentChecker::CheckStringTables() {
+    RunReader("strings", 0, [] {
+        RT50::TStringTable table;
+        table.LoadFromDataFolder();
+    });
+    CheckLanguages();
+}
+
+void hxCContentChecker::CheckLanguages() {
+    // The string table has one language today. When it grows one table per language, every key of the
+    // first language is looked up in each other one here and a key without text is reported at its line.
+}
+
+// ---- layouts ----
+
+void hxCContentChecker::CheckLayouts() {
+    for (const char* layout : kLayoutsOpenedByName)
+        if (!FileExists(layout, false))
+            Report(layout, 0, "the game opens this layout, but it does not exist");
+
+    std::vector<std::string> layouts;
+    for (const std::string& path : RT50::EnumerateFiles(kLayoutFolder))
+        if (EndsWith(path, ".txt") && path != kAdvertList)
+            layouts.push_back(path);
+
+    // Files read only through include are fragments, not windows: they are checked where they are included.
+    std::set<std::string> included;
+    for (const std::string& layout : layouts) {
+        hxCLayoutTokeniser tokeniser(
+            [](const std::string& path, std::string& contents) { return ReadDataFile(path, contents); },
+            [](const std::string& path) { return path; });
+        const std::string text = ReadText(layout);
+        RunReader(layout, 0, [&] { tokeniser.Tokenise(text.data(), text.size(), layout); });
+        ScanLayoutTokens(tokeniser, layout);
+        included.insert(tokeniser.GetFileNames().begin() + 1, tokeniser.GetFileNames().end());
+    }
+    for (const std::string& layout : layouts)
+        if (included.count(layout) == 0)
+            BuildLayout(layout);
+}
+
+void hxCContentChecker::ScanLayoutTokens(const hxCLayoutTokeniser& tokeniser, const std::string& layout) {
+    RT50::TStringTable& strings = hxGetPlatform()->GetEngineStringTable();
+    auto checkValue = [&](const std::string& key, const std::string& value, const std::string& file,
+                          int line) {
+        if (value.empty())
+            return;
+        if (key == "text" && !strings.Has(value))
+            Report(file, line, "text key \"" + value + "\" has no text in the string table");
+        else if (std::find(std::begin(kImageKeys), std::end(kImageKeys), key) != std::end(kImageKeys))
+            CheckFileExists(value, file, line, "image");
+        else if (key == "script")
+            CheckAnimationFile(value, file, line);
+        else if (key == "lua" || key == "scoreParticle")
+            CheckParticleScript(value, file, line);
+        else if (key == "movie")
+            CheckMovie(value, file, line);
+        else if (key == "font")
+            CheckFont(value, file, line);
+    };
+    // The layout's own entries (an included file is scanned as a file of its own).
+    for (const hxSLayoutToken& token : tokeniser.GetTokens())
+        if (token.file == 0 && token.HasValue())
+            checkValue(token.key, token.StoredValue(), layout, token.line);
+    // Styles carry no lines; a file they name that is missing is reported once, at the first layout using it.
+    for (const auto& [styleName, attributes] : tokeniser.GetStyles())
+        for (const auto& [key, value] : attributes.GetEntries())
+            if (reportedMissing.count(value) == 0)
+                checkValue(key, value, layout, 0);
+}
+
+void hxCContentChecker::BuildLayout(const std::string& layout) {
+    hxCWindowManager* windows = hxGetWindowManager();
+    hxCWindow* root = hxGetRootWindow();
+    RunReader(layout, 0, [&] {
+        windows->OpenLayout(layout, true, root);
+        // Menus may open further windows as they are set up (the main menu with no player asks for one).
+        for (int round = 0; round < 4; ++round) {
+            windows->AttachPendingWindows();
+            for (const auto& child : root->GetChildren())
+                child->MarkForClose(false);
+            root->DeleteChildren();
+        }
+    });
+}
+
+// ---- readers still growing ----
+
+void hxCContentChecker::CheckAnimationFile(const std::string& path, const std::string& where, int line) {
+    CheckFileExists(path, where, line, "animation file");
+}
+
+void hxCContentChecker::CheckParticleScript(const std::string& path, const std::string& where, int line) {
+    CheckFileExists(path, where, line, "particle script");
+}
+
+void hxCContentChecker::CheckMovie(const std::string& path, const std::string& where, int line) {
+    CheckFileExists(path, where, line, "movie");
+}
+
+void hxCContentChecker::CheckCursorFile(const std::string& path, const std::string& where, int line) {
+    CheckFileExists(path, where, line, "cursor file");
+}
+
+void hxCContentChecker::CheckFont(const std::string& path, const std::string& where, int line) {
+    // Fonts are asked for by their ".ttf" name and read from the ".mvec" file of the same stem.
+    const size_t dot = path.rfind('.');
+    CheckFileExists((dot == std::string::npos ? path : path.substr(0, dot)) + ".mvec", where, line, "font");
+}
+
+// ---- scenes ----
+
+void hxCContentChecker::CheckScenes() {
+    hxCFileListRT list;
+    list.BuildList(kScenesFolder, "", false);
+    for (const hxIFileList::Entry& entry : list.entries)
+        if (entry.isFolder && entry.directory == kScenesFolder)
+            scenes.insert(entry.name);
+    for (const std::string& scene : scenes)
+        CheckScene(scene);
+}
+
+void hxCContentChecker::CheckScene(const std::string& sceneName) {
+    const hxCSceneFiles files(sceneName);
+    const std::string parameterFile = files.GetParameterFile();
+    if (!FileExists(parameterFile, false)) {
+        Report(std::string(kScenesFolder) + "/" + sceneName, 0,
+               "the scene has no parameter file (" + sceneName + ".txt or " + sceneName + ".lua)");
+        return;
+    }
+    const std::string parameterText = ReadText(parameterFile);
+    hxCAttributeSet parameters;
+    files.LoadParameters(parameters);
+    for (const char* key : kLayoutParameters)
+        if (parameters.Has(key))
+            CheckLayoutFile(parameters.GetString(key), parameterFile, LineOfSettingsKey(parameterText, key));
+    for (const char* key : kSoundParameters)
+        if (!parameters.GetString(key).empty())
+            CheckSound(parameters.GetString(key), parameterFile, LineOfSettingsKey(parameterText, key));
+
+    // The acts: each "ACT<n>NextLev" names the scene (or front-end screen) that follows act n.
+    static const std::regex nextLevelKey("ACT([0-9]+)NextLev");
+    std::map<int, int> itemsPerAct;
+    for (const auto& [key, value] : parameters.GetEntries()) {
+        std::smatch match;
+        if (!std::regex_match(key, match, nextLevelKey))
+            continue;
+        itemsPerAct[std::stoi(match[1].str())] = 0;
+        const bool screen = std::find(std::begin(kFrontEndScreens), std::end(kFrontEndScreens), value) !=
+                            std::end(kFrontEndScreens);
+        if (!screen && FindSceneParameterFile(value).empty())
+            Report(parameterFile, LineOfSettingsKey(parameterText, key),
+                   "next level " + value + " does not exist");
+    }
+    // Every value that names a scene is a way into it (next levels, navigation targets).
+    for (const auto& [key, value] : parameters.GetEntries()) {
+        const std::string target = ReduceToSceneName(value);
+        if (!target.empty() && !FindSceneParameterFile(value).empty())
+            sceneLinks[sceneName].insert(target);
+    }
+
+    // Texture pages, then the layer list, as the level loads them.
+    hxCTextureManager* textures = hxGetTextureManager();
+    textures->ClearLevelTextures();
+    const std::string split = files.GetSplitFolder();
+    for (int page = 0;; ++page) {
+        const std::string pageFile = split + hxCSceneFiles::kTexturePageName + std::to_string(page) + ".txt";
+        if (!FileExists(pageFile, false))
+            break;
+        RunReader(pageFile, 0, [&] { textures->LoadTexturePage(pageFile); });
+    }
+    const std::string layerList = files.GetLayerListPath();
+    if (!FileExists(layerList, false)) {
+        Report(layerList, 0, "the scene has no layer list");
+        return;
+    }
+    const std::string listText = ReadText(layerList);
+    std::ostringstream listDiagnostics;
+    const std::vector<hxSLayerRecord> records =
+        hxCSceneFiles::ParseLayerList(listText.data(), listText.size(), layerList, &listDiagnostics);
+    std::istringstream diagnosticLines(listDiagnostics.str());
+    for (std::string line; std::getline(diagnosticLines, line);)
+        Report(layerList, 0, line);
+    if (records.empty())
+        Report(layerList, 0, "the layer list holds no layer");
+    std::vector<std::string> itemsForEveryAct;
+    for (const hxSLayerRecord& record : records)
+        CheckLayer(layerList, LineStartingWith(listText, record.fileName + ","), split, record, itemsPerAct,
+                   itemsForEveryAct);
+    const bool hasItems =
+        !itemsForEveryAct.empty() ||
+        std::any_of(itemsPerAct.begin(), itemsPerAct.end(), [](const auto& act) { return act.second > 0; });
+    for (const char* word : {"Single", "Plural"})
+        if (hasItems && !hxGetPlatform()->GetEngineStringTable().Has(sceneName + word))
+            Report(parameterFile, 0,
+                   "the find list's word " + sceneName + word + " has no text in the string table");
+    for (const auto& [act, items] : itemsPerAct)
+        if (items == 0 && itemsForEveryAct.empty())
+            Report(parameterFile, LineOfSettingsKey(parameterText, "ACT" + std::to_string(act) + "NextLev"),
+                   "act " + std::to_string(act) + " has nothing to find");
+    textures->ClearLevelTextures();
+}
+
+void hxCContentChecker::CheckLayer(const std::string& layerList, int line, const std::string& splitFolder,
+                                   const hxSLayerRecord& record, std::map<int, int>& itemsPerAct,
+                                   std::vector<std::string>& itemsForEveryAct) {
+    const std::string name = hxCSceneFiles::NormaliseLayerName(record.fileName);
+    const hxSLayerMarkers markers = hxCSceneFiles::ReadMarkers(name);
+    const hxCHOGEntityFactory* entities = hxGetEntityFactory();
+    const hxIComponentFactory* components = hxGetComponentFactory();
+    const std::string kind =
+        entities != nullptr ? entities->FindKind(name) : hxCHOGEntityFactory::kPlainPictureKind;
+    const std::vector<std::string> classes = hxCHOGEntityFactory::GetKindComponentClasses(kind);
+    // Told once per scene and kind, at the kind's first layer.
+    if (unbuiltKindsTold.insert(layerList + " " + kind).second)
+        for (const std::string& className : classes)
+            if (components != nullptr && !components->IsRegistered(HashTypeName(className)))
+                Report(layerList, line,
+                       "layer " + record.fileName + " is a " + kind + " layer, whose " + className +
+                           " is not built yet");
+
+    // The picture: a rectangle of a texture page, or a file of its own.
+    const std::string imagePath = hxCSceneFiles::GetLayerImagePath(splitFolder, record.fileName);
+    hxCTextureManager* textures = hxGetTextureManager();
+    int width = 0;
+    int height = 0;
+    if (textures->IsInLevelCache(imagePath) || FileExists(imagePath, false)) {
+        RunReader(layerList, line, [&] {
+            if (auto texture = textures->GetTexture(imagePath)) {
+                width = texture->GetWidth();
+                height = texture->GetHeight();
+            }
+        });
+        const int left = record.x - width / 2;
+        const int top = record.y - height / 2;
+        if (width > 0 && (left < 0 || top < 0 || left + width > kScreenWidth || top + height > kScreenHeight))
+            Report(layerList, line,
+                   "layer " + record.fileName + " (" + std::to_string(width) + " x " +
+                       std::to_string(height) + " centred at " + std::to_string(record.x) + ", " +
+                       std::to_string(record.y) + ") reaches outside the " + std::to_string(kScreenWidth) +
+                       " x " + std::to_string(kScreenHeight) + " screen");
+    } else {
+        Report(layerList, line, "layer image " + imagePath + " does not exist");
+        reportedMissing.insert(imagePath);
+    }
+
+    const bool item = std::any_of(classes.begin(), classes.end(), [](const std::string& className) {
+        return std::find(std::begin(kItemClasses), std::end(kItemClasses), className) !=
+               std::end(kItemClasses);
+    });
+    if (!item)
+        return;
+    if (!hxGetPlatform()->GetEngineStringTable().Has(markers.name))
+        Report(layerList, line, "item " + markers.name + " has no display name in the string table");
+    if (width > 0) {
+        const int left = record.x - width / 2;
+        const int right = left + width;
+        if (left < kCentreLeft || right > kCentreRight)
+            Report(layerList, line,
+                   "item " + markers.name + " spans columns " + std::to_string(left) + " to " +
+                       std::to_string(right) + ", outside the centre columns " + std::to_string(kCentreLeft) +
+                       " to " + std::to_string(kCentreRight) + " that a 4:3 screen shows");
+    }
+    if (!markers.actTrigger || markers.actValue.empty()) {
+        itemsForEveryAct.push_back(markers.name);
+        return;
+    }
+    for (auto& [act, items] : itemsPerAct)
+        if (hxCActTriggerComponent::Accepts(markers.actValue, act))
+            ++items;
+}
+
+// Every scene folder is reached from the first scene through next levels and navigation, except the
+// mini-game scenes, which their parent scenes open.
+void hxCContentChecker::CheckReachableScenes() {
+    const std::string first = ReduceToSceneName(appSettings.GetString(hxCHOGCore::kFirstSceneSetting));
+    if (first.empty() || scenes.count(first) == 0)
+        return;
+    std::set<std::string> reached = {first};
+    std::vector<std::string> waiting = {first};
+    while (!waiting.empty()) {
+        const std::string scene = waiting.back();
+        waiting.pop_back();
+        for (const std::string& next : sceneLinks[scene])
+            if (reached.insert(next).second)
+                waiting.push_back(next);
+    }
+    for (const std::string& scene : scenes) {
+        if (reached.count(scene) != 0 || hxCTestLoadLevels::IsMiniGameScene(scene))
+            continue;
+        const std::string parameterFile = FindSceneParameterFile(scene);
+        Report(parameterFile.empty() ? std::string(kScenesFolder) + "/" + scene : parameterFile, 0,
+               "the scene is not reached from the first scene " + first);
+    }
+}
+
+// ---- every file ----
+
+void hxCContentChecker::CheckEveryImageAndSound() {
+    for (const std::string& path : RT50::EnumerateFiles("")) {
+        if (EndsWith(path, ".png")) {
+            if (reportedMissing.count(path) == 0)
+                RunReader(path, 0, [&path] { RT50::TTexture::Load(path); });
+        } else if (EndsWith(path, ".ogg") && StartsWith(path, "audio/")) {
+            CheckSound(path, path, 0);
+        } else if (EndsWith(path, ".xml")) {
+            CheckAnimationFile(path, path, 0);
+        } else if (EndsWith(path, ".lua") && !StartsWith(path, kScenesFolder)) {
+            CheckParticleScript(path, path, 0);
+        } else if (EndsWith(path, ".ogv")) {
+            CheckMovie(path, path, 0);
+        } else if (StartsWith(path, "cursor/")) {
+            CheckCursorFile(path, path, 0);
+        }
+    }
+}

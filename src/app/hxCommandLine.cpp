@@ -1,0 +1,21 @@
+#include "app/hxCommandLine.h"
+
+#include "engine/TOptions.h"
+
+#ifndef FERNWOOD_VERSION
+#define FERNWOOD_VERSION "unknown"
+#endif
+
+const char* const kSceneOption = "scene";
+const char* const kLayoutOption = "layout";
+const char* const kCheckOption = "check";
+
+void DeclareCommandLine() {
+    RT50::SetApplicationCommandLine(
+        "fernwood", FERNWOOD_VERSION,
+        {
+            {kSceneOption, "NAME", "skip the front end and start in that scene"},
+            {kLayoutOption, "FILE", "show one layout file instead of the splash pictures"},
+            {kCheckOption, "", "check every file of the data folder, report each problem, and end"},
+        });
+}
