@@ -3,18 +3,19 @@
 #include <string>
 
 #include "app/hxCoreRegistry.h"
+#include "app/hxMenuRegistration.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGMainMenu.h"
 #include "gui/hxCHOGMenuFactory.h"
+#include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
-#include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
 #include "platform/hxCSceneRT.h"
@@ -28,8 +29,10 @@
 #include "profile/hxCProfileManager.h"
 
 namespace {
-// The command-line option that starts straight into a scene instead of the front end.
+// The command-line options that skip the front end: "--scene NAME" starts straight into a scene, "--layout
+// FILE" shows one layout for its author instead of the splash sequence.
 const char* const kSceneOption = "scene";
+const char* const kLayoutOption = "layout";
 const char* const kMainMenuWindow = "MainMenuWindow";
 const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
 // Screen requests that end a game and return to the front end.
@@ -125,14 +128,24 @@ void hxCGame::CreateFactories() {
     components->RegisterAll();
     core.entityFactory.Set(new hxCHOGEntityFactory());
     auto* menus = new hxCHOGMenuFactory();
-    menus->RegisterFrameworkMenus();
-    menus->RegisterMenu(hxCHOGGUI::kClassName, &hxCHOGGUI::Create);
+    hxRegisterFrameworkMenus(*menus);
     menus->RegisterTitleMenus();
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();
     elements->RegisterFrameworkElements();
     elements->RegisterTitleElements();
     core.elementFactory.Set(elements);
+}
+
+bool hxCGame::OpenLayoutFromOption() {
+    const std::optional<std::string> path = RT50::GetAppOption(kLayoutOption);
+    hxCWindowManager* windows = hxGetWindowManager();
+    if (!path || windows == nullptr)
+        return false;
+    // The author wants to see the layout at once, not the covered screen of start-up.
+    if (hxCHOGScreenFade* fade = windows->GetScreenFade())
+        fade->SetClear();
+    return windows->OpenLayout(*path, true, hxGetRootWindow()) != nullptr;
 }
 
 void hxCGame::Initialise() {
@@ -157,7 +170,7 @@ void hxCGame::Initialise() {
     // Authors and tests may skip the front end: "--layout FILE" shows one layout, "--scene NAME" starts a
     // scene once the screen fade covers the screen.
     const std::optional<std::string> scene = RT50::GetAppOption(kSceneOption);
-    const bool layoutShown = !scene && hxGetWindowManager()->OpenLayoutFromOption();
+    const bool layoutShown = !scene && OpenLayoutFromOption();
     splashStarted = scene.has_value() || layoutShown || hxGetPlatform()->ShowSplashAtStartup();
     if (scene)
         hxCHOGCore::Get().GoToScene(*scene);

@@ -42,6 +42,11 @@ class hxCGame {
     void DeleteLevel();
 
   protected:
+    // The layout the command-line option "--layout" names, opened modally on the root window instead of
+    // the splash sequence, with the screen fade cleared at once; false when the option is absent or the
+    // layout creates no window.
+    bool OpenLayoutFromOption();
+
     std::string pendingScreen;               // the next scene or front-end screen to switch to
     uint64_t runningTime = 0;                // milliseconds of update time since start-up
     bool splashStarted = false;              // the splash sequence has been opened

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/hxCoreRegistry.h"
+#include "app/hxMenuRegistration.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindowElementFactory.h"
@@ -153,7 +154,7 @@ inline void InstallGuiFactories() {
     hxCCoreRegistry& core = hxGetCore();
     core.keyInputHandler.Set(new hxCKeyInputHandler());
     auto* menus = new hxCHOGMenuFactory();
-    menus->RegisterFrameworkMenus();
+    hxRegisterFrameworkMenus(*menus);
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();
     elements->RegisterFrameworkElements();
