@@ -20,6 +20,8 @@ class hxCGame {
     virtual uint64_t GetRunningTime() const { return runningTime; }
     // Draws the GUI scene, then the cursor, then tells the platform the frame is drawn.
     virtual void Draw();
+    // Start-up hook after the application object exists. The player settings themselves are made once, by
+    // the profile manager's settings factory.
     virtual void CreateUserSettings() {}
     virtual void StartSplashSequence();
     virtual void StartLevel();
