@@ -1,5 +1,9 @@
 #include "app/hxCGame.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/hxCoreRegistry.h"
@@ -33,6 +37,8 @@ namespace {
 // FILE" shows one layout for its author instead of the splash sequence.
 const char* const kSceneOption = "scene";
 const char* const kLayoutOption = "layout";
+// "--seed N" starts the random generator from N, so that a run can be replayed.
+const char* const kSeedOption = "seed";
 const char* const kMainMenuWindow = "MainMenuWindow";
 const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
 // Screen requests that end a game and return to the front end.
@@ -137,6 +143,34 @@ void hxCGame::CreateFactories() {
     core.elementFactory.Set(elements);
 }
 
+std::optional<uint32_t> hxCGame::ChooseReplaySeed(const std::optional<std::string>& seedOption,
+                                                  bool fixedStep) {
+    if (seedOption) {
+        const std::string& text = *seedOption;
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+        if (!text.empty() && text[0] != '-' && end != nullptr && *end == '\0' && errno == 0 &&
+            value <= UINT32_MAX)
+            return static_cast<uint32_t>(value);
+        std::printf("options: --seed needs a whole number from 0 to %u, not \"%s\"; the clock seeds the "
+                    "random generator\n",
+                    UINT32_MAX, text.c_str());
+        return std::nullopt;
+    }
+    if (fixedStep)
+        return kFixedStepSeed;
+    return std::nullopt;
+}
+
+void hxCGame::SeedRandom() {
+    hxGetPlatform()->SeedRandom();
+    const std::optional<uint32_t> seed =
+        ChooseReplaySeed(RT50::GetAppOption(kSeedOption), RT50::GetOptions().fixedStepMs > 0);
+    if (seed)
+        hxGetCore().randomState = *seed;
+}
+
 bool hxCGame::OpenLayoutFromOption() {
     const std::optional<std::string> path = RT50::GetAppOption(kLayoutOption);
     hxCWindowManager* windows = hxGetWindowManager();
@@ -152,7 +186,7 @@ void hxCGame::Initialise() {
     hxCCoreRegistry& core = hxGetCore();
     core.threadManager.Set(new hxCThreadManager());
     core.keyInputHandler.Set(new hxCKeyInputHandler());
-    hxGetPlatform()->SeedRandom();
+    SeedRandom();
     CreateFactories();
     delete core.textureManager.Take();
     core.textureManager.Set(new hxCTextureManager());

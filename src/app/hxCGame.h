@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hog/hxCHOGGameLevel.h"
@@ -31,6 +32,12 @@ class hxCGame {
     virtual void CreateFactories();
     virtual void OnGuiPreloaded() {}
 
+    // The random generator's start for a replayable run: "--seed N" gives N, a fixed clock step alone gives
+    // kFixedStepSeed; none when play should vary (the platform's clock-based seed stands). A malformed N is
+    // reported and ignored.
+    static constexpr uint32_t kFixedStepSeed = 1;
+    static std::optional<uint32_t> ChooseReplaySeed(const std::optional<std::string>& seedOption, bool fixedStep);
+
     // Builds the services, in order.
     void Initialise();
     // One application update with the milliseconds since the last one.
@@ -44,6 +51,8 @@ class hxCGame {
     void DeleteLevel();
 
   protected:
+    // The platform's seed, replaced by a replay seed when the command line asks for one.
+    void SeedRandom();
     // The layout the command-line option "--layout" names, opened modally on the root window instead of
     // the splash sequence, with the screen fade cleared at once; false when the option is absent or the
     // layout creates no window.
