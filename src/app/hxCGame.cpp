@@ -8,6 +8,7 @@
 
 #include "app/hxCoreRegistry.h"
 #include "app/hxMenuRegistration.h"
+#include "engine/TDisplay.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
@@ -27,6 +28,7 @@
 #include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
+#include "platform/hxIStringTable.h"
 #include "platform/hxIPublisher.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCHighScoreTable.h"
@@ -262,6 +264,17 @@ void hxCGame::Update(uint32_t elapsedMs) {
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
     DeleteLevel();
+    // The profile manager writes last, when the game's windows are gone: a failed write is told in a message
+    // box of the window system.
+    if (hxCProfileManager* profiles = hxGetProfileManager()) {
+        hxIStringTable* strings = hxGetStringTable();
+        const std::string title = strings != nullptr ? strings->GetString("windowtitle") : std::string();
+        const std::string text = strings != nullptr
+                                     ? strings->GetString(hxCProfileManager::kSaveFailedTextKey)
+                                     : std::string(hxCProfileManager::kSaveFailedTextKey);
+        profiles->SetSaveFailedNotice(
+            [title, text](const std::string&) { RT50::ShowMessageBox(title, text); });
+    }
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();

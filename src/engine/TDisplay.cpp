@@ -101,4 +101,11 @@ std::string FormatLocalTime(const char* format) {
     return std::string(buffer, length);
 }
 
+bool ShowMessageBox(const std::string& title, const std::string& text) {
+    if (IsHeadless())
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
+                                    Internal::GetVideo().window) == 0;
+}
+
 } // namespace RT50

@@ -30,4 +30,9 @@ void SetViewRect(int x, int y, int width, int height);
 // The current local date and time formatted with a strftime-style format.
 std::string FormatLocalTime(const char* format);
 
+// A message box with an OK button over the game's window, for what the player must hear when the game's own
+// windows are gone (at shutdown). Returns false, showing nothing, in a headless run or when the window
+// system cannot show one.
+bool ShowMessageBox(const std::string& title, const std::string& text);
+
 } // namespace RT50
