@@ -43,6 +43,10 @@ const char* const kLayoutOption = "layout";
 const char* const kSeedOption = "seed";
 const char* const kMainMenuWindow = "MainMenuWindow";
 const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
+// The generic button pictures most layouts use, kept for the whole run (preloaded in this order).
+const char* const kGenericButtonImages[] = {"gui/graphics/buttons/generic/buttondown.png",
+                                            "gui/graphics/buttons/generic/buttonup.png",
+                                            "gui/graphics/buttons/generic/buttonrollover.png"};
 // Screen requests that end a game and return to the front end.
 const char* const kMainMenuRequest = "mainMenu";
 const char* const kHighScoreRequest = "highScoreScreen";
@@ -184,6 +188,13 @@ bool hxCGame::OpenLayoutFromOption() {
     return windows->OpenLayout(*path, true, hxGetRootWindow()) != nullptr;
 }
 
+void hxCGame::PreloadGuiImages() {
+    if (hxCTextureManager* textures = hxGetTextureManager())
+        for (const char* image : kGenericButtonImages)
+            textures->PreloadTexture(image);
+    OnGuiPreloaded();
+}
+
 void hxCGame::Initialise() {
     hxCCoreRegistry& core = hxGetCore();
     core.threadManager.Set(new hxCThreadManager());
@@ -201,6 +212,7 @@ void hxCGame::Initialise() {
     if (hxCProfileManager* profiles = hxGetProfileManager())
         hxCHOGMainMenu::ConnectProfileManager(*profiles);
     hxGetPlatform()->OnStartup();
+    PreloadGuiImages();
     if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
         fade->SetOverlay(true);
     // Authors and tests may skip the front end: "--layout FILE" shows one layout, "--scene NAME" starts a

@@ -30,7 +30,11 @@ class hxCGame {
     virtual std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings);
     virtual void ProcessPendingScreen();
     virtual void CreateFactories();
+    // Called once the generic button images are preloaded (the title may preload more).
     virtual void OnGuiPreloaded() {}
+    // Start-up: the three generic button images go into the texture manager's lasting cache, then
+    // OnGuiPreloaded.
+    void PreloadGuiImages();
 
     // The random generator's start for a replayable run: "--seed N" gives N, a fixed clock step alone gives
     // kFixedStepSeed; none when play should vary (the platform's clock-based seed stands). A malformed N is

@@ -71,7 +71,8 @@ void hxCDelayedTextButton::ReadAttributes(const hxCAttributeSet& attributes) {
     }
     hxCTextButton::ReadAttributes(attributes);
     ConfigureFill(attributes.GetInt("fillEmptyU", 0) != 0, attributes.GetInt("fillEmptyV", 0) != 0,
-                  attributes.GetInt("fillDelaySecs", 0) * 1000, attributes.GetString("startsFull") == "true",
+                  static_cast<int>(std::min<long long>(attributes.GetInt("fillDelaySecs", 0) * 1000LL, kMaxDelayMs)),
+                  attributes.GetString("startsFull") == "true",
                   attributes.GetString("invertBar") == "true");
 }
 
@@ -80,6 +81,7 @@ void hxCDelayedTextButton::ConfigureFill(bool fullWidth, bool fullHeight, int de
     fillFullWidth = fullWidth;
     fillFullHeight = fullHeight;
     invert = invertBar;
+    delay = std::clamp(delay, 0, kMaxDelayMs);
     if (!hxGuiIsCasualMode())
         delay = static_cast<int>(delay * kNonCasualDelayFactor);
     delayMs = delay;

@@ -11,6 +11,13 @@ class hxITextSprite;
 
 class hxCTextButton : public hxCButton {
   public:
+    // Text fields hold UTF-8: Backspace takes away a whole character, and a typed character is let in only
+    // when all its bytes fit within the field's length limit (in bytes), so neither ever splits one.
+    static void RemoveLastCharacter(std::string& text);
+    // Appends one typed byte; false (text unchanged) when it would exceed maxBytes or is a stray
+    // continuation byte.
+    static bool AppendTypedByte(std::string& text, unsigned char byte, int maxBytes);
+
     hxCTextButton(hxCWindow* parent, bool modal);
     ~hxCTextButton() override;
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/hxCGame.h"
+#include "app/hxCoreRegistry.h"
+#include "platform/hxCTextureManager.h"
 
 // A replayable run starts the random generator from a known state; otherwise the clock's seed stands.
 TEST(GameSeed, FixedStepAndSeedOptionMakeRunsReplayable) {
@@ -31,4 +33,25 @@ TEST(GameSeed, FixedStepAndSeedOptionMakeRunsReplayable) {
         const bool malformed = c.seedOption && !c.expected;
         EXPECT_EQ(output.find("--seed needs a whole number") != std::string::npos, malformed) << output;
     }
+}
+
+namespace {
+struct PreloadProbe : hxCGame {
+    void OnGuiPreloaded() override { preloadedWhenCalled = hxGetTextureManager()->IsInLastingCache(kUp); }
+    static constexpr const char* kUp = "gui/graphics/buttons/generic/buttonup.png";
+    bool preloadedWhenCalled = false;
+};
+} // namespace
+
+// The generic button images stay loaded for the whole run; the title's hook runs once they are.
+TEST(GameStartUp, GenericButtonImagesArePreloadedBeforeTheTitlesHook) {
+    hxCTextureManager textures;
+    hxGetCore().textureManager.Set(&textures);
+    PreloadProbe game;
+    game.PreloadGuiImages();
+    for (const char* image : {"gui/graphics/buttons/generic/buttondown.png", PreloadProbe::kUp,
+                              "gui/graphics/buttons/generic/buttonrollover.png"})
+        EXPECT_TRUE(textures.IsInLastingCache(image)) << image;
+    EXPECT_TRUE(game.preloadedWhenCalled);
+    hxGetCore().textureManager.Set(nullptr);
 }
