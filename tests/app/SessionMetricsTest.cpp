@@ -10,18 +10,34 @@
 // The whole description, pair by pair and in order: a swapped, missing or retyped pair fails.
 TEST(SessionMetrics, DescribesTheSessionAndFourProgressRecords) {
     using Pair = std::pair<std::string, std::string>;
-    std::vector<Pair> expected = {
-        {"SessionTime", "1"},           {"begin-session", "SessionData"}, {"add-value", "version"},
-        {"add-timer", "SessionTime"},   {"add-state", "LastGameHiScore"}, {"end-session", "SessionData"},
+    const std::vector<Pair> expected = {
+        {"SessionTime", "1"},
+        {"begin-session", "SessionData"},
+        {"add-value", "version"},
+        {"add-timer", "SessionTime"},
+        {"add-state", "LastGameHiScore"},
+        {"end-session", "SessionData"},
+        {"begin-elapsed(15)", "Progress-15"},
+        {"add-state", "PlayedEasyGame"},
+        {"add-state", "PlayedMediumGame"},
+        {"add-state", "PlayedDifficultGame"},
+        {"end-elapsed(15)", "Progress-15"},
+        {"begin-elapsed(30)", "Progress-30"},
+        {"add-state", "PlayedEasyGame"},
+        {"add-state", "PlayedMediumGame"},
+        {"add-state", "PlayedDifficultGame"},
+        {"end-elapsed(30)", "Progress-30"},
+        {"begin-elapsed(45)", "Progress-45"},
+        {"add-state", "PlayedEasyGame"},
+        {"add-state", "PlayedMediumGame"},
+        {"add-state", "PlayedDifficultGame"},
+        {"end-elapsed(45)", "Progress-45"},
+        {"begin-elapsed(59)", "Progress-59"},
+        {"add-state", "PlayedEasyGame"},
+        {"add-state", "PlayedMediumGame"},
+        {"add-state", "PlayedDifficultGame"},
+        {"end-elapsed(59)", "Progress-59"},
     };
-    for (const char* minutes : {"15", "30", "45", "59"}) {
-        const std::string record = std::string("Progress-") + minutes;
-        expected.push_back({std::string("begin-elapsed(") + minutes + ")", record});
-        expected.push_back({"add-state", "PlayedEasyGame"});
-        expected.push_back({"add-state", "PlayedMediumGame"});
-        expected.push_back({"add-state", "PlayedDifficultGame"});
-        expected.push_back({std::string("end-elapsed(") + minutes + ")", record});
-    }
     ASSERT_EQ(expected.size(), 26u);
 
     const size_t before = RT50::GetGameState().GetRecorded().size();
