@@ -166,7 +166,10 @@ bool hxCTextButton::OnChar(int character) {
     }
     if (character == kReturn) {
         // At once, without the press animation; this button is not touched afterwards.
-        InvokeAction();
+        if (returnAction != nullptr)
+            returnAction->Invoke();
+        else
+            InvokeAction();
         return true;
     }
     if (character > 31) {
