@@ -8,6 +8,16 @@
 
 namespace RT50 {
 
+// Where the view is drawn in the window: the view scaled by one factor to fill as much of the drawable
+// area as it can, centred, with black bars on the other sides.
+struct TLetterbox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+TLetterbox ComputeLetterbox(int drawableWidth, int drawableHeight, int viewWidth, int viewHeight);
+
 struct TDisplayMode {
     unsigned width = 0;
     unsigned height = 0;
