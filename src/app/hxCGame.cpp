@@ -28,8 +28,8 @@
 #include "platform/hxCTextureManager.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
-#include "platform/hxIStringTable.h"
 #include "platform/hxIPublisher.h"
+#include "platform/hxIStringTable.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCHighScoreTable.h"
 #include "profile/hxCProfileManager.h"
@@ -70,7 +70,9 @@ void hxCGame::Draw() {
     hxGetPlatform()->OnFrameDrawn();
 }
 
-void hxCGame::StartSplashSequence() { hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr); }
+void hxCGame::StartSplashSequence() {
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr);
+}
 
 void hxCGame::StartLevel() {
     DeleteLevel();

@@ -40,7 +40,8 @@ class hxCGame {
     // kFixedStepSeed; none when play should vary (the platform's clock-based seed stands). A malformed N is
     // reported and ignored.
     static constexpr uint32_t kFixedStepSeed = 1;
-    static std::optional<uint32_t> ChooseReplaySeed(const std::optional<std::string>& seedOption, bool fixedStep);
+    static std::optional<uint32_t> ChooseReplaySeed(const std::optional<std::string>& seedOption,
+                                                    bool fixedStep);
 
     // Builds the services, in order.
     void Initialise();

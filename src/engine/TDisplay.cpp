@@ -30,7 +30,8 @@ TLetterbox ComputeLetterbox(int drawableWidth, int drawableHeight, int viewWidth
     if (drawableWidth <= 0 || drawableHeight <= 0 || viewWidth <= 0 || viewHeight <= 0)
         return box;
     // Scale by the smaller of the two ratios, in integers: width/viewWidth against height/viewHeight.
-    if (static_cast<long long>(drawableWidth) * viewHeight <= static_cast<long long>(drawableHeight) * viewWidth) {
+    if (static_cast<long long>(drawableWidth) * viewHeight <=
+        static_cast<long long>(drawableHeight) * viewWidth) {
         box.width = drawableWidth;
         box.height = static_cast<int>(static_cast<long long>(viewHeight) * drawableWidth / viewWidth);
     } else {
@@ -97,8 +98,10 @@ void WindowToView(int& x, int& y) {
     const TVideo& video = GetVideo();
     if (video.letterboxWidth <= 0 || video.letterboxHeight <= 0)
         return;
-    x = static_cast<int>(static_cast<long long>(x - video.letterboxX) * video.viewWidth / video.letterboxWidth);
-    y = static_cast<int>(static_cast<long long>(y - video.letterboxY) * video.viewHeight / video.letterboxHeight);
+    x = static_cast<int>(static_cast<long long>(x - video.letterboxX) * video.viewWidth /
+                         video.letterboxWidth);
+    y = static_cast<int>(static_cast<long long>(y - video.letterboxY) * video.viewHeight /
+                         video.letterboxHeight);
 }
 
 } // namespace Internal

@@ -124,8 +124,9 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
     case SDL_WINDOWEVENT:
         // Every size change, whoever made it (the player, a window manager, a full-screen switch): the
         // letterbox follows the drawable size the window really has.
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
-            event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESIZED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN)
             Internal::RefreshDrawableSize();
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)
             out.push_back({kEventPointerLeave, 0, loop.pointerX, loop.pointerY});
@@ -445,7 +446,8 @@ void EndDraw() {
     SDL_SetRenderTarget(video.renderer, nullptr);
     SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
     SDL_RenderClear(video.renderer);
-    const SDL_Rect letterbox = {video.letterboxX, video.letterboxY, video.letterboxWidth, video.letterboxHeight};
+    const SDL_Rect letterbox = {video.letterboxX, video.letterboxY, video.letterboxWidth,
+                                video.letterboxHeight};
     SDL_RenderCopy(video.renderer, video.screen, nullptr, &letterbox);
     SDL_RenderPresent(video.renderer);
     Loop().frameDrawn = true;

@@ -221,7 +221,8 @@ bool hxCTextButton::AppendTypedByte(std::string& text, unsigned char byte, int m
     if (IsContinuationByte(byte)) {
         // Only completes a character already begun (whose lead byte was let in with room for all of it).
         const size_t start = LastCharacterStart(text);
-        if (start == text.size() || text.size() - start >= SequenceLength(static_cast<unsigned char>(text[start])))
+        if (start == text.size() ||
+            text.size() - start >= SequenceLength(static_cast<unsigned char>(text[start])))
             return false;
         text += static_cast<char>(byte);
         return true;

@@ -166,11 +166,12 @@ void hxCHOGGameLevel::StartMusic() {
         audio->PlaySound(ambient, true, true, hxIAudioManager::kGroupEffects);
 }
 
-std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
+std::unique_ptr<hxCIncidentalSFXGroup>
+hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
     std::vector<std::string> sounds;
     for (int number = 1;; ++number) {
-        const std::string key = number == 1 ? std::string(kIncidentalParameter)
-                                            : kIncidentalParameter + std::to_string(number);
+        const std::string key =
+            number == 1 ? std::string(kIncidentalParameter) : kIncidentalParameter + std::to_string(number);
         const std::string sound = parameters.GetString(key);
         if (sound.empty())
             break;
@@ -251,7 +252,8 @@ void hxCHOGGameLevel::UpdateView(int elapsedMs) {
     if (!entityManager)
         return;
     hxIPlatform* platform = hxGetPlatform();
-    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(), platform->GetScreenHeight());
+    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(),
+                platform->GetScreenHeight());
     view.Apply(platform->GetScreenWidth());
     if (view.GetScale() == viewZoom && view.GetOffsetX() == viewOffsetX && view.GetOffsetY() == viewOffsetY)
         return;

@@ -157,9 +157,9 @@ class hxCProfileManager {
     std::function<void()> onProfileCreated;        // the front end's create-finished hook, or none
     std::string lastBackupFolder;                  // where the last backup went
     const char* corruptTextKey = kSaveCorruptTextKey; // the message the damage is told with
-    bool checkingSaves = false;                    // the start-up check runs: nothing is written
-    bool heldWritesReported = false;               // the held writes have been printed once
+    bool checkingSaves = false;                       // the start-up check runs: nothing is written
+    bool heldWritesReported = false;                  // the held writes have been printed once
     std::vector<std::unique_ptr<hxCUserSettings>> unsavedPlayers; // switched away from, not yet written
-    bool saveFailureTold = false;                  // the player knows; cleared by the next good save
+    bool saveFailureTold = false; // the player knows; cleared by the next good save
     std::function<void(const std::string& textKey)> saveFailedNotice; // tells the player, or none
 };

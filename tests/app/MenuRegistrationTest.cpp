@@ -18,10 +18,10 @@ TEST(MenuRegistration, FrameworkMenusRegisterInTheirFixedOrder) {
     for (std::string line; std::getline(lines, line);)
         registered.push_back(line);
     const std::vector<std::string> expected = {
-        "Registering menu: hxCHOGConfirmMenu",      "Registering menu: hxCHOGMainMenu",
-        "Registering menu: hxCHOGHighScoresMenu",   "Registering menu: hxCHOGChoosePlayerMenu",
-        "Registering menu: hxCHOGNewPlayerMenu",    "Registering menu: hxCHOGInfoBoxMenu",
-        "Registering menu: hxCHOGQuitMenu",         "Registering menu: hxCHOGGUI",
-        "Registering menu: hxCHOGSplashScreens",    "Registering menu: hxCHOGScreenFade"};
+        "Registering menu: hxCHOGConfirmMenu",    "Registering menu: hxCHOGMainMenu",
+        "Registering menu: hxCHOGHighScoresMenu", "Registering menu: hxCHOGChoosePlayerMenu",
+        "Registering menu: hxCHOGNewPlayerMenu",  "Registering menu: hxCHOGInfoBoxMenu",
+        "Registering menu: hxCHOGQuitMenu",       "Registering menu: hxCHOGGUI",
+        "Registering menu: hxCHOGSplashScreens",  "Registering menu: hxCHOGScreenFade"};
     EXPECT_EQ(registered, expected);
 }

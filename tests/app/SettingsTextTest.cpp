@@ -30,15 +30,15 @@ TEST(SettingsText, EdgeCases) {
         const char* value;
     };
     const Case cases[] = {
-        {"first Scene = x,", "firstScene", "x"},        // blanks inside keys are dropped
-        {"a\t=\t4 ,", "a", "4 "},                         // unquoted values keep trailing blanks
-        {"a = \"one, two\",", "a", "one, two"},         // quoted values may hold commas
-        {"a = \"line\nbreak\",", "a", "line\nbreak"},    // and line breaks
-        {"a = x,\r\nb = y,\r\n", "b", "y"},              // carriage-return line ends
-        {"no equals here\na = 1,", "a", "1"},            // a line without '=' is ignored
-        {"a = first,\na = second,", "a", "first"},       // the first definition wins
-        {"a =\n  x,", "a", "x"},                         // the value may start on the next line
-        {"a = \"q\",b = 2,", "", "2"},                   // the byte after a quoted value's comma (b) is skipped
+        {"first Scene = x,", "firstScene", "x"},      // blanks inside keys are dropped
+        {"a\t=\t4 ,", "a", "4 "},                     // unquoted values keep trailing blanks
+        {"a = \"one, two\",", "a", "one, two"},       // quoted values may hold commas
+        {"a = \"line\nbreak\",", "a", "line\nbreak"}, // and line breaks
+        {"a = x,\r\nb = y,\r\n", "b", "y"},           // carriage-return line ends
+        {"no equals here\na = 1,", "a", "1"},         // a line without '=' is ignored
+        {"a = first,\na = second,", "a", "first"},    // the first definition wins
+        {"a =\n  x,", "a", "x"},                      // the value may start on the next line
+        {"a = \"q\",b = 2,", "", "2"},                // the byte after a quoted value's comma (b) is skipped
     };
     for (const Case& c : cases) {
         hxCAttributeSet settings = Parse(c.text);
@@ -56,11 +56,11 @@ TEST(SettingsText, UnfinishedInputNeverReadsPastTheEnd) {
         const char* value;
     };
     const Case cases[] = {
-        {"a", 0, "a", "<absent>"},          // a key without "="
-        {"a =", 1, "a", ""},                // no value at all
-        {"a = \"open", 1, "a", "open"},     // an unterminated quoted value keeps what it has
-        {"a = 1", 1, "a", "1"},             // a last entry without its comma
-        {"=", 1, "", ""},                   // an empty key
+        {"a", 0, "a", "<absent>"},      // a key without "="
+        {"a =", 1, "a", ""},            // no value at all
+        {"a = \"open", 1, "a", "open"}, // an unterminated quoted value keeps what it has
+        {"a = 1", 1, "a", "1"},         // a last entry without its comma
+        {"=", 1, "", ""},               // an empty key
         {",", 0, ",", "<absent>"},
         {"\"", 0, "\"", "<absent>"},
     };

@@ -15,15 +15,15 @@ TEST(GameSeed, FixedStepAndSeedOptionMakeRunsReplayable) {
         std::optional<uint32_t> expected;
     };
     const Case cases[] = {
-        {std::nullopt, false, std::nullopt},                // play stays varied
-        {std::nullopt, true, hxCGame::kFixedStepSeed},      // a fixed clock step replays
-        {std::string("12345"), false, 12345u},              // --seed alone replays too
-        {std::string("7"), true, 7u},                       // --seed wins over the fixed step's seed
-        {std::string("4294967295"), false, 4294967295u},    // the whole 32-bit range
-        {std::string("4294967296"), true, std::nullopt},    // out of range: reported, clock seed
-        {std::string("-1"), false, std::nullopt},           // negative
-        {std::string("12ab"), false, std::nullopt},         // not a number
-        {std::string(""), false, std::nullopt},             // no value
+        {std::nullopt, false, std::nullopt},             // play stays varied
+        {std::nullopt, true, hxCGame::kFixedStepSeed},   // a fixed clock step replays
+        {std::string("12345"), false, 12345u},           // --seed alone replays too
+        {std::string("7"), true, 7u},                    // --seed wins over the fixed step's seed
+        {std::string("4294967295"), false, 4294967295u}, // the whole 32-bit range
+        {std::string("4294967296"), true, std::nullopt}, // out of range: reported, clock seed
+        {std::string("-1"), false, std::nullopt},        // negative
+        {std::string("12ab"), false, std::nullopt},      // not a number
+        {std::string(""), false, std::nullopt},          // no value
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();

@@ -352,7 +352,11 @@ TEST_F(FrontEnd, DeletedPlayerIsNoLongerGreetedAndReturnConfirmsANewName) {
     EXPECT_TRUE(Has(question.output, "Menu: hxCHOGConfirmMenu opened")) << question.output;
 
     Script taken;
-    taken.SkipSplash().Click(100, kMainChoosePlayer).Click(130, kChooseNew).Type(160, "Wren").Character(170, 13);
+    taken.SkipSplash()
+        .Click(100, kMainChoosePlayer)
+        .Click(130, kChooseNew)
+        .Type(160, "Wren")
+        .Character(170, 13);
     GameRun refused = Run(taken, 200, "taken"); // the screenshot shows the info box, message centred
     ASSERT_EQ(refused.exitCode, 0) << refused.output;
     EXPECT_TRUE(Has(refused.output, "Menu: hxCHOGInfoBoxMenu opened")) << refused.output;

@@ -48,9 +48,12 @@ TEST(PlayScene, FixedStepRunsChooseTheSameCandidatesAndSeedChangesThem) {
     ScratchFolder scratch("fernwood-seed");
     auto shoot = [&](const std::string& name, const std::vector<std::string>& extra) {
         const auto shot = scratch.Path() / (name + ".png");
-        std::vector<std::string> arguments = {"--frames",  "40", "--fixed-step", "16", "--scene", "study",
-                                              "--user-dir", (scratch.Path() / name).string(), "--data-dir",
-                                              DataFolder().string(), "--screenshot", shot.string()};
+        std::vector<std::string> arguments = {"--frames",     "40",
+                                              "--fixed-step", "16",
+                                              "--scene",      "study",
+                                              "--user-dir",   (scratch.Path() / name).string(),
+                                              "--data-dir",   DataFolder().string(),
+                                              "--screenshot", shot.string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         GameRun run = RunGame(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output;

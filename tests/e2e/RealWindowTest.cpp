@@ -34,7 +34,8 @@ std::string FindProgram(const std::string& name) {
     size_t start = 0;
     while (start <= folders.size()) {
         const size_t end = std::min(folders.find(':', start), folders.size());
-        const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / name;
+        const std::filesystem::path candidate =
+            std::filesystem::path(folders.substr(start, end - start)) / name;
         if (!candidate.parent_path().empty() && access(candidate.c_str(), X_OK) == 0)
             return candidate.string();
         start = end + 1;
@@ -45,7 +46,8 @@ std::string FindProgram(const std::string& name) {
 // A child process with its output in a file and DISPLAY set; ended (SIGTERM, then SIGKILL) with the object.
 class Child {
   public:
-    Child(const std::vector<std::string>& arguments, const std::string& display, const std::string& outputPath) {
+    Child(const std::vector<std::string>& arguments, const std::string& display,
+          const std::string& outputPath) {
         std::vector<std::string> all = arguments;
         std::vector<char*> argv;
         for (std::string& argument : all)
@@ -167,9 +169,9 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
     ASSERT_TRUE(server.Running()) << ReadWholeFile(scratch.Path() / "xvfb.txt");
 
     const std::filesystem::path gameOutput = scratch.Path() / "game.txt";
-    Child game({FERNWOOD_EXE_PATH, "--windowed", "--user-dir", user.string(), "--data-dir",
-                DataFolder().string()},
-               display, gameOutput.string());
+    Child game(
+        {FERNWOOD_EXE_PATH, "--windowed", "--user-dir", user.string(), "--data-dir", DataFolder().string()},
+        display, gameOutput.string());
     ASSERT_TRUE(game.Started());
     auto xdo = [&](std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), xdotool);
@@ -204,16 +206,16 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
         std::this_thread::sleep_for(300ms);
     };
     // The splash pictures go by clicks; with no player the main menu opens the new-player dialog.
-    ASSERT_TRUE(WaitFor([&] { return Contains(ReadWholeFile(gameOutput), "Menu: hxCHOGSplashScreens opened"); },
-                        20s))
+    ASSERT_TRUE(
+        WaitFor([&] { return Contains(ReadWholeFile(gameOutput), "Menu: hxCHOGSplashScreens opened"); }, 20s))
         << ReadWholeFile(gameOutput);
-    for (int picture = 0; picture < 3 && !Contains(ReadWholeFile(gameOutput), "Menu: hxCHOGNewPlayerMenu opened");
-         ++picture) {
+    for (int picture = 0;
+         picture < 3 && !Contains(ReadWholeFile(gameOutput), "Menu: hxCHOGNewPlayerMenu opened"); ++picture) {
         std::this_thread::sleep_for(800ms); // the picture fades in before a click takes it away
         click(683, 384);
     }
-    ASSERT_TRUE(WaitFor([&] { return Contains(ReadWholeFile(gameOutput), "Menu: hxCHOGNewPlayerMenu opened"); },
-                        20s))
+    ASSERT_TRUE(
+        WaitFor([&] { return Contains(ReadWholeFile(gameOutput), "Menu: hxCHOGNewPlayerMenu opened"); }, 20s))
         << ReadWholeFile(gameOutput);
     std::this_thread::sleep_for(800ms); // the main menu's fade clears
 

@@ -9,12 +9,12 @@ TEST(Letterbox, ScalesByOneFactorAndCentres) {
         RT50::TLetterbox expected;
     };
     const Case cases[] = {
-        {1366, 768, 1366, 768, {0, 0, 1366, 768}},     // the window has the view's size
-        {1600, 900, 1366, 768, {0, 0, 1600, 899}},     // a larger desktop of nearly the same shape
-        {1280, 1024, 1366, 768, {0, 152, 1280, 719}},  // a squarer screen: bars above and below
-        {1366, 768, 1024, 768, {171, 0, 1024, 768}},   // 4:3 in a wide window: bars left and right
-        {800, 300, 1366, 768, {133, 0, 533, 300}},     // a wide, low window
-        {0, 0, 1366, 768, {0, 0, 0, 0}},               // nothing to draw into
+        {1366, 768, 1366, 768, {0, 0, 1366, 768}},    // the window has the view's size
+        {1600, 900, 1366, 768, {0, 0, 1600, 899}},    // a larger desktop of nearly the same shape
+        {1280, 1024, 1366, 768, {0, 152, 1280, 719}}, // a squarer screen: bars above and below
+        {1366, 768, 1024, 768, {171, 0, 1024, 768}},  // 4:3 in a wide window: bars left and right
+        {800, 300, 1366, 768, {133, 0, 533, 300}},    // a wide, low window
+        {0, 0, 1366, 768, {0, 0, 0, 0}},              // nothing to draw into
     };
     for (const Case& c : cases) {
         const RT50::TLetterbox box =

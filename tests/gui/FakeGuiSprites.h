@@ -141,7 +141,7 @@ class FakeSpriteSource : public hxIGuiSpriteSource {
     std::map<std::string, std::pair<int, int>> sizes; // image path -> width, height (default 100 x 50)
     std::map<std::string, bool> missing;              // image paths that cannot be made
     int imagesMade = 0;
-    std::vector<std::shared_ptr<hxISprite>> made;     // every image sprite made, in order
+    std::vector<std::shared_ptr<hxISprite>> made; // every image sprite made, in order
 };
 
 inline FakeSprite* Fake(const std::shared_ptr<hxISprite>& sprite) {

@@ -260,8 +260,8 @@ TEST_F(Buttons, LowerCaseShortcutKeyFires) {
 // Fill delays far beyond any sensible value are cut, never overflowed, for casual and challenge players.
 TEST_F(Buttons, HugeFillDelayIsCutNotOverflowed) {
     sprites->sizes["fill.png"] = {100, 40};
-    auto* button = OpenButton<hxCDelayedTextButton>("DelayedTextButton",
-                                                    "imageFill=fill.png fillDelaySecs 2147483647");
+    auto* button =
+        OpenButton<hxCDelayedTextButton>("DelayedTextButton", "imageFill=fill.png fillDelaySecs 2147483647");
     EXPECT_EQ(button->GetDelayMs(), hxCDelayedTextButton::kMaxDelayMs);
     EXPECT_TRUE(button->IsFilling());
 }
@@ -273,10 +273,10 @@ TEST(TextFields, BackspaceAndTheLengthLimitKeepUtf8CharactersWhole) {
         std::string afterBackspace;
     };
     const Case backspaces[] = {
-        {"L\xC3\xA9", "L"},                        // é: two bytes
-        {"a\xE2\x82\xAC", "a"},                    // €: three bytes
-        {"\xF0\x9F\x8D\x8E", ""},                  // an apple: four bytes
-        {"L\xC3", "L"},                            // a character not yet complete
+        {"L\xC3\xA9", "L"},       // é: two bytes
+        {"a\xE2\x82\xAC", "a"},   // €: three bytes
+        {"\xF0\x9F\x8D\x8E", ""}, // an apple: four bytes
+        {"L\xC3", "L"},           // a character not yet complete
         {"ab", "a"},
     };
     for (const Case& c : backspaces) {
@@ -286,7 +286,8 @@ TEST(TextFields, BackspaceAndTheLengthLimitKeepUtf8CharactersWhole) {
     }
     // "Léa" typed byte by byte, then two Backspaces: "L".
     std::string field;
-    for (unsigned char byte : std::string("L\xC3\xA9" "a"))
+    for (unsigned char byte : std::string("L\xC3\xA9"
+                                          "a"))
         EXPECT_TRUE(hxCTextButton::AppendTypedByte(field, byte, 12));
     hxCTextButton::RemoveLastCharacter(field);
     hxCTextButton::RemoveLastCharacter(field);

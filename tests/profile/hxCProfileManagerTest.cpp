@@ -327,7 +327,8 @@ TEST_F(ProfileManagerTest, FailedSaveOnSwitchingKeepsTheChangesRetriesAndTellsOn
     EXPECT_EQ(manager.GetUnsavedPlayerCount(), 0u);
     EXPECT_EQ(hxCDataFile("user00").GetInt("hints"), 3);
     const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(output.find("user00.dat: the save file could not be written: the disk is full"), std::string::npos)
+    EXPECT_NE(output.find("user00.dat: the save file could not be written: the disk is full"),
+              std::string::npos)
         << output;
 }
 
@@ -415,7 +416,10 @@ TEST_F(ProfileManagerTest, SharedAndOwnerlessPlayerFilesCountAsDamage) {
     };
     const Case cases[] = {
         {"shared file",
-         {{"profile0", "Ann"}, {"profileFn0", "user00"}, {"profile1", "Bob"}, {"profileFn1", "user00"},
+         {{"profile0", "Ann"},
+          {"profileFn0", "user00"},
+          {"profile1", "Bob"},
+          {"profileFn1", "user00"},
           {"lastProfile", "0"}},
          {"user00"},
          "players 0 and 1 share the save file user00.dat"},
