@@ -222,8 +222,12 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
 
     click(683, 328); // the name field, through the scaled mapping
     xdo({"windowfocus", "--sync", window});
-    xdo({"type", "--delay", "120", "Xena"});
-    std::this_thread::sleep_for(500ms);
+    // One key at a time: the game takes one typed character per update, and a loaded machine may update
+    // only a few times a second.
+    for (const char* key : {"X", "e", "n", "a"}) {
+        xdo({"type", key});
+        std::this_thread::sleep_for(400ms);
+    }
     click(583, 534); // OK
 
     const std::filesystem::path global = user / "globalValues.dat";
