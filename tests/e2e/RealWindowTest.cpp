@@ -239,6 +239,39 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
     EXPECT_EQ(values["profile0"], "Xena");
     EXPECT_EQ(values["lastProfile"], "0");
     EXPECT_TRUE(std::filesystem::exists(user / "user00.dat"));
+    game.Stop();
+
+    // Started again full screen (Xena's setting). Without a window manager the window keeps its 1366 x 768
+    // while the desktop is 1600 x 900: the picture must follow the window's real size, so a click on New
+    // Game at its place in the window starts the first scene.
+    Child again({FERNWOOD_EXE_PATH, "--user-dir", user.string(), "--data-dir", DataFolder().string()},
+                display, gameOutput.string());
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            window = xdo({"search", "--name", "^Fernwood$"}).output;
+            window = window.substr(0, window.find('\n'));
+            return !window.empty() || !again.Running();
+        },
+        20s));
+    const std::string geometry = xdo({"getwindowgeometry", window}).output;
+    ASSERT_TRUE(Contains(geometry, "Geometry: 1366x768")) << geometry;
+    ASSERT_TRUE(
+        WaitFor([&] { return Contains(ReadWholeFile(gameOutput), "Menu: hxCHOGSplashScreens opened"); }, 20s))
+        << ReadWholeFile(gameOutput);
+    for (int picture = 0; picture < 3 && !Contains(ReadWholeFile(gameOutput), "Main menu: Xena"); ++picture) {
+        std::this_thread::sleep_for(800ms);
+        xdo({"mousemove", "--window", window, "683", "384"});
+        xdo({"click", "1"});
+    }
+    ASSERT_TRUE(WaitFor([&] { return Contains(ReadWholeFile(gameOutput), "Main menu: Xena"); }, 20s))
+        << ReadWholeFile(gameOutput);
+    std::this_thread::sleep_for(800ms);
+    xdo({"mousemove", "--window", window, "1023", "332"}); // New Game
+    xdo({"click", "1"});
+    EXPECT_TRUE(WaitFor(
+        [&] { return Contains(ReadWholeFile(gameOutput), "Level: scenes/study/study.txt act 1 started"); },
+        30s))
+        << ReadWholeFile(gameOutput);
 }
 
 } // namespace
