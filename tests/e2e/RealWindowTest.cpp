@@ -266,7 +266,7 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
     ASSERT_TRUE(WaitFor([&] { return Contains(ReadWholeFile(gameOutput), "Main menu: Xena"); }, 20s))
         << ReadWholeFile(gameOutput);
     std::this_thread::sleep_for(800ms);
-    xdo({"mousemove", "--window", window, "1023", "332"}); // New Game
+    xdo({"mousemove", "--window", window, "1023", "332"}); // New Game, or Continue
     xdo({"click", "1"});
     EXPECT_TRUE(WaitFor(
         [&] { return Contains(ReadWholeFile(gameOutput), "Level: scenes/study/study.txt act 1 started"); },
