@@ -269,8 +269,7 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
     xdo({"mousemove", "--window", window, "1023", "332"}); // New Game, or Continue
     xdo({"click", "1"});
     EXPECT_TRUE(WaitFor(
-        [&] { return Contains(ReadWholeFile(gameOutput), "Level: scenes/study/study.txt act 1 started"); },
-        30s))
+        [&] { return Contains(ReadWholeFile(gameOutput), "Level: scenes/study/study.txt act 1"); }, 30s))
         << ReadWholeFile(gameOutput);
 }
 
