@@ -369,7 +369,7 @@ TEST_F(FrontEnd, DeletedPlayerIsNoLongerGreetedAndReturnConfirmsANewName) {
         .Click(190, kChooseNew)
         .Type(220, "Ann")
         .Character(230, 13);
-    GameRun run = Run(remove, 300, "remove");
+    GameRun run = Run(remove, 420, "remove");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t greeted = run.output.find("Main menu: Wren, New Game shown");
     const size_t confirm = run.output.find("Menu: hxCHOGConfirmMenu opened");
