@@ -67,5 +67,5 @@ float hxGuiGetEffectsVolume() {
 bool hxGuiIsCasualMode() {
     hxCProfileManager* profiles = hxGetProfileManager();
     const hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
-    return settings == nullptr || settings->IsCasualMode();
+    return settings == nullptr || settings->GetPlayerFile() == nullptr || settings->IsCasualMode();
 }

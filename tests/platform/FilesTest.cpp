@@ -116,14 +116,15 @@ TEST(StringTable, MissingKeyGivesTheMarker) {
 // A file that shrinks between its size being taken and its bytes being read, and one too large for the int
 // sizes of the file interface, are errors with a line naming the file, never garbage or a wrapped size.
 TEST_F(FileRoots, ShortReadsAndFilesAbove2GiBAreErrors) {
-    const auto shrinking = scratch.Write("user/short.dat", std::string(64, 'x'));
+    // Larger than the stream's buffer, so the bytes are really read after the file shrank.
+    const auto shrinking = scratch.Write("user/short.dat", std::string(1 << 20, 'x'));
     hxCFileRT file;
     file.UseUserFolder();
     ASSERT_TRUE(file.Open("short.dat", "rb"));
     std::filesystem::resize_file(shrinking, 10);
     std::string contents, error;
     EXPECT_FALSE(file.ReadAll(contents, error));
-    EXPECT_NE(error.find("only 10 of its 64 bytes"), std::string::npos) << error;
+    EXPECT_NE(error.find("only 10 of its 1048576 bytes"), std::string::npos) << error;
     EXPECT_TRUE(contents.empty());
 
     const auto huge = scratch.Write("user/huge.dat", "");

@@ -281,8 +281,11 @@ TEST_F(ProfileManagerTest, TamperedNameMetDuringPlayIsReplacedByAFreeName) {
     testing::internal::CaptureStdout();
     manager.SelectProfile(0, false, true);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(manager.GetProfileFile(0), "user00");
-    EXPECT_EQ(CurrentPlayerFile(manager), "user00.dat");
+    // Ann starts afresh under a name that has no file yet: user00.dat, which no player names any more, is
+    // not taken over (and stays as it was).
+    EXPECT_EQ(manager.GetProfileFile(0), "user02");
+    EXPECT_EQ(CurrentPlayerFile(manager), "user02.dat");
+    EXPECT_TRUE(std::filesystem::exists(userFolder / "user00.dat"));
     EXPECT_FALSE(std::filesystem::exists(root / "x.dat"));
 }
 
