@@ -1,10 +1,17 @@
 #include "app/hxCGame.h"
+#include "platform/hxDiagnostics.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/hxCTestLogicFactory.h"
 #include "app/hxCommandLine.h"
 #include "app/hxCoreRegistry.h"
+#include "app/hxMenuRegistration.h"
+#include "engine/TDisplay.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
@@ -12,12 +19,12 @@
 #include "frontend/hxCHOGLanguageMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
 #include "gui/hxCHOGMenuFactory.h"
+#include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
-#include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCCursorSwitch.h"
 #include "platform/hxCFontCache.h"
@@ -27,6 +34,7 @@
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxIPublisher.h"
+#include "platform/hxIStringTable.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCHighScoreTable.h"
 #include "profile/hxCProfileManager.h"
@@ -34,6 +42,10 @@
 namespace {
 const char* const kMainMenuWindow = "MainMenuWindow";
 const char* const kScreenFadeLayout = "gui/layouts/misc/screenFade.txt";
+// The generic button pictures most layouts use, kept for the whole run (preloaded in this order).
+const char* const kGenericButtonImages[] = {"gui/graphics/buttons/generic/buttondown.png",
+                                            "gui/graphics/buttons/generic/buttonup.png",
+                                            "gui/graphics/buttons/generic/buttonrollover.png"};
 // Screen requests that end a game and return to the front end.
 const char* const kMainMenuRequest = "mainMenu";
 const char* const kHighScoreRequest = "highScoreScreen";
@@ -129,8 +141,7 @@ void hxCGame::CreateFactories() {
     components->RegisterAll();
     core.entityFactory.Set(new hxCHOGEntityFactory());
     auto* menus = new hxCHOGMenuFactory();
-    menus->RegisterFrameworkMenus();
-    menus->RegisterMenu(hxCHOGGUI::kClassName, &hxCHOGGUI::Create);
+    hxRegisterFrameworkMenus(*menus);
     menus->RegisterTitleMenus();
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();
@@ -139,12 +150,58 @@ void hxCGame::CreateFactories() {
     core.elementFactory.Set(elements);
 }
 
+std::optional<uint32_t> hxCGame::ChooseReplaySeed(const std::optional<std::string>& seedOption,
+                                                  bool fixedStep) {
+    if (seedOption) {
+        const std::string& text = *seedOption;
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+        if (!text.empty() && text[0] != '-' && end != nullptr && *end == '\0' && errno == 0 &&
+            value <= UINT32_MAX)
+            return static_cast<uint32_t>(value);
+        hxReport("options: --seed needs a whole number from 0 to %u, not \"%s\"; the clock seeds the "
+                 "random generator\n",
+                 UINT32_MAX, text.c_str());
+        return std::nullopt;
+    }
+    if (fixedStep)
+        return kFixedStepSeed;
+    return std::nullopt;
+}
+
+void hxCGame::SeedRandom() {
+    hxGetPlatform()->SeedRandom();
+    const std::optional<uint32_t> seed =
+        ChooseReplaySeed(RT50::GetAppOption(kSeedOption), RT50::GetOptions().fixedStepMs > 0);
+    if (seed)
+        hxGetCore().randomState = *seed;
+}
+
+bool hxCGame::OpenLayoutFromOption() {
+    const std::optional<std::string> path = RT50::GetAppOption(kLayoutOption);
+    hxCWindowManager* windows = hxGetWindowManager();
+    if (!path || windows == nullptr)
+        return false;
+    // The author wants to see the layout at once, not the covered screen of start-up.
+    if (hxCHOGScreenFade* fade = windows->GetScreenFade())
+        fade->SetClear();
+    return windows->OpenLayout(*path, true, hxGetRootWindow()) != nullptr;
+}
+
+void hxCGame::PreloadGuiImages() {
+    if (hxCTextureManager* textures = hxGetTextureManager())
+        for (const char* image : kGenericButtonImages)
+            textures->PreloadTexture(image);
+    OnGuiPreloaded();
+}
+
 void hxCGame::Initialise() {
     hxCCoreRegistry& core = hxGetCore();
     core.threadManager.Set(new hxCThreadManager());
     testLogic = hxCTestLogicFactory::SetUpTestLogic();
     core.keyInputHandler.Set(new hxCKeyInputHandler());
-    hxGetPlatform()->SeedRandom();
+    SeedRandom();
     CreateFactories();
     delete core.textureManager.Take();
     core.textureManager.Set(new hxCTextureManager());
@@ -158,12 +215,13 @@ void hxCGame::Initialise() {
     if (hxCProfileManager* profiles = hxGetProfileManager())
         hxCHOGMainMenu::ConnectProfileManager(*profiles);
     hxGetPlatform()->OnStartup();
+    PreloadGuiImages();
     if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
         fade->SetOverlay(true);
     // Authors and tests may skip the front end: "--layout FILE" shows one layout, "--scene NAME" starts a
     // scene once the screen fade covers the screen.
     const std::optional<std::string> scene = RT50::GetAppOption(kSceneOption);
-    const bool layoutShown = !scene && hxGetWindowManager()->OpenLayoutFromOption();
+    const bool layoutShown = !scene && OpenLayoutFromOption();
     splashStarted = scene.has_value() || layoutShown || hxGetPlatform()->ShowSplashAtStartup();
     if (scene)
         hxCHOGCore::Get().GoToScene(*scene);
@@ -225,6 +283,17 @@ void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
     DeleteLevel();
     testLogic.reset();
+    // The profile manager writes last, when the game's windows are gone: a failed write is told in a message
+    // box of the window system.
+    if (hxCProfileManager* profiles = hxGetProfileManager()) {
+        hxIStringTable* strings = hxGetStringTable();
+        const std::string title = strings != nullptr ? strings->GetString("windowtitle") : std::string();
+        const std::string text = strings != nullptr
+                                     ? strings->GetString(hxCProfileManager::kSaveFailedTextKey)
+                                     : std::string(hxCProfileManager::kSaveFailedTextKey);
+        profiles->SetSaveFailedNotice(
+            [title, text](const std::string&) { RT50::ShowMessageBox(title, text); });
+    }
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hog/hxCHOGGameLevel.h"
@@ -21,6 +22,8 @@ class hxCGame {
     virtual uint64_t GetRunningTime() const { return runningTime; }
     // Draws the GUI scene, then the cursor, then tells the platform the frame is drawn.
     virtual void Draw();
+    // Start-up hook after the application object exists. The player settings themselves are made once, by
+    // the profile manager's settings factory.
     virtual void CreateUserSettings() {}
     virtual void StartSplashSequence();
     virtual void StartLevel();
@@ -28,7 +31,18 @@ class hxCGame {
     virtual std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings);
     virtual void ProcessPendingScreen();
     virtual void CreateFactories();
+    // Called once the generic button images are preloaded (the title may preload more).
     virtual void OnGuiPreloaded() {}
+    // Start-up: the three generic button images go into the texture manager's lasting cache, then
+    // OnGuiPreloaded.
+    void PreloadGuiImages();
+
+    // The random generator's start for a replayable run: "--seed N" gives N, a fixed clock step alone gives
+    // kFixedStepSeed; none when play should vary (the platform's clock-based seed stands). A malformed N is
+    // reported and ignored.
+    static constexpr uint32_t kFixedStepSeed = 1;
+    static std::optional<uint32_t> ChooseReplaySeed(const std::optional<std::string>& seedOption,
+                                                    bool fixedStep);
 
     // Builds the services, in order.
     void Initialise();
@@ -43,6 +57,13 @@ class hxCGame {
     void DeleteLevel();
 
   protected:
+    // The platform's seed, replaced by a replay seed when the command line asks for one.
+    void SeedRandom();
+    // The layout the command-line option "--layout" names, opened modally on the root window instead of
+    // the splash sequence, with the screen fade cleared at once; false when the option is absent or the
+    // layout creates no window.
+    bool OpenLayoutFromOption();
+
     std::string pendingScreen;               // the next scene or front-end screen to switch to
     uint64_t runningTime = 0;                // milliseconds of update time since start-up
     bool splashStarted = false;              // the splash sequence has been opened

@@ -9,6 +9,7 @@
 const char* const kSceneOption = "scene";
 const char* const kLayoutOption = "layout";
 const char* const kCheckOption = "check";
+const char* const kSeedOption = "seed";
 
 void DeclareCommandLine() {
     RT50::SetApplicationCommandLine(
@@ -16,6 +17,7 @@ void DeclareCommandLine() {
         {
             {kSceneOption, "NAME", "skip the front end and start in that scene"},
             {kLayoutOption, "FILE", "show one layout file instead of the splash pictures"},
+            {kSeedOption, "N", "start the random generator from N, so that a run can be replayed"},
             {kCheckOption, "", "check every file of the data folder, report each problem, and end"},
         });
 }

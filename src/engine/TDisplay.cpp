@@ -1,6 +1,7 @@
 #include "engine/TDisplay.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <ctime>
 
 #include "engine/TEngineInternal.h"
@@ -23,6 +24,87 @@ bool IsHeadless() {
     return GetOptions().headless;
 }
 } // namespace
+
+TLetterbox ComputeLetterbox(int drawableWidth, int drawableHeight, int viewWidth, int viewHeight) {
+    TLetterbox box;
+    if (drawableWidth <= 0 || drawableHeight <= 0 || viewWidth <= 0 || viewHeight <= 0)
+        return box;
+    // Scale by the smaller of the two ratios, in integers: width/viewWidth against height/viewHeight.
+    if (static_cast<long long>(drawableWidth) * viewHeight <=
+        static_cast<long long>(drawableHeight) * viewWidth) {
+        box.width = drawableWidth;
+        box.height = static_cast<int>(static_cast<long long>(viewHeight) * drawableWidth / viewWidth);
+    } else {
+        box.height = drawableHeight;
+        box.width = static_cast<int>(static_cast<long long>(viewWidth) * drawableHeight / viewHeight);
+    }
+    box.x = (drawableWidth - box.width) / 2;
+    box.y = (drawableHeight - box.height) / 2;
+    return box;
+}
+
+namespace Internal {
+
+namespace {
+// The X server's own idea of the window's size. libX11 is already loaded by SDL's X11 driver; it is looked
+// up at run time, so the engine needs no link to it.
+bool ReadX11WindowSize(SDL_Window* window, int& width, int& height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    using GetAttributes = int (*)(Display*, Window, XWindowAttributes*);
+    static GetAttributes getAttributes = [] {
+        void* library = SDL_LoadObject("libX11.so.6");
+        return library ? reinterpret_cast<GetAttributes>(SDL_LoadFunction(library, "XGetWindowAttributes"))
+                       : nullptr;
+    }();
+    XWindowAttributes attributes;
+    if (!getAttributes || !getAttributes(info.info.x11.display, info.info.x11.window, &attributes))
+        return false;
+    width = attributes.width;
+    height = attributes.height;
+    return width > 0 && height > 0;
+#else
+    (void)window;
+    (void)width;
+    (void)height;
+    return false;
+#endif
+}
+} // namespace
+
+void RefreshDrawableSize() {
+    TVideo& video = GetVideo();
+    int width = 0;
+    int height = 0;
+    if (video.window && !ReadX11WindowSize(video.window, width, height) && video.renderer)
+        SDL_GetRendererOutputSize(video.renderer, &width, &height);
+    if (width <= 0 || height <= 0) {
+        width = video.viewWidth;
+        height = video.viewHeight;
+    }
+    video.drawableWidth = width;
+    video.drawableHeight = height;
+    const TLetterbox box = ComputeLetterbox(width, height, video.viewWidth, video.viewHeight);
+    video.letterboxX = box.x;
+    video.letterboxY = box.y;
+    video.letterboxWidth = box.width;
+    video.letterboxHeight = box.height;
+}
+
+void WindowToView(int& x, int& y) {
+    const TVideo& video = GetVideo();
+    if (video.letterboxWidth <= 0 || video.letterboxHeight <= 0)
+        return;
+    x = static_cast<int>(static_cast<long long>(x - video.letterboxX) * video.viewWidth /
+                         video.letterboxWidth);
+    y = static_cast<int>(static_cast<long long>(y - video.letterboxY) * video.viewHeight /
+                         video.letterboxHeight);
+}
+
+} // namespace Internal
 
 std::vector<TDisplayMode> GetDisplayModes() {
     std::vector<TDisplayMode> modes;
@@ -81,6 +163,7 @@ void SetDisplayMode(int width, int height, bool fullScreen, int, int) {
     }
     video.fullScreen = fullScreen;
     Internal::SetViewSize(width, height);
+    Internal::RefreshDrawableSize();
 }
 
 void SetViewRect(int x, int y, int width, int height) {
@@ -99,6 +182,13 @@ std::string FormatLocalTime(const char* format) {
     char buffer[512];
     size_t length = std::strftime(buffer, sizeof buffer, format, &local);
     return std::string(buffer, length);
+}
+
+bool ShowMessageBox(const std::string& title, const std::string& text) {
+    if (IsHeadless())
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
+                                    Internal::GetVideo().window) == 0;
 }
 
 } // namespace RT50

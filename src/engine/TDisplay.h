@@ -8,6 +8,16 @@
 
 namespace RT50 {
 
+// Where the view is drawn in the window: the view scaled by one factor to fill as much of the drawable
+// area as it can, centred, with black bars on the other sides.
+struct TLetterbox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+TLetterbox ComputeLetterbox(int drawableWidth, int drawableHeight, int viewWidth, int viewHeight);
+
 struct TDisplayMode {
     unsigned width = 0;
     unsigned height = 0;
@@ -29,5 +39,10 @@ void SetViewRect(int x, int y, int width, int height);
 
 // The current local date and time formatted with a strftime-style format.
 std::string FormatLocalTime(const char* format);
+
+// A message box with an OK button over the game's window, for what the player must hear when the game's own
+// windows are gone (at shutdown). Returns false, showing nothing, in a headless run or when the window
+// system cannot show one.
+bool ShowMessageBox(const std::string& title, const std::string& text);
 
 } // namespace RT50

@@ -103,6 +103,7 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
     case SDL_MOUSEMOTION:
         loop.pointerX = event.motion.x;
         loop.pointerY = event.motion.y;
+        Internal::WindowToView(loop.pointerX, loop.pointerY);
         out.push_back({kEventPointerMove, 0, loop.pointerX, loop.pointerY});
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -110,6 +111,7 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
         int kind = ButtonKind(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
         loop.pointerX = event.button.x;
         loop.pointerY = event.button.y;
+        Internal::WindowToView(loop.pointerX, loop.pointerY);
         if (kind >= 0)
             out.push_back({kind, 0, loop.pointerX, loop.pointerY});
         break;
@@ -121,6 +123,12 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
         break;
     }
     case SDL_WINDOWEVENT:
+        // Every size change, whoever made it (the player, a window manager, a full-screen switch): the
+        // letterbox follows the drawable size the window really has.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESIZED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN)
+            Internal::RefreshDrawableSize();
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)
             out.push_back({kEventPointerLeave, 0, loop.pointerX, loop.pointerY});
         break;
@@ -293,7 +301,7 @@ bool SetViewSize(int width, int height) {
         Report(std::string("display: cannot create the screen texture: ") + SDL_GetError());
         return false;
     }
-    SDL_RenderSetLogicalSize(video.renderer, width, height);
+    RefreshDrawableSize();
     Loop().frameDrawn = false;
     return true;
 }
@@ -502,7 +510,9 @@ void EndDraw() {
     SDL_SetRenderTarget(video.renderer, nullptr);
     SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
     SDL_RenderClear(video.renderer);
-    SDL_RenderCopy(video.renderer, video.screen, nullptr, nullptr);
+    const SDL_Rect letterbox = {video.letterboxX, video.letterboxY, video.letterboxWidth,
+                                video.letterboxHeight};
+    SDL_RenderCopy(video.renderer, video.screen, nullptr, &letterbox);
     SDL_RenderPresent(video.renderer);
     Loop().frameDrawn = true;
 }

@@ -23,7 +23,20 @@ struct TVideo {
     int viewY = 0;
     bool fullScreen = false;
     bool software = false; // the software renderer is in use
+    int drawableWidth = 0; // the window's real drawable size in pixels, re-read at every size change
+    int drawableHeight = 0;
+    int letterboxX = 0; // where the view is drawn in the window (window pixels)
+    int letterboxY = 0;
+    int letterboxWidth = 0;
+    int letterboxHeight = 0;
 };
+
+// Re-reads the window's real drawable size and places the letterbox in it. The size the window system
+// really gave the window is asked for where it can be (X11): a window manager may refuse a full-screen or
+// resize request, and without one the window keeps its size while SDL believes the requested one.
+void RefreshDrawableSize();
+// A window pixel as a pixel of the view (the logical screen as displayed).
+void WindowToView(int& x, int& y);
 
 TVideo& GetVideo();
 

@@ -105,8 +105,13 @@ void hxCHOGChoosePlayerMenu::RefreshSlots() {
 
 void hxCHOGChoosePlayerMenu::Update(int elapsedMs) {
     if (deletePending) {
-        hxCHOGConfirmMenu::ConfigureConfirm(hxGuiLocalise("deletetitle"), hxGuiLocalise("deleteconfirm"),
-                                            &deleteYes, &deleteNo);
+        // The question names the player it is about.
+        hxCProfileManager* profiles = hxGetProfileManager();
+        const std::string player =
+            profiles != nullptr ? profiles->GetProfileName(StoredLastProfile(*profiles)) : std::string();
+        hxCHOGConfirmMenu::ConfigureConfirm(hxGuiLocalise("deletetitle"),
+                                            hxCFrontEnd::FormatLocalised("deleteconfirm", player), &deleteYes,
+                                            &deleteNo);
         deletePending = false;
     }
     hxCWindow::Update(elapsedMs);
@@ -159,4 +164,8 @@ void hxCHOGChoosePlayerMenu::fncChoosePlayerDeleteConfirmAction::Invoke() {
         menu->RefreshButtons();
         menu->RefreshSlots();
     }
+    // The main menu behind greets the player who is current now, or nobody.
+    if (auto* mainMenu =
+            dynamic_cast<hxCHOGMainMenu*>(hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kMainMenuWindow)))
+        mainMenu->RefreshButtons();
 }

@@ -21,10 +21,21 @@ void hxCHOGInfoBoxMenu::Setup() {
 }
 
 void hxCHOGInfoBoxMenu::ConfigureInfoBox(const std::string& title, const std::string& message) {
-    if (auto* box = dynamic_cast<hxCTextBox*>(hxCFrontEnd::FindWindowNamed("InfoBoxTitle")))
-        box->SetRawText(title);
-    if (auto* box = dynamic_cast<hxCTextBox*>(hxCFrontEnd::FindWindowNamed("InfoBoxMessage")))
-        box->SetRawText(message);
+    auto* titleBox = dynamic_cast<hxCTextBox*>(hxCFrontEnd::FindWindowNamed("InfoBoxTitle"));
+    auto* messageBox = dynamic_cast<hxCTextBox*>(hxCFrontEnd::FindWindowNamed("InfoBoxMessage"));
+    if (titleBox != nullptr)
+        titleBox->SetRawText(title);
+    if (messageBox != nullptr)
+        messageBox->SetRawText(message);
+    // Without a title the message moves up into the title's place, halfway between the two, so that no
+    // empty band stays above it. Done once: the title box is hidden from then on.
+    if (title.empty() && titleBox != nullptr && titleBox->IsShown()) {
+        titleBox->SetShown(false);
+        if (messageBox != nullptr) {
+            const hxSPoint at = messageBox->GetPosition();
+            messageBox->MoveTo({at.x, (at.y + titleBox->GetPosition().y) / 2});
+        }
+    }
 }
 
 void hxCHOGInfoBoxMenu::fncInfoBoxOkAction::Invoke() {

@@ -131,6 +131,10 @@ void hxCHOGMainMenu::ConnectProfileManager(hxCProfileManager& profiles) {
     };
     notice.isShowing = [] { return hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kInfoBoxWindow) != nullptr; };
     profiles.SetSaveCorruptNotice(std::move(notice));
+    profiles.SetSaveFailedNotice([](const std::string& textKey) {
+        if (hxCFrontEnd::OpenModal(hxCFrontEnd::kInfoBoxLayout, FindMainMenu()) != nullptr)
+            hxCHOGInfoBoxMenu::ConfigureInfoBox("", hxGuiLocalise(textKey));
+    });
     profiles.SetProfileCreatedHandler([] {
         if (auto* dialog = dynamic_cast<hxCHOGNewPlayerMenu*>(
                 hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kNewPlayerWindow)))

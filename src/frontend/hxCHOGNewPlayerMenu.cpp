@@ -55,6 +55,7 @@ void hxCHOGNewPlayerMenu::Setup() {
     if (auto* field = FindElement<hxCTextButton>(kFieldName, "TextButton", true)) {
         field->SetAction(&enterNameAction);
         field->MakeEditable(name, hxGuiLocalise(kPromptKey), kMaxNameLength, &textChangedAction);
+        field->SetReturnAction(&okAction); // Return confirms the name, as OK does
     }
 }
 

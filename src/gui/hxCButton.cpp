@@ -1,5 +1,7 @@
 #include "gui/hxCButton.h"
 
+#include <cctype>
+
 #include "app/hxCoreRegistry.h"
 #include "gui/fncButtonAction.h"
 #include "gui/hxCAttributeSet.h"
@@ -94,8 +96,9 @@ void hxCButton::LoadStateImages(const hxCAttributeSet& attributes) {
 void hxCButton::ReadAttributes(const hxCAttributeSet& attributes) {
     LoadStateImages(attributes);
     std::string shortcut = attributes.GetString("shortcutKey");
+    // Letter keys arrive as upper-case codes, so a lower-case letter stands for its key.
     if (shortcut.size() == 1)
-        shortcutKey = static_cast<uint8_t>(shortcut[0]);
+        shortcutKey = static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(shortcut[0])));
     hxCWindow::ReadAttributes(attributes);
     SetVisualState(kUp);
 }

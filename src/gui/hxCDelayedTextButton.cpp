@@ -70,9 +70,10 @@ void hxCDelayedTextButton::ReadAttributes(const hxCAttributeSet& attributes) {
         fillHeight = fillSprite->GetHeight();
     }
     hxCTextButton::ReadAttributes(attributes);
-    ConfigureFill(attributes.GetInt("fillEmptyU", 0) != 0, attributes.GetInt("fillEmptyV", 0) != 0,
-                  attributes.GetInt("fillDelaySecs", 0) * 1000, attributes.GetString("startsFull") == "true",
-                  attributes.GetString("invertBar") == "true");
+    ConfigureFill(
+        attributes.GetInt("fillEmptyU", 0) != 0, attributes.GetInt("fillEmptyV", 0) != 0,
+        static_cast<int>(std::min<long long>(attributes.GetInt("fillDelaySecs", 0) * 1000LL, kMaxDelayMs)),
+        attributes.GetString("startsFull") == "true", attributes.GetString("invertBar") == "true");
 }
 
 void hxCDelayedTextButton::ConfigureFill(bool fullWidth, bool fullHeight, int delay, bool startsFull,
@@ -80,6 +81,7 @@ void hxCDelayedTextButton::ConfigureFill(bool fullWidth, bool fullHeight, int de
     fillFullWidth = fullWidth;
     fillFullHeight = fullHeight;
     invert = invertBar;
+    delay = std::clamp(delay, 0, kMaxDelayMs);
     if (!hxGuiIsCasualMode())
         delay = static_cast<int>(delay * kNonCasualDelayFactor);
     delayMs = delay;

@@ -12,6 +12,10 @@ class hxISprite;
 
 class hxCDelayedTextButton : public hxCTextButton {
   public:
+    // The longest fill delay; longer ones (from "fillDelaySecs" or a caller) are cut to it, so the delay
+    // and its non-casual 1.5 times stay inside int milliseconds.
+    static constexpr int kMaxDelayMs = 1000000000;
+
     hxCDelayedTextButton(hxCWindow* parent, bool modal);
     ~hxCDelayedTextButton() override;
 

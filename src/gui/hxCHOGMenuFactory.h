@@ -1,6 +1,7 @@
 #pragma once
 // Makes menus by class name: the top type word of a layout is looked up here before the element factory.
-// The title's factory adds its screens in RegisterTitleMenus.
+// The application registers the framework's and the front end's menus (hxRegisterFrameworkMenus); the
+// title's factory adds its screens in RegisterTitleMenus.
 
 #include <cstdint>
 #include <map>
@@ -16,8 +17,6 @@ class hxCHOGMenuFactory {
     // The title's menu classes (base: none).
     virtual void RegisterTitleMenus() {}
 
-    // Registers the framework's menu classes in their fixed order.
-    void RegisterFrameworkMenus();
     // Writes "Registering menu: " + class name; a repeated hash keeps the first creator.
     void RegisterMenu(const std::string& className, Creator creator);
     // A new menu, not modal and without a parent, or none when the hash is not registered.

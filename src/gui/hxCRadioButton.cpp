@@ -26,6 +26,13 @@ bool hxCRadioButton::OnMouseDown(const hxSPoint& point) {
     return hxCCheckBox::OnMouseDown(point);
 }
 
+bool hxCRadioButton::OnKeyDown(int key) {
+    // A selected radio button stays selected when its shortcut is pressed, as when it is clicked.
+    if (ownValue)
+        return GetShortcutKey() != 0 && key == GetShortcutKey();
+    return hxCCheckBox::OnKeyDown(key);
+}
+
 void hxCRadioButton::SetSelected(bool selected) {
     ownValue = selected;
     ShowValue(false);

@@ -10,6 +10,7 @@ class hxCRadioButton : public hxCCheckBox {
 
     bool IsRadioButton() const override { return true; }
     bool OnMouseDown(const hxSPoint& point) override;
+    bool OnKeyDown(int key) override;
     void ReadAttributes(const hxCAttributeSet& attributes) override;
     uint32_t GetTypeId() const override;
     std::string GetTypeName() const override { return kTypeName; }

@@ -98,8 +98,9 @@ void hxCTextBox::SetTextColour(const std::shared_ptr<hxIColour>& colour) {
         textSprite->SetColour(colour);
 }
 
-void hxCTextBox::SetShown(bool shown) {
+void hxCTextBox::SetShown(bool show) {
+    shown = show;
     if (textSprite)
-        textSprite->SetVisible(shown);
-    SetBackingVisible(shown);
+        textSprite->SetVisible(show);
+    SetBackingVisible(show);
 }

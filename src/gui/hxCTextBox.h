@@ -36,6 +36,7 @@ class hxCTextBox : public hxIWindowElement {
     void SetTextColour(const std::shared_ptr<hxIColour>& colour);
     // Shows or hides the text and the backing sprite together (the saving message).
     void SetShown(bool shown);
+    bool IsShown() const { return shown; }
     const std::shared_ptr<hxITextSprite>& GetTextSprite() const { return textSprite; }
 
     static const char* const kTypeName;
@@ -48,4 +49,5 @@ class hxCTextBox : public hxIWindowElement {
     std::string textKey;                       // string-table key given by the layout
     int lineSize = 0;                          // font size
     std::string shownText;                     // the text given to the sprite last
+    bool shown = true;                         // SetShown's last answer
 };

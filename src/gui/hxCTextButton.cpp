@@ -160,26 +160,77 @@ bool hxCTextButton::OnChar(int character) {
     if (character == kBackspace) {
         if (fieldText.empty())
             return false;
-        fieldText.pop_back();
+        RemoveLastCharacter(fieldText);
         textChanged = true;
         return true;
     }
     if (character == kReturn) {
         // At once, without the press animation; this button is not touched afterwards.
-        InvokeAction();
+        if (returnAction != nullptr)
+            returnAction->Invoke();
+        else
+            InvokeAction();
         return true;
     }
     if (character > 31) {
-        if (static_cast<int>(fieldText.size()) >= maximumLength)
-            return false;
         if (character == ' ' && fieldText.empty())
             return true; // a space at the very start is ignored
-        fieldText += static_cast<char>(character);
+        if (!AppendTypedByte(fieldText, static_cast<unsigned char>(character), maximumLength))
+            return false;
         textChanged = true;
         hxGuiPlaySound(kTypeSound);
         return true;
     }
     return false;
+}
+
+namespace {
+bool IsContinuationByte(unsigned char byte) {
+    return (byte & 0xC0u) == 0x80u;
+}
+
+// The bytes of the UTF-8 sequence a lead byte starts (1 for ASCII and for bytes that start none).
+size_t SequenceLength(unsigned char lead) {
+    if ((lead & 0xE0u) == 0xC0u)
+        return 2;
+    if ((lead & 0xF0u) == 0xE0u)
+        return 3;
+    if ((lead & 0xF8u) == 0xF0u)
+        return 4;
+    return 1;
+}
+
+// Where the last character of text starts: its lead byte, or the first of trailing stray continuation bytes.
+size_t LastCharacterStart(const std::string& text) {
+    size_t start = text.size();
+    while (start > 0 && IsContinuationByte(static_cast<unsigned char>(text[start - 1])))
+        --start;
+    if (start > 0 && SequenceLength(static_cast<unsigned char>(text[start - 1])) > 1)
+        --start;
+    else if (start == text.size() && start > 0)
+        --start; // a one-byte character
+    return start;
+}
+} // namespace
+
+void hxCTextButton::RemoveLastCharacter(std::string& text) {
+    text.erase(LastCharacterStart(text));
+}
+
+bool hxCTextButton::AppendTypedByte(std::string& text, unsigned char byte, int maxBytes) {
+    if (IsContinuationByte(byte)) {
+        // Only completes a character already begun (whose lead byte was let in with room for all of it).
+        const size_t start = LastCharacterStart(text);
+        if (start == text.size() ||
+            text.size() - start >= SequenceLength(static_cast<unsigned char>(text[start])))
+            return false;
+        text += static_cast<char>(byte);
+        return true;
+    }
+    if (static_cast<long long>(text.size() + SequenceLength(byte)) > maxBytes)
+        return false;
+    text += static_cast<char>(byte);
+    return true;
 }
 
 void hxCTextButton::Update(int elapsedMs) {

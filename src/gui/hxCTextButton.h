@@ -11,6 +11,13 @@ class hxITextSprite;
 
 class hxCTextButton : public hxCButton {
   public:
+    // Text fields hold UTF-8: Backspace takes away a whole character, and a typed character is let in only
+    // when all its bytes fit within the field's length limit (in bytes), so neither ever splits one.
+    static void RemoveLastCharacter(std::string& text);
+    // Appends one typed byte; false (text unchanged) when it would exceed maxBytes or is a stray
+    // continuation byte.
+    static bool AppendTypedByte(std::string& text, unsigned char byte, int maxBytes);
+
     hxCTextButton(hxCWindow* parent, bool modal);
     ~hxCTextButton() override;
 
@@ -40,6 +47,8 @@ class hxCTextButton : public hxCButton {
     // text field
     void MakeEditable(const std::string& initialText, const std::string& placeholderText, int maximumLength,
                       fncButtonAction* textChangedAction);
+    // What Return typed into the editable field runs (a dialog's confirm); none: the field's own action.
+    void SetReturnAction(fncButtonAction* action) { returnAction = action; }
     bool OnChar(int character) override;
     const std::string& GetFieldText() const { return fieldText; }
     bool IsEditable() const { return editable; }
@@ -66,5 +75,6 @@ class hxCTextButton : public hxCButton {
     int labelOffsetX = 0;                       // label centre relative to the button centre, pixels
     int labelOffsetY = 0;
     fncButtonAction* textChangedAction = nullptr; // not owned
+    fncButtonAction* returnAction = nullptr;      // run by Return in the field, not owned; none: the action
     std::string labelText;                        // the text given to the label sprite last
 };

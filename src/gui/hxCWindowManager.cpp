@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/hxCoreRegistry.h"
-#include "engine/TOptions.h"
 #include "gui/hxCGuiSpriteSourceRT.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCLayoutBuilder.h"
@@ -283,14 +282,4 @@ void hxCWindowManager::OnMouseUp(const hxSPoint& point) {
     dispatchingInput = true;
     root->OnMouseUp(point);
     dispatchingInput = false;
-}
-
-bool hxCWindowManager::OpenLayoutFromOption() {
-    std::optional<std::string> path = RT50::GetAppOption("layout");
-    if (!path)
-        return false;
-    // The author wants to see the layout at once, not the covered screen of start-up.
-    if (hxCHOGScreenFade* fade = GetScreenFade())
-        fade->SetClear();
-    return OpenLayout(*path, true, root) != nullptr;
 }

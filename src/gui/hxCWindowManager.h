@@ -49,11 +49,6 @@ class hxCWindowManager {
     hxCWindow* GetRootWindow() const { return root; }
     bool IsPending(const hxCWindow* window) const;
 
-    // The layout the command-line option "--layout" names, opened modally on the root window instead of
-    // the splash sequence, with the screen fade (if open) cleared at once; false when the option is absent
-    // or the layout creates no window.
-    bool OpenLayoutFromOption();
-
     // pointer input from the application's event callback, already in screen coordinates; dropped while
     // input is blocked or the screen fade runs. Windows closed by an action during an event are deleted at
     // the next sweep, never inside the event.

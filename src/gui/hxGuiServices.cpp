@@ -61,9 +61,11 @@ void hxGuiSetFadeVolume(bool keepMusic, float volume) {
 }
 
 float hxGuiGetEffectsVolume() {
-    return 0.75f;
+    return hxCUserSettings::GetEffectsVolume();
 }
 
 bool hxGuiIsCasualMode() {
-    return true;
+    hxCProfileManager* profiles = hxGetProfileManager();
+    const hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    return settings == nullptr || settings->GetPlayerFile() == nullptr || settings->IsCasualMode();
 }

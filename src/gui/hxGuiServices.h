@@ -27,7 +27,7 @@ int hxGuiJustificationFromText(const std::string& formatting);
 void hxGuiPlaySound(const std::string& path);
 // The screen fade's sound: with keepMusic the effects group's volume, otherwise the overall volume.
 void hxGuiSetFadeVolume(bool keepMusic, float volume);
-// The current player's sound-effects volume, 0.0 to 1.0 (setting / 1000).
+// The current player's sound-effects volume, 0.0 to 1.0 (setting / 1000; 0 while mute all is set).
 float hxGuiGetEffectsVolume();
 // Whether the current player plays in casual mode (true when there is no player).
 bool hxGuiIsCasualMode();

@@ -16,7 +16,6 @@ class hxIWindowElement : public hxCWindow {
     // The type word, for example "Panel".
     virtual std::string GetTypeName() const = 0;
 
-    // djb2 over the name's bytes taken as signed 8-bit values: h = 5381, h = h * 33 + byte, modulo 2^32.
-    // Keys the element and menu factories.
+    // The type hash (app/hxTypeHash.h) of a name; keys the element and menu factories.
     static uint32_t HashTypeName(const std::string& name);
 };

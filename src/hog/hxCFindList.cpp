@@ -99,9 +99,16 @@ void hxCFindList::MarkFound(const std::string& displayName) {
     if (entry->remaining <= 0) {
         entry->slot->SetTextColour(collectedColour);
         if (entry->strikeThrough) {
+            // The line covers the words as drawn: the text's own width, centred where the text is now (the
+            // bar may have moved since the entry was made). Half the font size per character is the guess
+            // when the text cannot be measured.
             entry->strikeThrough->AddToGuiScene();
+            const std::shared_ptr<hxITextSprite>& text = entry->slot->GetTextSprite();
             const int characters = std::max<int>(3, static_cast<int>(entry->slot->GetText().size()));
-            entry->strikeThrough->SetWidthPixels(entry->slot->GetLineSize() / 2 * characters);
+            const int measured = text ? text->GetTextWidth() : 0;
+            entry->strikeThrough->SetWidthPixels(measured > 0 ? measured
+                                                              : entry->slot->GetLineSize() / 2 * characters);
+            entry->strikeThrough->SetPosition(entry->slot->GetPosition());
         }
     } else {
         ShowCount(*entry);

@@ -137,8 +137,10 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     }
     // 14: show the current group
     EnterGroup();
-    // 17-18: the scene's music and ambience (the intro movie, which would hold the music back, plays once
-    // movies exist), then its incidental sounds
+    // 17-18: the effects group back at the player's volume (a kept-music fade scaled it), the scene's music
+    // and ambience (the intro movie, which would hold the music back, plays once movies exist), then its
+    // incidental sounds
+    hxCUserSettings::RestoreEffectsVolume();
     StartMusic();
     incidentalSounds = MakeIncidentalSounds(parameters);
     // 21: the screen fade clears

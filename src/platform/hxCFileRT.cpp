@@ -1,6 +1,9 @@
 #include "platform/hxCFileRT.h"
+#include "platform/hxDiagnostics.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,13 +33,36 @@ hxCFileRT::~hxCFileRT() {
 }
 
 std::string hxCFileRT::ReadText() {
-    int size = GetSize();
-    std::string text(static_cast<size_t>(size), '\0');
-    if (size > 0)
-        file->Read(text.data(), size);
+    std::string text;
+    std::string error;
+    if (!ReadAll(text, error)) {
+        hxReport("%s: %s\n", path.c_str(), error.c_str());
+        return std::string();
+    }
     // The text ends at the first zero byte.
     text.resize(std::strlen(text.c_str()));
     return text;
+}
+
+bool hxCFileRT::ReadAll(std::string& contents, std::string& error) {
+    contents.clear();
+    if (!file->IsOpen()) {
+        error = "the file is not open";
+        return false;
+    }
+    const int64_t size = file->GetSize();
+    if (size > kMaxFileBytes) {
+        error = "the file is " + std::to_string(size) + " bytes, more than the 2 GiB a file may have";
+        return false;
+    }
+    contents.assign(static_cast<size_t>(size), '\0');
+    const int64_t got = size > 0 ? file->Read(contents.data(), size) : 0;
+    if (got != size) {
+        error = "only " + std::to_string(got) + " of its " + std::to_string(size) + " bytes could be read";
+        contents.clear();
+        return false;
+    }
+    return true;
 }
 
 void hxCFileRT::Read(void* buffer, int count) {
@@ -54,7 +80,15 @@ void hxCFileRT::Write(const void* buffer, int count) {
 }
 
 int hxCFileRT::GetSize() {
-    return file->IsOpen() ? static_cast<int>(file->GetSize()) : 0;
+    if (!file->IsOpen())
+        return 0;
+    const int64_t size = file->GetSize();
+    if (size > kMaxFileBytes) {
+        hxReport("%s: the file is %lld bytes, more than the 2 GiB a file may have; it is read as empty\n",
+                 path.c_str(), static_cast<long long>(size));
+        return 0;
+    }
+    return static_cast<int>(size);
 }
 
 bool hxCFileRT::Open(const std::string& path, const std::string& mode) {
@@ -65,6 +99,7 @@ bool hxCFileRT::Open(const std::string& path, const std::string& mode) {
         engineMode = RT50::TFile::Mode::Write;
     else
         return false;
+    this->path = path;
     return file->Open((userFolder ? kUserRoot : kDataRoot) + path, engineMode);
 }
 
@@ -77,13 +112,19 @@ std::shared_ptr<hxIFile> NewFile() {
 }
 
 bool ReadUserFile(const std::string& path, int& size, char*& buffer) {
-    auto file = NewFile();
-    file->UseUserFolder();
-    if (!file->Open(path, "rb"))
+    hxCFileRT file;
+    file.UseUserFolder();
+    if (!file.Open(path, "rb"))
         return false;
-    size = file->GetSize();
-    buffer = new char[static_cast<size_t>(size > 0 ? size : 1)];
-    file->Read(buffer, size);
+    std::string contents;
+    std::string error;
+    if (!file.ReadAll(contents, error)) {
+        hxReport("%s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    size = static_cast<int>(contents.size());
+    buffer = new char[contents.size() > 0 ? contents.size() : 1];
+    std::memcpy(buffer, contents.data(), contents.size());
     return true;
 }
 
@@ -154,10 +195,13 @@ std::string GetLocalTimeStamp() {
 }
 
 bool ReadDataFile(const std::string& path, std::string& contents) {
-    auto file = NewFile();
-    if (!file->Open(path, "rb"))
+    hxCFileRT file;
+    if (!file.Open(path, "rb"))
         return false;
-    contents.assign(static_cast<size_t>(file->GetSize()), '\0');
-    file->Read(contents.data(), static_cast<int>(contents.size()));
+    std::string error;
+    if (!file.ReadAll(contents, error)) {
+        hxReport("%s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file on the engine runtime, and the free functions over it that the framework uses for user files.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +26,21 @@ class hxCFileRT : public hxIFile {
     bool Open(const std::string& path, const std::string& mode) override;
     void Close() override;
 
+    // The largest file the int sizes of the file interface can describe (2 GiB - 1 bytes).
+    static constexpr int64_t kMaxFileBytes = 0x7FFFFFFF;
+    // Reads the whole open file into contents. False, with error saying why and contents empty, when the
+    // file is larger than kMaxFileBytes or fewer bytes could be read than its size.
+    bool ReadAll(std::string& contents, std::string& error);
+
   private:
     std::unique_ptr<RT50::TFile> file; // the engine's file object
+    std::string path;                  // as given to Open, for diagnostics
 };
 
 std::shared_ptr<hxIFile> NewFile();
 // Reads a whole user file into a new buffer (the caller releases it with delete[]); false, with nothing
-// allocated, when the file cannot be opened.
+// allocated, when the file cannot be opened, is larger than 2 GiB or cannot be read whole (a diagnostic line
+// names the file).
 bool ReadUserFile(const std::string& path, int& size, char*& buffer);
 bool WriteUserFile(const std::string& path, const void* buffer, int size);
 bool FileExists(const std::string& path, bool inUserFolder);
@@ -50,5 +59,5 @@ std::vector<std::string> ListUserFiles();
 bool MoveUserFile(const std::string& from, const std::string& to, std::string& error);
 // The local date and time as "YYYYMMDD-HHMMSS", for naming user files and folders.
 std::string GetLocalTimeStamp();
-// Reads a whole game-data file; false when it cannot be opened.
+// Reads a whole game-data file; false when it cannot be opened or read whole (with a diagnostic line).
 bool ReadDataFile(const std::string& path, std::string& contents);

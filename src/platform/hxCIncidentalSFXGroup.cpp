@@ -8,8 +8,8 @@
 
 hxCIncidentalSFXGroup::hxCIncidentalSFXGroup(const std::vector<std::string>& soundNames,
                                              int minimumDelaySeconds, int delayRangeSeconds)
-    : minimumDelayMs(std::max(0, minimumDelaySeconds) * 1000),
-      delayRangeMs(std::max(0, delayRangeSeconds) * 1000), soundNames(soundNames) {
+    : minimumDelayMs(std::clamp(minimumDelaySeconds, 0, kMaxDelaySeconds) * 1000),
+      delayRangeMs(std::clamp(delayRangeSeconds, 0, kMaxDelaySeconds) * 1000), soundNames(soundNames) {
     countdownMs = DrawCountdown();
 }
 

@@ -9,7 +9,9 @@
 class hxCIncidentalSFXGroup {
   public:
     // Delays in whole seconds: each gap lies between minimumDelaySeconds and minimumDelaySeconds +
-    // delayRangeSeconds inclusive. Negative values count as 0.
+    // delayRangeSeconds inclusive. Negative values count as 0, values above kMaxDelaySeconds as that (so the
+    // millisecond sums stay inside int).
+    static constexpr int kMaxDelaySeconds = 1000000;
     hxCIncidentalSFXGroup(const std::vector<std::string>& soundNames, int minimumDelaySeconds,
                           int delayRangeSeconds);
     virtual ~hxCIncidentalSFXGroup() = default;

@@ -1,6 +1,8 @@
 #include "profile/hxCProfileManager.h"
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCHOGScreenFade.h"
@@ -38,9 +40,7 @@ hxCProfileManager::~hxCProfileManager() {
                  kGlobalValuesName);
         return;
     }
-    if (globalValues)
-        globalValues->Save();
-    SaveCurrentPlayer();
+    SaveEverything();
 }
 
 // ---- the player list ----
@@ -79,7 +79,8 @@ std::string hxCProfileManager::FindFreeFileName() const {
     for (unsigned number = 0;; ++number) {
         char candidate[16];
         std::snprintf(candidate, sizeof candidate, kPlayerFileFormat, number);
-        bool taken = false;
+        // A file left behind under the name (a delete that failed) is never inherited by a new player.
+        bool taken = number < 0x100 && FileExists(std::string(candidate) + hxCDataFile::kExtension, true);
         for (int index = 0; !taken && globalValues->HasKey(ProfileKey(kProfileFileKey, index)); ++index)
             taken = GetProfileFile(index) == candidate;
         if (!taken)
@@ -117,11 +118,22 @@ void hxCProfileManager::RunStartUp() {
         return;
     }
     const int count = GetProfileCount();
+    if (FindFileOwnershipDamage()) {
+        saveCorrupt = true;
+        corruptMessageShown = false;
+    }
+    checkingSaves = true;
     for (int index = 0; index < count && !saveCorrupt; ++index) {
         if (AttachProfile(index, false)) {
             saveCorrupt = true;
             corruptMessageShown = false;
         }
+    }
+    checkingSaves = false;
+    if (saveCorrupt) {
+        globalValues->SetInt(kLastProfileKey, -1);
+        userSettings = settingsFactory("");
+        return;
     }
     if (globalValues->HasKey(kLastProfileKey) && !saveCorrupt) {
         const int last = globalValues->GetInt(kLastProfileKey);
@@ -141,8 +153,59 @@ void hxCProfileManager::RunStartUp() {
     userSettings = settingsFactory("");
 }
 
+bool hxCProfileManager::FindFileOwnershipDamage() const {
+    bool damaged = false;
+    const int count = GetProfileCount();
+    std::map<std::string, int> owners;
+    for (int index = 0; index < count; ++index) {
+        const std::string file = GetProfileFile(index);
+        auto [owner, first] = owners.emplace(file, index);
+        if (!first) {
+            hxReport("%s.dat: players %d and %d share the save file %s%s; the saves count as damaged\n",
+                     kGlobalValuesName, owner->second, index, file.c_str(), hxCDataFile::kExtension);
+            damaged = true;
+        }
+    }
+    for (const std::string& name : ListUserFiles()) {
+        const size_t extension = name.size() - std::strlen(hxCDataFile::kExtension);
+        if (name.size() <= std::strlen(hxCDataFile::kExtension) ||
+            name.compare(extension, std::string::npos, hxCDataFile::kExtension) != 0)
+            continue;
+        const std::string stem = name.substr(0, extension);
+        if (IsValidPlayerFileName(stem) && owners.count(stem) == 0) {
+            hxReport("%s: no player owns this save file; the saves count as damaged\n", name.c_str());
+            damaged = true;
+        }
+    }
+    return damaged;
+}
+
+std::unique_ptr<hxCUserSettings> hxCProfileManager::MakeSettings(const std::string& file) {
+    for (auto it = unsavedPlayers.begin(); it != unsavedPlayers.end(); ++it) {
+        const hxCDataFile* kept = (*it)->GetPlayerFile();
+        if (kept != nullptr && kept->GetName() == file + hxCDataFile::kExtension) {
+            std::unique_ptr<hxCUserSettings> settings = std::move(*it);
+            unsavedPlayers.erase(it);
+            return settings;
+        }
+    }
+    return settingsFactory(file);
+}
+
+void hxCProfileManager::KeepCurrentPlayerUntilSaved() {
+    if (!userSettings)
+        return;
+    const bool saved = SaveCurrentPlayer();
+    if (!saved && userSettings->GetPlayerFile() != nullptr) {
+        hxReport("%s: kept until it can be written\n", userSettings->GetPlayerFile()->GetName().c_str());
+        unsavedPlayers.push_back(std::move(userSettings));
+    }
+    if (!checkingSaves && !saveCorrupt)
+        ReportSaveResult(saved);
+}
+
 bool hxCProfileManager::AttachProfile(int index, bool repairBadName) {
-    SaveCurrentPlayer();
+    KeepCurrentPlayerUntilSaved();
     userSettings.reset();
     std::string file = GetProfileFile(index);
     if (!IsValidPlayerFileName(file)) {
@@ -160,7 +223,7 @@ bool hxCProfileManager::AttachProfile(int index, bool repairBadName) {
         globalValues->SetValue(ProfileKey(kProfileFileKey, index), replacement);
         file = replacement;
     }
-    userSettings = settingsFactory(file);
+    userSettings = MakeSettings(file);
     const hxCDataFile* playerFile = userSettings->GetPlayerFile();
     return playerFile && IsDamaged(playerFile->GetLoadStatus());
 }
@@ -178,17 +241,60 @@ void hxCProfileManager::SelectProfile(int index, bool applyAudio, bool remember)
         userSettings->ApplyVolumes();
 }
 
-void hxCProfileManager::SaveCurrentPlayer() {
+bool hxCProfileManager::SaveCurrentPlayer() {
     if (!userSettings)
-        return;
+        return true;
     hxCDataFile* playerFile = userSettings->GetPlayerFile();
     if (userSettings->GetCurrentLocation() == kMapLocation) {
         userSettings->SetCurrentLocation(userSettings->GetPreviousLocation());
         if (playerFile)
             playerFile->SetValue(hxUserSettingsKeys::kCurrentLocation, userSettings->GetCurrentLocation());
     }
-    if (playerFile)
-        playerFile->Save();
+    if (playerFile == nullptr || checkingSaves || WritesHeld())
+        return true;
+    return playerFile->Save();
+}
+
+bool hxCProfileManager::WritesHeld() {
+    if (!saveCorrupt)
+        return false;
+    if (!heldWritesReported) {
+        heldWritesReported = true;
+        hxReport("%s.dat: nothing is written until the damaged saves are backed up\n", kGlobalValuesName);
+    }
+    return true;
+}
+
+bool hxCProfileManager::SaveEverything() {
+    if (WritesHeld())
+        return true;
+    bool saved = !globalValues || globalValues->Save();
+    saved = SaveCurrentPlayer() && saved;
+    for (auto it = unsavedPlayers.begin(); it != unsavedPlayers.end();) {
+        if ((*it)->GetPlayerFile()->Save()) {
+            it = unsavedPlayers.erase(it);
+        } else {
+            saved = false;
+            ++it;
+        }
+    }
+    ReportSaveResult(saved);
+    return saved;
+}
+
+void hxCProfileManager::ReportSaveResult(bool saved) {
+    if (saved) {
+        if (unsavedPlayers.empty() && !(globalValues && globalValues->IsDirty()))
+            saveFailureTold = false;
+        return;
+    }
+    if (saveFailureTold)
+        return;
+    saveFailureTold = true;
+    hxReport("%s: the player's progress could not be saved; every later save tries again\n",
+             kSaveFailedTextKey);
+    if (saveFailedNotice)
+        saveFailedNotice(kSaveFailedTextKey);
 }
 
 bool hxCProfileManager::HasGameInProgress() const {
@@ -235,7 +341,7 @@ void hxCProfileManager::CreateJob(void* argument) {
     const std::string file = self.FindFreeFileName();
     self.globalValues->SetValue(self.ProfileKey(kProfileNameKey, index), self.pendingName);
     self.globalValues->SetValue(self.ProfileKey(kProfileFileKey, index), file);
-    self.SaveCurrentPlayer();
+    self.KeepCurrentPlayerUntilSaved();
     self.userSettings.reset();
     self.userSettings = self.settingsFactory(file);
     hxCDataFile* playerFile = self.userSettings->GetPlayerFile();
@@ -245,8 +351,7 @@ void hxCProfileManager::CreateJob(void* argument) {
     const auto playerId = static_cast<uint16_t>(RandomNext() & 0xFFFFu);
     self.userSettings->SetPlayerId(playerId);
     playerFile->SetInt(hxUserSettingsKeys::kPlayerId, playerId);
-    self.globalValues->Save();
-    self.SaveCurrentPlayer();
+    self.SaveEverything();
     if (self.onProfileCreated)
         self.onProfileCreated();
 }
@@ -280,19 +385,20 @@ void hxCProfileManager::DeleteCurrentProfile() {
 void hxCProfileManager::DeleteJob(void* argument) {
     auto& self = *static_cast<hxCProfileManager*>(argument);
     SaveIdleScope idle;
+    if (self.WritesHeld())
+        return;
     if (!DeleteUserFile(self.fileToDelete))
         hxReport("%s: the deleted player's file could not be removed\n", self.fileToDelete.c_str());
-    self.globalValues->Save();
-    self.SaveCurrentPlayer();
+    self.SaveEverything();
 }
 
 void hxCProfileManager::SaveAll(bool askPlatform) {
-    if (saveCorrupt)
+    if (WritesHeld())
         return;
     if (askPlatform && !hxGetPlatform()->IsSaveAllowed())
         return;
     const hxCDataFile* playerFile = userSettings->GetPlayerFile();
-    if (!globalValues->IsDirty() && !(playerFile && playerFile->IsDirty()))
+    if (!globalValues->IsDirty() && !(playerFile && playerFile->IsDirty()) && unsavedPlayers.empty())
         return;
     StartSaveJob();
 }
@@ -303,11 +409,10 @@ int hxCProfileManager::StartSaveJob() {
 
 void hxCProfileManager::SaveJob(void* argument) {
     auto& self = *static_cast<hxCProfileManager*>(argument);
-    if (self.saveCorrupt)
+    if (self.WritesHeld())
         return;
     SaveIdleScope idle;
-    self.globalValues->Save();
-    self.SaveCurrentPlayer();
+    self.SaveEverything();
 }
 
 // ---- damaged saves ----
@@ -318,11 +423,11 @@ bool hxCProfileManager::CheckSaveCorrupt() {
     if (!corruptMessageShown) {
         corruptMessageShown = true;
         if (corruptNotice.show) {
-            corruptNotice.show(kSaveCorruptTextKey);
+            corruptNotice.show(corruptTextKey);
             return true;
         }
         hxReport("%s: the saved games are damaged; they are backed up and the game starts afresh\n",
-                 kSaveCorruptTextKey);
+                 corruptTextKey);
     } else if (corruptNotice.isShowing && corruptNotice.isShowing()) {
         return true;
     }
@@ -338,14 +443,27 @@ void hxCProfileManager::WipeJob(void* argument) {
     SaveIdleScope idle;
     self.globalValues.reset();
     self.userSettings.reset();
-    self.MoveUserFilesToBackup();
+    self.unsavedPlayers.clear(); // their files go into the backup as they are on the disk
+    const bool movedAll = self.MoveUserFilesToBackup();
     self.RunStartUp();
+    if (!movedAll) {
+        // What stayed behind would be overwritten or inherited: the damage stays pending, the player is told
+        // and closing the message tries again.
+        self.saveCorrupt = true;
+        self.corruptMessageShown = false;
+        self.corruptTextKey = kBackupFailedTextKey;
+        self.globalValues->SetInt(kLastProfileKey, -1);
+        self.userSettings = self.settingsFactory("");
+    } else {
+        self.corruptTextKey = kSaveCorruptTextKey;
+        self.heldWritesReported = false;
+    }
 }
 
-void hxCProfileManager::MoveUserFilesToBackup() {
+bool hxCProfileManager::MoveUserFilesToBackup() {
     const std::vector<std::string> files = ListUserFiles();
     if (files.empty())
-        return;
+        return true;
     // A fresh folder: a second backup in the same second gets a numbered name.
     const std::string stamp = kBackupFolderPrefix + GetLocalTimeStamp();
     std::string folder = stamp;
@@ -357,13 +475,17 @@ void hxCProfileManager::MoveUserFilesToBackup() {
             break;
         folder = stamp + "-" + std::to_string(attempt);
     }
+    bool movedAll = true;
     for (const std::string& file : files) {
         std::string error;
-        if (!MoveUserFile(file, folder + "/" + file, error))
+        if (!MoveUserFile(file, folder + "/" + file, error)) {
             hxReport("%s: could not be moved into the backup folder %s: %s\n", file.c_str(), folder.c_str(),
                      error.c_str());
+            movedAll = false;
+        }
     }
     lastBackupFolder = folder;
     hxReport("%s: the damaged saves were moved into %s in the user folder\n", kSaveCorruptTextKey,
              folder.c_str());
+    return movedAll;
 }

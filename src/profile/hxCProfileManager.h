@@ -5,13 +5,21 @@
 //
 // Damaged saves are never destroyed: after the player has been told ("savecorrupt"), every file of the
 // user folder is moved into a dated backup folder inside it ("backup-YYYYMMDD-HHMMSS/") and the game starts
-// afresh. While damage is pending nothing is written, so the damaged files reach the backup unchanged.
+// afresh. While damage is pending nothing is written or deleted, so the damaged files reach the backup
+// unchanged. Two players naming the same file, and a player file that no player names (it would be
+// inherited by the next new player), count as damage too. A backup that cannot move every file keeps the
+// damage pending and tells the player ("savebackupfailed"); closing that message tries again.
+//
+// A save that cannot be written keeps its changes: the file stays dirty, a player switched away from keeps
+// its settings object until they are written, and every later save tries again. The player is told once
+// ("savefailed") until a save succeeds again; at shutdown the failure is told the same way.
 // A player file name read from the global values file is used only when it has the form the game writes
 // ("user" and two lower-case hexadecimal digits); any other name counts as a damaged file.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "profile/hxCDataFile.h"
 #include "profile/hxCUserSettings.h"
@@ -25,6 +33,8 @@ class hxCProfileManager {
     static constexpr const char* kLastProfileKey = "lastProfile"; // index of the current player, -1 none
     static constexpr const char* kPlayerFileFormat = "user%02x";
     static constexpr const char* kSaveCorruptTextKey = "savecorrupt";
+    static constexpr const char* kBackupFailedTextKey = "savebackupfailed";
+    static constexpr const char* kSaveFailedTextKey = "savefailed";
     static constexpr const char* kMapLocation = "scenes/map/map.lua"; // a save never resumes here
     static constexpr const char* kBackupFolderPrefix = "backup-";
 
@@ -83,6 +93,14 @@ class hxCProfileManager {
     // The folder (in the user folder) the last backup moved the damaged saves into; empty when none.
     const std::string& GetLastBackupFolder() const { return lastBackupFolder; }
 
+    // How the player is told that progress could not be saved (the text key's localised text); without one
+    // the failure is only printed.
+    void SetSaveFailedNotice(std::function<void(const std::string& textKey)> notice) {
+        saveFailedNotice = std::move(notice);
+    }
+    // Players switched away from whose changes are still waiting to be written.
+    size_t GetUnsavedPlayerCount() const { return unsavedPlayers.size(); }
+
     // front-end hook: the create job has finished (the new-player menu closes and shows the main menu)
     void SetProfileCreatedHandler(std::function<void()> handler) { onProfileCreated = std::move(handler); }
 
@@ -107,8 +125,24 @@ class hxCProfileManager {
     // player index; returns true when that file is damaged or its name is not one the game writes. With
     // repairBadName a bad name is replaced by a free one (a fresh start for that player).
     bool AttachProfile(int index, bool repairBadName);
-    void SaveCurrentPlayer();
-    void MoveUserFilesToBackup();
+    // Writes the current player's file (never resuming on the map screen); false when the write failed.
+    // Writes nothing while damaged saves are pending or the start-up check runs.
+    bool SaveCurrentPlayer();
+    // Saves the current player before it is replaced; when that fails its settings are kept for a retry.
+    void KeepCurrentPlayerUntilSaved();
+    // The kept settings of that player file, or a new settings object for it.
+    std::unique_ptr<hxCUserSettings> MakeSettings(const std::string& file);
+    // Writes the global values file, the current player and the kept players; tells the player of a
+    // failure once. Nothing is written while damage is pending.
+    bool SaveEverything();
+    void ReportSaveResult(bool saved);
+    // True (with a diagnostic) when writes must wait for the damaged saves to be backed up.
+    bool WritesHeld();
+    // Damage that the files' contents do not show: a file shared by two players, a player file no player
+    // names. Prints what it found.
+    bool FindFileOwnershipDamage() const;
+    // False when some file could not be moved (it stays in the user folder).
+    bool MoveUserFilesToBackup();
     std::string ProfileKey(const char* format, int index) const;
 
     UserSettingsFactory settingsFactory;           // makes every settings object
@@ -122,4 +156,10 @@ class hxCProfileManager {
     SaveCorruptNotice corruptNotice;               // the front end's message, or none
     std::function<void()> onProfileCreated;        // the front end's create-finished hook, or none
     std::string lastBackupFolder;                  // where the last backup went
+    const char* corruptTextKey = kSaveCorruptTextKey; // the message the damage is told with
+    bool checkingSaves = false;                       // the start-up check runs: nothing is written
+    bool heldWritesReported = false;                  // the held writes have been printed once
+    std::vector<std::unique_ptr<hxCUserSettings>> unsavedPlayers; // switched away from, not yet written
+    bool saveFailureTold = false; // the player knows; cleared by the next good save
+    std::function<void(const std::string& textKey)> saveFailedNotice; // tells the player, or none
 };

@@ -132,10 +132,21 @@ void hxCUserSettings::ResetProgress() {
     ResetTitleValues();
 }
 
+float hxCUserSettings::GetEffectsVolume() {
+    return hxGetCore().muteAll ? 0.0f : hxGetPresentationSettings().sfxVolume / 1000.0f;
+}
+
+void hxCUserSettings::RestoreEffectsVolume() {
+    if (hxGetCore().muteAll)
+        return;
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->SetGroupVolume(GetEffectsVolume(), hxIAudioManager::kGroupEffects);
+}
+
 void hxCUserSettings::ApplyVolumes() {
     const hxSPresentationSettings& presentation = hxGetPresentationSettings();
     const bool muted = hxGetCore().muteAll;
-    const float effectsVolume = muted ? 0.0f : presentation.sfxVolume / 1000.0f;
+    const float effectsVolume = GetEffectsVolume();
     const float musicVolume = muted ? 0.0f : presentation.musicVolume / 1000.0f;
     if (hxCAudioManagerRT* audio = hxGetAudioManager()) {
         audio->SetGroupVolume(effectsVolume, hxIAudioManager::kGroupEffects);

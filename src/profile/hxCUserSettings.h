@@ -64,6 +64,11 @@ class hxCUserSettings {
     void ResetProgress();
     // Writes the six presentation settings to their keys.
     void StorePresentationSettings();
+    // The sound-effects group's volume the player chose: 0 while mute all is set, else the setting / 1000.
+    static float GetEffectsVolume();
+    // After a scene change: the effects group goes back to the player's volume, unless mute all is set
+    // (the group then stays as muting left it).
+    static void RestoreEffectsVolume();
     // Hands the volumes and the mute flag to the audio manager.
     void ApplyVolumes();
 

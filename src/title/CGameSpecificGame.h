@@ -1,12 +1,12 @@
 #pragma once
-// Fernwood's application object.
+// Fernwood's application object. Fernwood's player settings (CGameSpecificUserSettings) are made by the
+// profile manager's settings factory, which the application installs when it creates the profile manager,
+// so they are built once at start-up.
 
 #include "app/hxCGame.h"
 
 class CGameSpecificGame : public hxCGame {
   public:
-    // Replaces the profile manager's settings with Fernwood's, for the last player recorded.
-    void CreateUserSettings() override;
     // Fernwood's level.
     std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings) override;
 };

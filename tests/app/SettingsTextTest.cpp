@@ -46,12 +46,33 @@ TEST(SettingsText, EdgeCases) {
     }
 }
 
+// Unfinished input: the parser stops at the end it is given. Each text lies in a longer buffer whose bytes
+// after the end hold an entry that must never be read.
 TEST(SettingsText, UnfinishedInputNeverReadsPastTheEnd) {
-    for (const char* text : {"a", "a =", "a = \"open", "a = 1", "=", ",", "\""}) {
-        hxCAttributeSet settings = Parse(text);
-        (void)settings;
+    struct Case {
+        const char* text;
+        size_t entries;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"a", 0, "a", "<absent>"},      // a key without "="
+        {"a =", 1, "a", ""},            // no value at all
+        {"a = \"open", 1, "a", "open"}, // an unterminated quoted value keeps what it has
+        {"a = 1", 1, "a", "1"},         // a last entry without its comma
+        {"=", 1, "", ""},               // an empty key
+        {",", 0, ",", "<absent>"},
+        {"\"", 0, "\"", "<absent>"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        const std::string buffer = text + ",\nleak = past the end,\n";
+        hxCAttributeSet settings;
+        ParseSettingsText(settings, buffer.data(), text.size());
+        EXPECT_EQ(settings.GetEntries().size(), c.entries) << "text: " << c.text;
+        EXPECT_EQ(settings.GetString(c.key, "<absent>"), c.value) << "text: " << c.text;
+        EXPECT_FALSE(settings.Has("leak")) << "text: " << c.text;
     }
-    SUCCEED();
 }
 
 TEST(SettingsText, IntegerValuesKeepTheirTrailingBlankAndStillRead) {

@@ -53,6 +53,11 @@ class Script {
         text << frame << " char \"" << characters << "\"\n";
         return *this;
     }
+    // A character event by its code (13: Return).
+    Script& Character(int frame, int code) {
+        text << frame << " char " << code << '\n';
+        return *this;
+    }
     Script& Close(int frame) {
         text << frame << " close\n";
         return *this;
@@ -282,7 +287,8 @@ TEST_F(FrontEnd, TwoPlayersAreSwitchedAndOneIsDeleted) {
     ASSERT_NE(wren, std::string::npos) << second.output;
     EXPECT_LT(robin, wren);
     EXPECT_EQ(CountOf(second.output, "Menu: hxCHOGConfirmMenu opened"), 1u) << second.output;
-    EXPECT_EQ(CountOf(second.output, "Main menu: Wren, Continue shown"), 2u) << second.output;
+    // Greeted after the first OK, again once Robin is deleted (Wren is current then), and after the last OK.
+    EXPECT_EQ(CountOf(second.output, "Main menu: Wren, Continue shown"), 3u) << second.output;
     ExpectScreenshot("manage");
 
     global = LoadSave(user / "globalValues.dat");
@@ -332,6 +338,49 @@ TEST_F(FrontEnd, DamagedSavesAreToldThenBackedUpUnchanged) {
     EXPECT_EQ(ReadWholeFile(backup / "globalValues.dat"), damaged);
     EXPECT_EQ(ReadWholeFile(backup / "user00.dat"), wrenFile);
     EXPECT_FALSE(std::filesystem::exists(user / "user00.dat"));
+}
+
+// Deleting the only player: the question names the player, and the main menu behind the dialog stops
+// greeting them at once. A taken name is refused with an info box without a title band; Return in the name
+// field confirms a new name as OK does.
+TEST_F(FrontEnd, DeletedPlayerIsNoLongerGreetedAndReturnConfirmsANewName) {
+    WriteWrenWithoutGame();
+    Script ask;
+    ask.SkipSplash().Click(100, kMainChoosePlayer).Click(130, kChooseDelete);
+    GameRun question = Run(ask, 170, "question"); // the screenshot shows "Delete Wren and ...?"
+    ASSERT_EQ(question.exitCode, 0) << question.output;
+    EXPECT_TRUE(Has(question.output, "Menu: hxCHOGConfirmMenu opened")) << question.output;
+
+    Script taken;
+    taken.SkipSplash()
+        .Click(100, kMainChoosePlayer)
+        .Click(130, kChooseNew)
+        .Type(160, "Wren")
+        .Character(170, 13);
+    GameRun refused = Run(taken, 200, "taken"); // the screenshot shows the info box, message centred
+    ASSERT_EQ(refused.exitCode, 0) << refused.output;
+    EXPECT_TRUE(Has(refused.output, "Menu: hxCHOGInfoBoxMenu opened")) << refused.output;
+
+    Script remove;
+    remove.SkipSplash()
+        .Click(100, kMainChoosePlayer)
+        .Click(130, kChooseDelete)
+        .Click(160, kConfirmYes)
+        .Click(190, kChooseNew)
+        .Type(220, "Ann")
+        .Character(230, 13);
+    GameRun run = Run(remove, 420, "remove");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t greeted = run.output.find("Main menu: Wren, New Game shown");
+    const size_t confirm = run.output.find("Menu: hxCHOGConfirmMenu opened");
+    ASSERT_NE(greeted, std::string::npos) << run.output;
+    ASSERT_NE(confirm, std::string::npos) << run.output;
+    const size_t nobody = run.output.find("Main menu: no player", confirm);
+    EXPECT_NE(nobody, std::string::npos) << run.output;
+    EXPECT_TRUE(Has(run.output, "Level: scenes/study/study.txt act 1 started")) << run.output;
+    hxCDataFile::Values global = LoadSave(user / "globalValues.dat");
+    EXPECT_EQ(global["profile0"], "Ann");
+    EXPECT_EQ(global.count("profile1"), 0u);
 }
 
 } // namespace

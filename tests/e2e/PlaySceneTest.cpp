@@ -42,4 +42,30 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     EXPECT_LT(saved, garden);
 }
 
+// The study's random candidates come from the random generator: with a fixed clock step two runs choose
+// the same ones (a run can be replayed), and "--seed" picks another set.
+TEST(PlayScene, FixedStepRunsChooseTheSameCandidatesAndSeedChangesThem) {
+    ScratchFolder scratch("fernwood-seed");
+    auto shoot = [&](const std::string& name, const std::vector<std::string>& extra) {
+        const auto shot = scratch.Path() / (name + ".png");
+        std::vector<std::string> arguments = {"--frames",     "40",
+                                              "--fixed-step", "16",
+                                              "--scene",      "study",
+                                              "--user-dir",   (scratch.Path() / name).string(),
+                                              "--data-dir",   DataFolder().string(),
+                                              "--screenshot", shot.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        GameRun run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return ReadWholeFile(shot);
+    };
+    const std::string first = shoot("first", {});
+    const std::string second = shoot("second", {});
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "two fixed-step runs of the study differ";
+    const std::string seeded = shoot("seeded", {"--seed", "2024"});
+    ASSERT_FALSE(seeded.empty());
+    EXPECT_FALSE(seeded == first) << "--seed did not change the study's candidates";
+}
+
 } // namespace

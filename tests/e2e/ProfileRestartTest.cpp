@@ -32,8 +32,6 @@ TEST(ProfileRestart, PlayersSurviveRestartsOfTheGame) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     int status = -1;
     hxCDataFile::Values global = Load(user / "globalValues.dat", status);
-    if (status == hxCDataFile::kMissing)
-        GTEST_SKIP() << "the application does not create the profile manager yet";
     ASSERT_EQ(status, hxCDataFile::kLoaded);
     EXPECT_EQ(global, (hxCDataFile::Values{{"lastProfile", "-1"}}));
 

@@ -6,8 +6,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/hxCoreRegistry.h"
+#include "app/hxMenuRegistration.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindowElementFactory.h"
@@ -126,7 +128,8 @@ class FakeSpriteSource : public hxIGuiSpriteSource {
         int w = size != sizes.end() ? size->second.first : 100;
         int h = size != sizes.end() ? size->second.second : 50;
         ++imagesMade;
-        return std::make_shared<FakeSprite>(path, w, h, layer);
+        made.push_back(std::make_shared<FakeSprite>(path, w, h, layer));
+        return made.back();
     }
     std::shared_ptr<hxITextSprite> CreateTextSprite(const hxSGuiTextDescription& description) override {
         return std::make_shared<FakeTextSprite>(description);
@@ -138,6 +141,7 @@ class FakeSpriteSource : public hxIGuiSpriteSource {
     std::map<std::string, std::pair<int, int>> sizes; // image path -> width, height (default 100 x 50)
     std::map<std::string, bool> missing;              // image paths that cannot be made
     int imagesMade = 0;
+    std::vector<std::shared_ptr<hxISprite>> made; // every image sprite made, in order
 };
 
 inline FakeSprite* Fake(const std::shared_ptr<hxISprite>& sprite) {
@@ -153,7 +157,7 @@ inline void InstallGuiFactories() {
     hxCCoreRegistry& core = hxGetCore();
     core.keyInputHandler.Set(new hxCKeyInputHandler());
     auto* menus = new hxCHOGMenuFactory();
-    menus->RegisterFrameworkMenus();
+    hxRegisterFrameworkMenus(*menus);
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();
     elements->RegisterFrameworkElements();

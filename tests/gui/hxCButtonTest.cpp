@@ -224,4 +224,84 @@ TEST_F(Buttons, CheckBoxTogglesItsBoundValueByClickAndShortcut) {
     EXPECT_FALSE(muted);
 }
 
+// A selected radio button stays selected by its "&" shortcut, as by a click; an unselected one is selected.
+TEST_F(Buttons, RadioShortcutNeverDeselectsTheSelectedButton) {
+    hxCWindow* dialog =
+        Open("Panel { name=\"d\"\n"
+             " RadioButton { name=\"a\" imageOff=off.png imageOn=on.png radioGroup 1 radioValue=true "
+             "text=\"&easy\" xPos=-300 }\n"
+             " RadioButton { name=\"b\" imageOff=off.png imageOn=on.png radioGroup 1 text=\"&hard\" }\n}");
+    manager->UpdateGui(16);
+    auto* a = dynamic_cast<hxCRadioButton*>(dialog->FindByName("a"));
+    auto* b = dynamic_cast<hxCRadioButton*>(dialog->FindByName("b"));
+    hxCKeyInputHandler* keys = hxGetKeyInputHandler();
+    keys->SetPendingKey('E');
+    keys->Dispatch();
+    EXPECT_TRUE(a->GetValue());
+    EXPECT_FALSE(b->GetValue());
+    keys->SetPendingKey('H');
+    keys->Dispatch();
+    EXPECT_FALSE(a->GetValue());
+    EXPECT_TRUE(b->GetValue());
+    keys->SetPendingKey('H');
+    keys->Dispatch();
+    EXPECT_TRUE(b->GetValue());
+}
+
+// Letter keys arrive upper-case, so a layout's lower-case "shortcutKey" means that letter's key.
+TEST_F(Buttons, LowerCaseShortcutKeyFires) {
+    hxCButton* button = OpenButton("Button", "shortcutKey=k");
+    EXPECT_EQ(button->GetShortcutKey(), 'K');
+    hxGetKeyInputHandler()->SetPendingKey('K');
+    hxGetKeyInputHandler()->Dispatch();
+    EXPECT_TRUE(button->IsAnimating());
+}
+
+// Fill delays far beyond any sensible value are cut, never overflowed, for casual and challenge players.
+TEST_F(Buttons, HugeFillDelayIsCutNotOverflowed) {
+    sprites->sizes["fill.png"] = {100, 40};
+    auto* button =
+        OpenButton<hxCDelayedTextButton>("DelayedTextButton", "imageFill=fill.png fillDelaySecs 2147483647");
+    EXPECT_EQ(button->GetDelayMs(), hxCDelayedTextButton::kMaxDelayMs);
+    EXPECT_TRUE(button->IsFilling());
+}
+
+// Text fields hold UTF-8: Backspace removes whole characters and the length limit never splits one.
+TEST(TextFields, BackspaceAndTheLengthLimitKeepUtf8CharactersWhole) {
+    struct Case {
+        std::string before;
+        std::string afterBackspace;
+    };
+    const Case backspaces[] = {
+        {"L\xC3\xA9", "L"},       // é: two bytes
+        {"a\xE2\x82\xAC", "a"},   // €: three bytes
+        {"\xF0\x9F\x8D\x8E", ""}, // an apple: four bytes
+        {"L\xC3", "L"},           // a character not yet complete
+        {"ab", "a"},
+    };
+    for (const Case& c : backspaces) {
+        std::string text = c.before;
+        hxCTextButton::RemoveLastCharacter(text);
+        EXPECT_EQ(text, c.afterBackspace) << c.before;
+    }
+    // "Léa" typed byte by byte, then two Backspaces: "L".
+    std::string field;
+    for (unsigned char byte : std::string("L\xC3\xA9"
+                                          "a"))
+        EXPECT_TRUE(hxCTextButton::AppendTypedByte(field, byte, 12));
+    hxCTextButton::RemoveLastCharacter(field);
+    hxCTextButton::RemoveLastCharacter(field);
+    EXPECT_EQ(field, "L");
+    // With one byte left, é does not start; its second byte alone is never let in.
+    std::string full = "abc";
+    EXPECT_FALSE(hxCTextButton::AppendTypedByte(full, 0xC3, 4));
+    EXPECT_FALSE(hxCTextButton::AppendTypedByte(full, 0xA9, 4));
+    EXPECT_TRUE(hxCTextButton::AppendTypedByte(full, 'd', 4));
+    EXPECT_EQ(full, "abcd");
+    std::string two = "ab";
+    EXPECT_TRUE(hxCTextButton::AppendTypedByte(two, 0xC3, 4));
+    EXPECT_TRUE(hxCTextButton::AppendTypedByte(two, 0xA9, 4));
+    EXPECT_EQ(two, "ab\xC3\xA9");
+}
+
 } // namespace

@@ -102,4 +102,20 @@ TEST_F(FindList, SingleKindReadsAsASentenceAndMoreEntriesThanSlotsAreCounted) {
     EXPECT_TRUE(list.GetSlotPosition("cup", x, y));
 }
 
+// The strike-through covers the words as drawn: as wide as the text and centred on it, also after the bar
+// has moved since the entry was made.
+TEST_F(FindList, StrikeThroughMatchesTheDrawnWords) {
+    hxCWindow* window = OpenList(2, false);
+    hxCFindList list(window, settings);
+    list.AddToList("Chilli peppers", false);
+    list.AddToList("pen", false);
+    hxCTextBox* slot = Slot(window, "item1");
+    slot->MoveTo({150, 700}); // the bar slid into place after the list was filled
+    list.MarkFound("Chilli peppers");
+    FakeSprite* strike = Fake(sprites->made.front());
+    EXPECT_EQ(strike->drawnWidth, slot->GetTextSprite()->GetTextWidth());
+    EXPECT_EQ(strike->state.position.x, 150);
+    EXPECT_EQ(strike->state.position.y, 700);
+}
+
 } // namespace

@@ -144,3 +144,36 @@ TEST(StringTable, LanguagesSwitchTextsAndAssetSuffix) {
         EXPECT_EQ(suffix, row.suffix) << row.language;
     }
 }
+
+// A file that shrinks between its size being taken and its bytes being read, and one too large for the int
+// sizes of the file interface, are errors with a line naming the file, never garbage or a wrapped size.
+TEST_F(FileRoots, ShortReadsAndFilesAbove2GiBAreErrors) {
+    // Larger than the stream's buffer, so the bytes are really read after the file shrank.
+    const auto shrinking = scratch.Write("user/short.dat", std::string(1 << 20, 'x'));
+    hxCFileRT file;
+    file.UseUserFolder();
+    ASSERT_TRUE(file.Open("short.dat", "rb"));
+    std::filesystem::resize_file(shrinking, 10);
+    std::string contents, error;
+    EXPECT_FALSE(file.ReadAll(contents, error));
+    EXPECT_NE(error.find("only 10 of its 1048576 bytes"), std::string::npos) << error;
+    EXPECT_TRUE(contents.empty());
+
+    const auto huge = scratch.Write("user/huge.dat", "");
+    std::filesystem::resize_file(huge, 3ull << 30); // sparse: takes no room on the disk
+    int size = -1;
+    char* buffer = nullptr;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(ReadUserFile("huge.dat", size, buffer));
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(buffer, nullptr);
+    EXPECT_EQ(size, -1);
+    EXPECT_NE(output.find("huge.dat: the file is 3221225472 bytes, more than the 2 GiB"), std::string::npos)
+        << output;
+    auto viaInterface = NewFile();
+    viaInterface->UseUserFolder();
+    ASSERT_TRUE(viaInterface->Open("huge.dat", "rb"));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(viaInterface->GetSize(), 0); // never a negative, wrapped size
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("huge.dat"), std::string::npos);
+}

@@ -84,3 +84,12 @@ TEST_F(IncidentalSFXGroup, WithoutAnAudioManagerNothingPlays) {
 }
 
 } // namespace
+
+// Delays far beyond any sensible value are cut to the longest one, never overflowed into negative gaps.
+TEST(IncidentalSounds, HugeDelaysAreCutNotOverflowed) {
+    hxGetCore().randomState = 0;
+    hxCIncidentalSFXGroup sounds({"a.ogg"}, 2147483647, 2147483647);
+    const long long longest = 2LL * hxCIncidentalSFXGroup::kMaxDelaySeconds * 1000;
+    EXPECT_GE(sounds.GetCountdown(), hxCIncidentalSFXGroup::kMaxDelaySeconds * 1000);
+    EXPECT_LE(sounds.GetCountdown(), longest);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <memory>
 #include <vector>
 
 #include "ProfileTestFolder.h"
@@ -279,7 +281,189 @@ TEST_F(ProfileManagerTest, TamperedNameMetDuringPlayIsReplacedByAFreeName) {
     testing::internal::CaptureStdout();
     manager.SelectProfile(0, false, true);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(manager.GetProfileFile(0), "user00");
-    EXPECT_EQ(CurrentPlayerFile(manager), "user00.dat");
+    // Ann starts afresh under a name that has no file yet: user00.dat, which no player names any more, is
+    // not taken over (and stays as it was).
+    EXPECT_EQ(manager.GetProfileFile(0), "user02");
+    EXPECT_EQ(CurrentPlayerFile(manager), "user02.dat");
+    EXPECT_TRUE(std::filesystem::exists(userFolder / "user00.dat"));
     EXPECT_FALSE(std::filesystem::exists(root / "x.dat"));
+}
+
+namespace {
+// Makes every save file write fail while it exists.
+class FailingWrites {
+  public:
+    FailingWrites() : previous(hxCDataFile::SetWriter(&Fail)) {}
+    ~FailingWrites() { hxCDataFile::SetWriter(previous); }
+
+  private:
+    static bool Fail(const std::string&, const void*, int, bool, std::string& error) {
+        error = "the disk is full";
+        return false;
+    }
+    hxCDataFile::Writer previous;
+};
+} // namespace
+
+// A player switched away from while the disk refuses the write keeps the changes, gets them back when
+// selected again, and they are written by the next save that works; the player is told once.
+TEST_F(ProfileManagerTest, FailedSaveOnSwitchingKeepsTheChangesRetriesAndTellsOnce) {
+    testing::internal::CaptureStdout();
+    hxCProfileManager manager;
+    std::vector<std::string> told;
+    manager.SetSaveFailedNotice([&told](const std::string& key) { told.push_back(key); });
+    CreatePlayers(manager, {"Ann", "Bob"});
+    manager.SelectProfile(0, false, true);
+    manager.GetUserSettings()->GetPlayerFile()->SetInt("hints", 3);
+    {
+        FailingWrites failing;
+        manager.SelectProfile(1, false, true);
+        EXPECT_EQ(manager.GetUnsavedPlayerCount(), 1u);
+        manager.SaveAll(true); // tries again, fails again: told once only
+        manager.SelectProfile(0, false, true);
+        EXPECT_EQ(manager.GetUserSettings()->GetPlayerFile()->GetInt("hints"), 3); // the kept changes
+        manager.SelectProfile(1, false, true);
+        EXPECT_EQ(told, std::vector<std::string>{"savefailed"});
+        EXPECT_EQ(hxCDataFile("user00").GetInt("hints"), 0);
+    }
+    manager.SaveAll(true);
+    EXPECT_EQ(manager.GetUnsavedPlayerCount(), 0u);
+    EXPECT_EQ(hxCDataFile("user00").GetInt("hints"), 3);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("user00.dat: the save file could not be written: the disk is full"),
+              std::string::npos)
+        << output;
+}
+
+// The last write, at shutdown, is told the same way when it fails.
+TEST_F(ProfileManagerTest, FailedWriteAtShutdownIsTold) {
+    testing::internal::CaptureStdout();
+    std::vector<std::string> told;
+    auto manager = std::make_unique<hxCProfileManager>();
+    CreatePlayers(*manager, {"Ann"});
+    manager->SetSaveFailedNotice([&told](const std::string& key) { told.push_back(key); });
+    manager->GetUserSettings()->GetPlayerFile()->SetInt("hints", 5);
+    {
+        FailingWrites failing;
+        manager.reset();
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(told, std::vector<std::string>{"savefailed"});
+}
+
+// While damaged saves wait to be backed up nothing is written: not by a save, not by creating a player.
+TEST_F(ProfileManagerTest, NothingIsWrittenWhileDamageIsPending) {
+    WriteDataFile("globalValues", {{"profile0", "Ann"}, {"profileFn0", "user00"}, {"lastProfile", "0"}});
+    WriteRaw("user00.dat", "damaged");
+    const std::string global = ReadRaw(userFolder / "globalValues.dat");
+    testing::internal::CaptureStdout();
+    {
+        hxCProfileManager manager;
+        ASSERT_TRUE(manager.IsSaveCorrupt());
+        manager.SaveAll(false);
+        EXPECT_TRUE(manager.CreateProfile("Bob", true));
+        manager.StartSaveJob();
+    }
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadRaw(userFolder / "globalValues.dat"), global);
+    EXPECT_EQ(ReadRaw(userFolder / "user00.dat"), "damaged");
+    EXPECT_EQ(ListUserFiles(), (std::vector<std::string>{"globalValues.dat", "user00.dat"}));
+    EXPECT_NE(output.find("nothing is written until the damaged saves are backed up"), std::string::npos)
+        << output;
+}
+
+// A backup that cannot move a file keeps the damage pending and tells the player; closing the message
+// tries again.
+TEST_F(ProfileManagerTest, FailedBackupKeepsThePlayerInformedAndTriesAgain) {
+    WriteRaw("globalValues.dat", "garbage");
+    // Regular files where the dated backup folders would go: the moves fail for the next seconds.
+    std::vector<std::filesystem::path> blockers;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t second = now - 1; second <= now + 30; ++second) {
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "backup-%Y%m%d-%H%M%S", std::localtime(&second));
+        blockers.push_back(userFolder / stamp);
+        std::ofstream(blockers.back()) << "in the way";
+    }
+    testing::internal::CaptureStdout();
+    hxCProfileManager manager;
+    NoticeProbe probe;
+    manager.SetSaveCorruptNotice(probe.Notice());
+    EXPECT_TRUE(manager.CheckSaveCorrupt());
+    probe.open = false;
+    EXPECT_FALSE(manager.CheckSaveCorrupt()); // the backup runs and fails
+    EXPECT_TRUE(manager.IsSaveCorrupt());
+    EXPECT_TRUE(manager.CheckSaveCorrupt());
+    EXPECT_EQ(probe.shown, (std::vector<std::string>{"savecorrupt", "savebackupfailed"}));
+    EXPECT_EQ(ReadRaw(userFolder / "globalValues.dat"), "garbage");
+    EXPECT_TRUE(manager.CreateProfile("Ann", true));
+    EXPECT_EQ(ReadRaw(userFolder / "globalValues.dat"), "garbage"); // still nothing written
+
+    for (const auto& blocker : blockers)
+        std::filesystem::remove(blocker);
+    probe.open = false;
+    EXPECT_FALSE(manager.CheckSaveCorrupt()); // the second try moves everything
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(manager.IsSaveCorrupt());
+    EXPECT_EQ(ReadRaw(userFolder / manager.GetLastBackupFolder() / "globalValues.dat"), "garbage");
+}
+
+// Two players naming one file, and a player file no player names, count as damage: the next new player
+// would otherwise inherit a stranger's progress, and deleting one player would delete the other's.
+TEST_F(ProfileManagerTest, SharedAndOwnerlessPlayerFilesCountAsDamage) {
+    struct Case {
+        const char* what;
+        hxCDataFile::Values global;
+        std::vector<const char*> playerFiles;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        {"shared file",
+         {{"profile0", "Ann"},
+          {"profileFn0", "user00"},
+          {"profile1", "Bob"},
+          {"profileFn1", "user00"},
+          {"lastProfile", "0"}},
+         {"user00"},
+         "players 0 and 1 share the save file user00.dat"},
+        {"ownerless file",
+         {{"profile0", "Ann"}, {"profileFn0", "user00"}, {"lastProfile", "0"}},
+         {"user00", "user01"},
+         "user01.dat: no player owns this save file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(userFolder);
+        std::filesystem::create_directories(userFolder);
+        WriteDataFile("globalValues", c.global);
+        for (const char* file : c.playerFiles)
+            WriteDataFile(file, {{"hints", "2"}});
+        testing::internal::CaptureStdout();
+        hxCProfileManager manager;
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(manager.IsSaveCorrupt());
+        EXPECT_NE(output.find(c.diagnostic), std::string::npos) << output;
+        NoticeProbe probe;
+        manager.SetSaveCorruptNotice(probe.Notice());
+        EXPECT_TRUE(manager.CheckSaveCorrupt());
+        probe.open = false;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(manager.CheckSaveCorrupt());
+        testing::internal::GetCapturedStdout();
+        for (const char* file : c.playerFiles)
+            EXPECT_TRUE(std::filesystem::exists(userFolder / manager.GetLastBackupFolder() /
+                                                (std::string(file) + ".dat")))
+                << file;
+    }
+}
+
+// A file left behind during play (a delete that failed) is not taken over by the next new player.
+TEST_F(ProfileManagerTest, NewPlayerNeverInheritsALeftBehindFile) {
+    hxCProfileManager manager;
+    CreatePlayers(manager, {"Ann"});
+    WriteDataFile("user01", {{"hints", "9"}});
+    CreatePlayers(manager, {"Bob"});
+    EXPECT_EQ(manager.GetProfileFile(1), "user02");
+    EXPECT_EQ(manager.GetUserSettings()->GetPlayerFile()->GetInt("hints"), 0);
+    EXPECT_EQ(hxCDataFile("user01").GetInt("hints"), 9);
 }

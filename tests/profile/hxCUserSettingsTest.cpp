@@ -3,6 +3,7 @@
 #include "ProfileTestFolder.h"
 #include "engine/TAudioTestSupport.h"
 #include "platform/hxCAudioManagerRT.h"
+#include "platform/hxCFileRT.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCUserSettings.h"
 
@@ -112,6 +113,7 @@ TEST_F(UserSettingsTest, ResetProgressClearsTheGameButNotTheSettings) {
                              {"jrnEntries", "0,4,9,"},
                              {"jrnTasks", "find "},
                              {"hints", "3"}});
+    const std::string before = ReadRaw(userFolder / "user00.dat");
     hxCUserSettings settings("user00");
     settings.ResetProgress();
     const hxCDataFile& file = *settings.GetPlayerFile();
@@ -133,7 +135,9 @@ TEST_F(UserSettingsTest, ResetProgressClearsTheGameButNotTheSettings) {
     EXPECT_FALSE(settings.IsCasualMode());
     EXPECT_TRUE(settings.IsTutorialSkipped());
     EXPECT_EQ(file.GetInt("hints"), 3);
-    EXPECT_FALSE(UserFileExists("user00.dat.tmp"));
+    // Nothing is written here: the file is as it was and no temporary file of any name was made.
+    EXPECT_EQ(ListUserFiles(), std::vector<std::string>{"user00.dat"});
+    EXPECT_EQ(ReadRaw(userFolder / "user00.dat"), before);
 }
 
 TEST_F(UserSettingsTest, JournalAndMapAddOnlyWhatIsNew) {

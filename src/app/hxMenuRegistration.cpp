@@ -1,0 +1,57 @@
+#include "app/hxMenuRegistration.h"
+
+#include "frontend/hxCHOGChoosePlayerMenu.h"
+#include "frontend/hxCHOGConfirmMenu.h"
+#include "frontend/hxCHOGCreditsMenu.h"
+#include "frontend/hxCHOGHighScoresMenu.h"
+#include "frontend/hxCHOGInfoBoxMenu.h"
+#include "frontend/hxCHOGLanguageMenu.h"
+#include "frontend/hxCHOGMainMenu.h"
+#include "frontend/hxCHOGNewPlayerMenu.h"
+#include "frontend/hxCHOGOptionsMenu.h"
+#include "frontend/hxCHOGQuitMenu.h"
+#include "frontend/hxCHOGSplashScreens.h"
+#include "gui/hxCHOGMenuFactory.h"
+#include "gui/hxCHOGScreenFade.h"
+#include "hog/hxCHOGGUI.h"
+
+namespace {
+
+template <class Menu> hxIHOGMenu* Create() {
+    return new Menu();
+}
+
+struct MenuRegistration {
+    const char* className;
+    hxCHOGMenuFactory::Creator creator;
+};
+
+// Every menu class, in registration order (the start-up lines list them in this order). Each menu joins
+// this table, at its place in the order, when it is built: hxCHOGConfirmMenu, hxCHOGMainMenu,
+// hxCHOGOptionsMenu, hxCHOGHighScoresMenu, hxCHOGChoosePlayerMenu, hxCHOGNewPlayerMenu, hxCHOGInfoBoxMenu,
+// hxCHOGCreditsMenu, hxCHOGConversationPanel, hxCHOGQuitMenu, hxCHOGStoryPanel, hxCHOGGUI, hxCHOGPauseMenu,
+// hxCHOGMiniGameGUI, hxCHOGWellDoneScreen, hxCHOGSplashScreens, hxCHOGScreenFade, hxCHOGTutorialDialogue,
+// hxCHOGCollectInventoryScreen, hxCHOGLanguageMenu, hxCHOGJournal, hxCHOGScreenCrack, hxCHOGAdvertMenu,
+// hxCHOGMoviePanel.
+const MenuRegistration kFrameworkMenus[] = {
+    {"hxCHOGConfirmMenu", Create<hxCHOGConfirmMenu>},
+    {"hxCHOGMainMenu", Create<hxCHOGMainMenu>},
+    {"hxCHOGOptionsMenu", Create<hxCHOGOptionsMenu>},
+    {"hxCHOGHighScoresMenu", Create<hxCHOGHighScoresMenu>},
+    {"hxCHOGChoosePlayerMenu", Create<hxCHOGChoosePlayerMenu>},
+    {"hxCHOGNewPlayerMenu", Create<hxCHOGNewPlayerMenu>},
+    {"hxCHOGInfoBoxMenu", Create<hxCHOGInfoBoxMenu>},
+    {"hxCHOGCreditsMenu", Create<hxCHOGCreditsMenu>},
+    {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
+    {hxCHOGGUI::kClassName, &hxCHOGGUI::Create},
+    {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
+    {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
+    {"hxCHOGLanguageMenu", Create<hxCHOGLanguageMenu>},
+};
+
+} // namespace
+
+void hxRegisterFrameworkMenus(hxCHOGMenuFactory& menus) {
+    for (const MenuRegistration& registration : kFrameworkMenus)
+        menus.RegisterMenu(registration.className, registration.creator);
+}
