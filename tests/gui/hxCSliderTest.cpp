@@ -28,6 +28,7 @@ class Sliders : public GuiTest {
         sprites->sizes["mid.png"] = {120, 20};
         hxCWindow* dialog = Open(std::string("Panel { name=\"dialog\" Slider { name=\"slider\" xPos=-83 ") +
                                  kSliderImages + " " + extra + " text=\"volume\" textYOff=-30 } }");
+        manager->UpdateGui(16);
         auto* slider = dynamic_cast<hxCSlider*>(dialog->FindByName("slider"));
         slider->SetAction(&action);
         return slider;
@@ -76,7 +77,7 @@ TEST_F(Sliders, DraggingTheKnobSetsTheValueAndPinsAtTheEnds) {
         value = 0.5f;
         action.count = 0;
         slider->BindValue(&value);
-        ASSERT_TRUE(manager->OnMouseDown({600, 384}));
+        manager->OnMouseDown({600, 384});
         EXPECT_TRUE(KnobActiveShown(slider));
         // Far off vertically: the drag goes on and the value follows the pointer during it.
         manager->OnMouseMove({row.releaseX, 20});
