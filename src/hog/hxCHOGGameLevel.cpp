@@ -22,6 +22,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCParticleSpriteRT.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
 #include "profile/hxCProfileManager.h"
@@ -50,6 +51,7 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
     if (entityManager && entityManager->IsLeaving())
         playerSettings.SetValue("currentLocation", hxCHOGCore::Get().GetPendingScreen());
     flyingItems.clear();
+    debugParticle.reset();
     entityManager.reset();
     gui.reset();
 }
@@ -136,6 +138,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     }
     // 14: show the current group
     EnterGroup();
+    // 15: the debug particle
+    StartDebugParticle();
     // 17-18: the scene's music and ambience (the intro movie, which would hold the music back, plays once
     // movies exist), then its incidental sounds
     StartMusic();
@@ -152,6 +156,17 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     OnLevelLoaded(requested, cursors);
 }
 
+void hxCHOGGameLevel::StartDebugParticle() {
+    const std::string effect = parameters.GetString(kDebugParticleParameter);
+    if (effect.empty())
+        return;
+    debugParticle = NewParticleSprite(effect);
+    debugParticle->SetLayer(kDebugParticleLayer);
+    debugParticle->SetPosition(
+        {parameters.GetInt(kDebugParticleXParameter, 0), parameters.GetInt(kDebugParticleYParameter, 0)});
+    debugParticle->AddToGuiScene();
+}
+
 void hxCHOGGameLevel::StartMusic() {
     hxCAudioManagerRT* audio = hxGetAudioManager();
     if (audio == nullptr)
@@ -164,11 +179,12 @@ void hxCHOGGameLevel::StartMusic() {
         audio->PlaySound(ambient, true, true, hxIAudioManager::kGroupEffects);
 }
 
-std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
+std::unique_ptr<hxCIncidentalSFXGroup>
+hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
     std::vector<std::string> sounds;
     for (int number = 1;; ++number) {
-        const std::string key = number == 1 ? std::string(kIncidentalParameter)
-                                            : kIncidentalParameter + std::to_string(number);
+        const std::string key =
+            number == 1 ? std::string(kIncidentalParameter) : kIncidentalParameter + std::to_string(number);
         const std::string sound = parameters.GetString(key);
         if (sound.empty())
             break;
@@ -249,7 +265,8 @@ void hxCHOGGameLevel::UpdateView(int elapsedMs) {
     if (!entityManager)
         return;
     hxIPlatform* platform = hxGetPlatform();
-    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(), platform->GetScreenHeight());
+    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(),
+                platform->GetScreenHeight());
     view.Apply(platform->GetScreenWidth());
     if (view.GetScale() == viewZoom && view.GetOffsetX() == viewOffsetX && view.GetOffsetY() == viewOffsetY)
         return;
