@@ -3,9 +3,14 @@
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSpriteComponent.h"
 #include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCAnimatingSpriteComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCJournalTaskComponent.h"
+#include "hog/hxCParticleComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
+#include "hog/hxCTextComponent.h"
+#include "hog/hxCWebPageComponent.h"
 
 // The registration table. Each component class takes its row when it is built; the full table, in order:
 // InstantTool, CollectionTrail, Text, WebPage, Bonus, Attribute, ActTrigger, Sprite, Collectable,
@@ -13,10 +18,15 @@
 // Flipsaw, Rotate, Particle, Pairs, SpotTheDiff, Roulette, Tutorial, JoinTheDots, Hot, MinigameSparkle,
 // JournalTask (each "hxC...Component").
 void hxCHOGComponentFactory::RegisterAll() {
+    Register<hxCTextComponent>();
+    Register<hxCWebPageComponent>();
     Register<hxCAttributeComponent>();
     Register<hxCActTriggerComponent>();
     Register<hxCSpriteComponent>();
     Register<hxCCollectableComponent>();
+    Register<hxCAnimatingSpriteComponent>();
     Register<hxCCollectionListComponent>();
     Register<hxCRandomSelectionComponent>();
+    Register<hxCParticleComponent>();
+    Register<hxCJournalTaskComponent>();
 }

@@ -22,6 +22,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCParticleSpriteRT.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
@@ -51,6 +52,7 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
     if (entityManager && entityManager->IsLeaving())
         playerSettings.SetValue("currentLocation", hxCHOGCore::Get().GetPendingScreen());
     flyingItems.clear();
+    debugParticle.reset();
     entityManager.reset();
     gui.reset();
 }
@@ -137,6 +139,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     }
     // 14: show the current group
     EnterGroup();
+    // 15: the debug particle
+    StartDebugParticle();
     // 17-18: the effects group back at the player's volume (a kept-music fade scaled it), the scene's music
     // and ambience (the intro movie, which would hold the music back, plays once movies exist), then its
     // incidental sounds
@@ -153,6 +157,17 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     loaded = true;
     hxReport("Level: %s act %d %s\n", scenePath.c_str(), actNumber, restored ? "restored" : "started");
     OnLevelLoaded(requested, cursors);
+}
+
+void hxCHOGGameLevel::StartDebugParticle() {
+    const std::string effect = parameters.GetString(kDebugParticleParameter);
+    if (effect.empty())
+        return;
+    debugParticle = NewParticleSprite(effect);
+    debugParticle->SetLayer(kDebugParticleLayer);
+    debugParticle->SetPosition(
+        {parameters.GetInt(kDebugParticleXParameter, 0), parameters.GetInt(kDebugParticleYParameter, 0)});
+    debugParticle->AddToGuiScene();
 }
 
 void hxCHOGGameLevel::StartMusic() {

@@ -15,6 +15,7 @@
 #include "hog/hxCFlyingItem.h"
 #include "hog/hxCLevelView.h"
 #include "platform/hxCIncidentalSFXGroup.h"
+#include "platform/hxIParticleSprite.h"
 #include "profile/hxCDataFile.h"
 
 class hxCEntityManager;
@@ -78,11 +79,18 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kListFont = "fonts/HOGList.ttf";
     static constexpr int kListFontSize = 24;
     // scene parameters for sound
-    static constexpr const char* kMusicParameter = "music";                  // the scene's music track
-    static constexpr const char* kAmbientParameter = "ambient";              // a looping ambient sound
-    static constexpr const char* kIncidentalParameter = "incidentalSFX";     // then incidentalSFX2, 3, ...
-    static constexpr int kDefaultIncidentalDelaySeconds = 15;               // for a delay of 0 or none
+    static constexpr const char* kMusicParameter = "music";              // the scene's music track
+    static constexpr const char* kAmbientParameter = "ambient";          // a looping ambient sound
+    static constexpr const char* kIncidentalParameter = "incidentalSFX"; // then incidentalSFX2, 3, ...
+    static constexpr int kDefaultIncidentalDelaySeconds = 15;            // for a delay of 0 or none
 
+    // An effect for trying out particle scripts: "debugParticleTest" names it, shown on layer 4 at
+    // ("debugParticleX", "debugParticleY").
+    void StartDebugParticle();
+    static constexpr const char* kDebugParticleParameter = "debugParticleTest";
+    static constexpr const char* kDebugParticleXParameter = "debugParticleX";
+    static constexpr const char* kDebugParticleYParameter = "debugParticleY";
+    static constexpr int kDebugParticleLayer = 4;
     // The incidental sounds the parameters name, or none.
     static std::unique_ptr<hxCIncidentalSFXGroup> MakeIncidentalSounds(const hxCAttributeSet& parameters);
 
@@ -99,24 +107,25 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // every group through it.
     void UpdateView(int elapsedMs);
 
-    int actNumber = 1;                               // the act the scene is played in
-    std::string scenePath;                           // after loading: the parameter file's path
-    std::unique_ptr<hxCEntityManager> entityManager; // the scene's entities
-    std::unique_ptr<hxCGUI> gui;                     // the find list's window; none without "GUI"
-    hxCAttributeSet parameters;                      // the scene's parameter table
-    std::shared_ptr<hxIFont> listFont;               // "fonts/HOGList.ttf" at 24
-    hxCDataFile& playerSettings;                     // where scene states are stored (not owned)
+    int actNumber = 1;                                       // the act the scene is played in
+    std::string scenePath;                                   // after loading: the parameter file's path
+    std::unique_ptr<hxCEntityManager> entityManager;         // the scene's entities
+    std::unique_ptr<hxCGUI> gui;                             // the find list's window; none without "GUI"
+    hxCAttributeSet parameters;                              // the scene's parameter table
+    std::shared_ptr<hxIFont> listFont;                       // "fonts/HOGList.ttf" at 24
+    hxCDataFile& playerSettings;                             // where scene states are stored (not owned)
     std::unique_ptr<hxCIncidentalSFXGroup> incidentalSounds; // the scene's incidental sounds, or none
-    bool paused = false;                             // a holding panel is open; the scene stands still
-    bool restored = false;                           // loaded from a saved state
-    bool loaded = false;                             // Load has run
-    bool nextSceneRequested = false;                 // the HOG core has been asked for the next scene
-    std::vector<hxCFlyingItem> flyingItems;          // found items still fading
-    float zoomRate = 0.0f;                           // view zoom rate for the next update, -1 to 1
-    float panRateX = 0.0f;                           // view pan rates for the next update, -1 to 1
+    std::shared_ptr<hxIParticleSprite> debugParticle;        // the "debugParticleTest" effect, or none
+    bool paused = false;                    // a holding panel is open; the scene stands still
+    bool restored = false;                  // loaded from a saved state
+    bool loaded = false;                    // Load has run
+    bool nextSceneRequested = false;        // the HOG core has been asked for the next scene
+    std::vector<hxCFlyingItem> flyingItems; // found items still fading
+    float zoomRate = 0.0f;                  // view zoom rate for the next update, -1 to 1
+    float panRateX = 0.0f;                  // view pan rates for the next update, -1 to 1
     float panRateY = 0.0f;
-    float viewZoom = 1.0f; // the view's scale
-    hxCLevelView view;     // the part of the current group's picture on the screen
+    float viewZoom = 1.0f;    // the view's scale
+    hxCLevelView view;        // the part of the current group's picture on the screen
     float viewOffsetX = 0.0f; // screen pixels, as last applied to the sprites
     float viewOffsetY = 0.0f;
 };

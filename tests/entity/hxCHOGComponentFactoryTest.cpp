@@ -90,9 +90,12 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     factory.RegisterAll();
     std::string trace = testing::internal::GetCapturedStdout();
     // The table's order, for the classes built so far.
-    EXPECT_EQ(trace, "registering : hxCAttributeComponent\nregistering : hxCActTriggerComponent\n"
+    EXPECT_EQ(trace, "registering : hxCTextComponent\nregistering : hxCWebPageComponent\n"
+                     "registering : hxCAttributeComponent\nregistering : hxCActTriggerComponent\n"
                      "registering : hxCSpriteComponent\nregistering : hxCCollectableComponent\n"
-                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n");
+                     "registering : hxCAnimatingSpriteComponent\n"
+                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n"
+                     "registering : hxCParticleComponent\nregistering : hxCJournalTaskComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);
