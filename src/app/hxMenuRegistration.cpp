@@ -13,6 +13,7 @@
 #include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCHOGScreenFade.h"
+#include "hog/hxCHOGCollectInventoryScreen.h"
 #include "hog/hxCHOGGUI.h"
 
 namespace {
@@ -46,6 +47,7 @@ const MenuRegistration kFrameworkMenus[] = {
     {hxCHOGGUI::kClassName, &hxCHOGGUI::Create},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
+    {hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create},
     {"hxCHOGLanguageMenu", Create<hxCHOGLanguageMenu>},
 };
 

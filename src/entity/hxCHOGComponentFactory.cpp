@@ -6,9 +6,15 @@
 #include "hog/hxCAnimatingSpriteComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCHotComponent.h"
+#include "hog/hxCInstantToolComponent.h"
+#include "hog/hxCInventoryComponent.h"
 #include "hog/hxCJournalTaskComponent.h"
+#include "hog/hxCLockComponent.h"
+#include "hog/hxCNavigationComponent.h"
 #include "hog/hxCParticleComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
+#include "hog/hxCSubSceneComponent.h"
 #include "hog/hxCTextComponent.h"
 #include "hog/hxCWebPageComponent.h"
 
@@ -18,6 +24,7 @@
 // Flipsaw, Rotate, Particle, Pairs, SpotTheDiff, Roulette, Tutorial, JoinTheDots, Hot, MinigameSparkle,
 // JournalTask (each "hxC...Component").
 void hxCHOGComponentFactory::RegisterAll() {
+    Register<hxCInstantToolComponent>();
     Register<hxCTextComponent>();
     Register<hxCWebPageComponent>();
     Register<hxCAttributeComponent>();
@@ -27,6 +34,11 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCAnimatingSpriteComponent>();
     Register<hxCCollectionListComponent>();
     Register<hxCRandomSelectionComponent>();
+    Register<hxCSubSceneComponent>();
+    Register<hxCNavigationComponent>();
+    Register<hxCInventoryComponent>();
+    Register<hxCLockComponent>();
     Register<hxCParticleComponent>();
+    Register<hxCHotComponent>();
     Register<hxCJournalTaskComponent>();
 }

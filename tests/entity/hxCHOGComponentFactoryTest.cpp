@@ -90,12 +90,41 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     factory.RegisterAll();
     std::string trace = testing::internal::GetCapturedStdout();
     // The table's order, for the classes built so far.
-    EXPECT_EQ(trace, "registering : hxCTextComponent\nregistering : hxCWebPageComponent\n"
-                     "registering : hxCAttributeComponent\nregistering : hxCActTriggerComponent\n"
-                     "registering : hxCSpriteComponent\nregistering : hxCCollectableComponent\n"
-                     "registering : hxCAnimatingSpriteComponent\n"
-                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n"
-                     "registering : hxCParticleComponent\nregistering : hxCJournalTaskComponent\n");
+    EXPECT_EQ(trace,
+              "registering : hxCInstantToolComponent
+"
+                     "registering : hxCTextComponent
+"
+                     "registering : hxCWebPageComponent
+"
+                     "registering : hxCAttributeComponent
+"
+                     "registering : hxCActTriggerComponent
+"
+                     "registering : hxCSpriteComponent
+"
+                     "registering : hxCCollectableComponent
+"
+                     "registering : hxCAnimatingSpriteComponent
+"
+                     "registering : hxCCollectionListComponent
+"
+                     "registering : hxCRandomSelectionComponent
+"
+                     "registering : hxCSubSceneComponent
+"
+                     "registering : hxCNavigationComponent
+"
+                     "registering : hxCInventoryComponent
+"
+                     "registering : hxCLockComponent
+"
+                     "registering : hxCParticleComponent
+"
+                     "registering : hxCHotComponent
+"
+                     "registering : hxCJournalTaskComponent
+");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);
