@@ -1228,3 +1228,45 @@ def map_back(o):
     d.polygon([(h // 2 - 6, h // 2), (h // 2 + 16, h // 2 - 16), (h // 2 + 16, h // 2 - 6), (w - 40, h // 2 - 6),
                (w - 40, h // 2 + 6), (h // 2 + 16, h // 2 + 6), (h // 2 + 16, h // 2 + 16)], fill=(246, 232, 200))
     return img
+
+
+# ---------------------------------------------------------------- kitchen clutter
+
+@painter
+def fruit_bowl(o):
+    """A wide ceramic bowl seen a little from above. part=back is the inside and far rim (drawn under
+    the fruit), part=front the near wall (drawn over the fruit's lower halves)."""
+    w, h = opt_int(o, "w", 160), opt_int(o, "h", 64)
+    colour = rgb(o.get("colour", "3f6fa8"))
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    rim = h // 3
+    if o.get("part", "front") == "back":
+        d.ellipse((0, 0, w - 1, 2 * rim), fill=scale(colour, 0.55), outline=(236, 232, 222), width=3)
+        return img, (w // 2, h - 1)
+    d.chord((0, 0, w - 1, 2 * rim), 0, 180, fill=colour)
+    d.polygon([(0, rim), (w - 1, rim), (w * 0.8, h - 8), (w * 0.2, h - 8)], fill=colour)
+    d.rectangle((w * 0.3, h - 9, w * 0.7, h - 1), fill=scale(colour, 0.7))
+    d.arc((0, 0, w - 1, 2 * rim), 0, 180, fill=(236, 232, 222), width=3)
+    for k in range(5):
+        x = w * (0.2 + 0.15 * k)
+        d.ellipse((x - 5, rim + 12, x + 5, rim + 22), fill=(236, 232, 222))
+    d.line([(w * 0.12, rim + 4), (w * 0.25, h - 12)], fill=scale(colour, 1.3), width=4)
+    return img, (w // 2, h - 1)
+
+
+@painter
+def cutting_board(o):
+    """A wooden chopping board lying on the worktop, with a handle."""
+    rng = random.Random(opt_int(o, "seed", 111))
+    w, h = opt_int(o, "w", 170), opt_int(o, "h", 22)
+    img = Image.new("RGBA", (w + 30, h), (0, 0, 0, 0))
+    board = wood(w, h, (196, 150, 96), rng)
+    m = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(m).rounded_rectangle((0, 0, w - 1, h - 1), radius=8, fill=255)
+    img.paste(board, (0, 0), m)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((w - 4, h // 2 - 5, w + 28, h // 2 + 5), radius=5, fill=(184, 138, 86))
+    d.ellipse((w + 14, h // 2 - 3, w + 20, h // 2 + 3), fill=(120, 84, 50))
+    d.line([(4, h - 5), (w - 4, h - 5)], fill=(150, 108, 64), width=3)
+    return img, ((w + 30) // 2, h - 1)
