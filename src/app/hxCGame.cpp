@@ -17,6 +17,7 @@
 #include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCMovieRegistry.h"
 #include "platform/hxCSceneRT.h"
 #include "platform/hxCStringTableRT.h"
 #include "platform/hxCTextureManager.h"
@@ -55,7 +56,9 @@ void hxCGame::Draw() {
     hxGetPlatform()->OnFrameDrawn();
 }
 
-void hxCGame::StartSplashSequence() { hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr); }
+void hxCGame::StartSplashSequence() {
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr);
+}
 
 void hxCGame::StartLevel() {
     DeleteLevel();
@@ -152,6 +155,8 @@ void hxCGame::Initialise() {
     if (hxCProfileManager* profiles = hxGetProfileManager())
         hxCHOGMainMenu::ConnectProfileManager(*profiles);
     hxGetPlatform()->OnStartup();
+    delete core.movieRegistry.Take();
+    core.movieRegistry.Set(new hxCMovieRegistry());
     if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
         fade->SetOverlay(true);
     // Authors and tests may skip the front end: "--layout FILE" shows one layout, "--scene NAME" starts a
@@ -215,6 +220,7 @@ void hxCGame::Update(uint32_t elapsedMs) {
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
     DeleteLevel();
+    delete core.movieRegistry.Take();
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();

@@ -7,8 +7,10 @@
 #include "frontend/hxCHOGHighScoresMenu.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
+#include "frontend/hxCHOGMoviePanel.h"
 #include "frontend/hxCHOGNewPlayerMenu.h"
 #include "frontend/hxCHOGQuitMenu.h"
+#include "frontend/hxCHOGScreenCrack.h"
 #include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxIWindowElement.h"
@@ -41,6 +43,8 @@ const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
+    {"hxCHOGScreenCrack", Create<hxCHOGScreenCrack>},
+    {"hxCHOGMoviePanel", Create<hxCHOGMoviePanel>},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gui/hxCButton.h"
 #include "gui/hxCCheckBox.h"
 #include "gui/hxCDelayedTextButton.h"
+#include "gui/hxCMoviePanel.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCRadioButton.h"
 #include "gui/hxCTextBox.h"
@@ -31,6 +32,7 @@ const ElementRegistration kFrameworkElements[] = {
     {"DelayedTextButton", Create<hxCDelayedTextButton>},
     {"CheckBox", Create<hxCCheckBox>},
     {"RadioButton", Create<hxCRadioButton>},
+    {"MoviePanel", Create<hxCMoviePanel>},
 };
 
 } // namespace

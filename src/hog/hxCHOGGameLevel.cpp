@@ -10,8 +10,10 @@
 #include "entity/hxCSceneFiles.h"
 #include "entity/hxCSceneLoader.h"
 #include "entity/hxCSpriteComponent.h"
+#include "frontend/hxCHOGMoviePanel.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
+#include "gui/hxGuiServices.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCAskedItems.h"
 #include "hog/hxCCollectableComponent.h"
@@ -22,6 +24,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCMovieRegistry.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
 #include "profile/hxCProfileManager.h"
@@ -136,9 +139,15 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     }
     // 14: show the current group
     EnterGroup();
-    // 17-18: the scene's music and ambience (the intro movie, which would hold the music back, plays once
-    // movies exist), then its incidental sounds
-    StartMusic();
+    // 17-18: the intro movie, which holds the music back until it ends, or the scene's music and ambience at
+    // once; then its incidental sounds
+    const std::string intro = restored ? std::string() : ChooseIntroMovie(parameters, actNumber);
+    if (intro.empty()) {
+        StartMusic();
+    } else {
+        hxCHOGMoviePanel::PlayFullScreenMovie(intro);
+        musicWaitsForMovie = true;
+    }
     incidentalSounds = MakeIncidentalSounds(parameters);
     // 21: the screen fade clears
     if (hxCWindowManager* windows = hxGetWindowManager())
@@ -164,11 +173,12 @@ void hxCHOGGameLevel::StartMusic() {
         audio->PlaySound(ambient, true, true, hxIAudioManager::kGroupEffects);
 }
 
-std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
+std::unique_ptr<hxCIncidentalSFXGroup>
+hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
     std::vector<std::string> sounds;
     for (int number = 1;; ++number) {
-        const std::string key = number == 1 ? std::string(kIncidentalParameter)
-                                            : kIncidentalParameter + std::to_string(number);
+        const std::string key =
+            number == 1 ? std::string(kIncidentalParameter) : kIncidentalParameter + std::to_string(number);
         const std::string sound = parameters.GetString(key);
         if (sound.empty())
             break;
@@ -220,9 +230,28 @@ void hxCHOGGameLevel::SaveState() {
     std::printf("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
+bool hxCHOGGameLevel::PlayOutroMovie() {
+    const std::string outro = parameters.GetString(kOutroMovieParameter);
+    if (outro.empty() || outro.find(kFlashMarker) != std::string::npos)
+        return false;
+    hxCHOGMoviePanel::PlayFullScreenMovie(outro);
+    return true;
+}
+
 void hxCHOGGameLevel::Update(int elapsedMs) {
     const uint32_t elapsed = elapsedMs > 0 ? static_cast<uint32_t>(elapsedMs) : 0;
-    if (!paused && entityManager) {
+    // A cut scene in the movie panel holds the scene, and the music waits for its end.
+    hxCMovieRegistry* movies = hxGetMovieRegistry();
+    if (!paused && movies != nullptr)
+        movies->UpdateMovies(elapsedMs);
+    const bool moviePlaying = movies != nullptr && movies->GetExclusive() != nullptr;
+    if (!moviePlaying && musicWaitsForMovie) {
+        musicWaitsForMovie = false;
+        if (hxCAudioManagerRT* audio = hxGetAudioManager(); audio != nullptr && !hxGetCore().muteAll)
+            audio->SetGroupVolume(hxGuiGetEffectsVolume(), hxIAudioManager::kGroupEffects);
+        StartMusic();
+    }
+    if (!paused && !moviePlaying && entityManager) {
         entityManager->Update(elapsed);
         if (incidentalSounds)
             incidentalSounds->Update(elapsedMs);
@@ -249,7 +278,8 @@ void hxCHOGGameLevel::UpdateView(int elapsedMs) {
     if (!entityManager)
         return;
     hxIPlatform* platform = hxGetPlatform();
-    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(), platform->GetScreenHeight());
+    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(),
+                platform->GetScreenHeight());
     view.Apply(platform->GetScreenWidth());
     if (view.GetScale() == viewZoom && view.GetOffsetX() == viewOffsetX && view.GetOffsetY() == viewOffsetY)
         return;
@@ -275,7 +305,20 @@ void hxCHOGGameLevel::CheckCompletion() {
     hxCSceneGroup* group = entityManager->GetCurrentGroup();
     if (group != nullptr && !hxCCollecting::IsGroupDone(*group, actNumber))
         return;
-    // Every item of the act is found: the act advances (the round-end windows join here once they exist).
+    // Every item of the act is found: the outro movie plays over a covered scene, then the act advances (the
+    // round-end windows join here once they exist).
+    if (!outroOffered) {
+        outroOffered = true;
+        if (PlayOutroMovie()) {
+            if (hxCWindowManager* windows = hxGetWindowManager())
+                if (hxCHOGScreenFade* fade = windows->GetScreenFade())
+                    fade->SetCovered();
+            return;
+        }
+    }
+    if (hxCMovieRegistry* movies = hxGetMovieRegistry(); movies != nullptr && movies->HasMovieInPlay())
+        return;
+    outroOffered = false;
     entityManager->AdvanceAct();
     actNumber = static_cast<int>(entityManager->GetActNumber());
     std::printf("Level: %s act %d finished\n", scenePath.c_str(), actNumber - 1);

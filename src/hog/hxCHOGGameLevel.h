@@ -71,6 +71,9 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // movie; "intro-ACT2-ACT3" is "intro" in acts 2 and 3 only; an empty entry or one naming ".swf" ends
     // the search without a movie (empty answer).
     static std::string ChooseIntroMovie(const hxCAttributeSet& parameters, int act);
+    // Plays the parameter "outroMovie" in the movie panel; false when it is empty or names ".swf".
+    bool PlayOutroMovie();
+    bool IsMusicWaitingForMovie() const { return musicWaitsForMovie; }
     // The scene name without folders and extension ("scenes/garden/garden.txt" gives "garden").
     static std::string SceneNameFromPath(const std::string& path);
 
@@ -78,10 +81,11 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kListFont = "fonts/HOGList.ttf";
     static constexpr int kListFontSize = 24;
     // scene parameters for sound
-    static constexpr const char* kMusicParameter = "music";                  // the scene's music track
-    static constexpr const char* kAmbientParameter = "ambient";              // a looping ambient sound
-    static constexpr const char* kIncidentalParameter = "incidentalSFX";     // then incidentalSFX2, 3, ...
-    static constexpr int kDefaultIncidentalDelaySeconds = 15;               // for a delay of 0 or none
+    static constexpr const char* kMusicParameter = "music";              // the scene's music track
+    static constexpr const char* kAmbientParameter = "ambient";          // a looping ambient sound
+    static constexpr const char* kIncidentalParameter = "incidentalSFX"; // then incidentalSFX2, 3, ...
+    static constexpr const char* kOutroMovieParameter = "outroMovie";    // played when an act is done
+    static constexpr int kDefaultIncidentalDelaySeconds = 15;            // for a delay of 0 or none
 
     // The incidental sounds the parameters name, or none.
     static std::unique_ptr<hxCIncidentalSFXGroup> MakeIncidentalSounds(const hxCAttributeSet& parameters);
@@ -99,24 +103,26 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // every group through it.
     void UpdateView(int elapsedMs);
 
-    int actNumber = 1;                               // the act the scene is played in
-    std::string scenePath;                           // after loading: the parameter file's path
-    std::unique_ptr<hxCEntityManager> entityManager; // the scene's entities
-    std::unique_ptr<hxCGUI> gui;                     // the find list's window; none without "GUI"
-    hxCAttributeSet parameters;                      // the scene's parameter table
-    std::shared_ptr<hxIFont> listFont;               // "fonts/HOGList.ttf" at 24
-    hxCDataFile& playerSettings;                     // where scene states are stored (not owned)
+    int actNumber = 1;                                       // the act the scene is played in
+    std::string scenePath;                                   // after loading: the parameter file's path
+    std::unique_ptr<hxCEntityManager> entityManager;         // the scene's entities
+    std::unique_ptr<hxCGUI> gui;                             // the find list's window; none without "GUI"
+    hxCAttributeSet parameters;                              // the scene's parameter table
+    std::shared_ptr<hxIFont> listFont;                       // "fonts/HOGList.ttf" at 24
+    hxCDataFile& playerSettings;                             // where scene states are stored (not owned)
     std::unique_ptr<hxCIncidentalSFXGroup> incidentalSounds; // the scene's incidental sounds, or none
-    bool paused = false;                             // a holding panel is open; the scene stands still
-    bool restored = false;                           // loaded from a saved state
-    bool loaded = false;                             // Load has run
-    bool nextSceneRequested = false;                 // the HOG core has been asked for the next scene
-    std::vector<hxCFlyingItem> flyingItems;          // found items still fading
-    float zoomRate = 0.0f;                           // view zoom rate for the next update, -1 to 1
-    float panRateX = 0.0f;                           // view pan rates for the next update, -1 to 1
+    bool paused = false;                    // a holding panel is open; the scene stands still
+    bool restored = false;                  // loaded from a saved state
+    bool loaded = false;                    // Load has run
+    bool nextSceneRequested = false;        // the HOG core has been asked for the next scene
+    bool musicWaitsForMovie = false;        // the music starts when the intro movie ends
+    bool outroOffered = false;              // this act's outro movie has been asked to play
+    std::vector<hxCFlyingItem> flyingItems; // found items still fading
+    float zoomRate = 0.0f;                  // view zoom rate for the next update, -1 to 1
+    float panRateX = 0.0f;                  // view pan rates for the next update, -1 to 1
     float panRateY = 0.0f;
-    float viewZoom = 1.0f; // the view's scale
-    hxCLevelView view;     // the part of the current group's picture on the screen
+    float viewZoom = 1.0f;    // the view's scale
+    hxCLevelView view;        // the part of the current group's picture on the screen
     float viewOffsetX = 0.0f; // screen pixels, as last applied to the sprites
     float viewOffsetY = 0.0f;
 };
