@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/hxCCursorManager.h"
 #include "app/hxCoreRegistry.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
@@ -53,6 +54,8 @@ void hxCGame::Draw() {
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (windows->GetScene())
             windows->GetScene()->Draw();
+    if (cursorManager)
+        cursorManager->Draw();
     hxGetPlatform()->OnFrameDrawn();
 }
 
@@ -76,7 +79,7 @@ void hxCGame::StartLevel() {
         settings->SetCurrentLocation(pendingScreen);
     }
     PlayerSettingsStore().SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
-    currentLevel->Load(pendingScreen, nullptr);
+    currentLevel->Load(pendingScreen, cursorManager.get());
     pendingScreen.clear();
 }
 
@@ -169,6 +172,20 @@ void hxCGame::Initialise() {
     else if (splashStarted && !layoutShown)
         StartSplashSequence();
     runningTime = 0;
+    // Every layout opened from now on clears the click penalty and shows the normal cursor first.
+    cursorManager = std::make_unique<hxCCursorManager>();
+    ApplyCustomCursorSetting();
+    hxGetWindowManager()->SetOpenLayoutHook([this] {
+        if (cursorManager) {
+            cursorManager->ResetClickTracking();
+            cursorManager->GetCursor().SetKind(kCursorDefault, 0);
+        }
+    });
+}
+
+void hxCGame::ApplyCustomCursorSetting() {
+    if (cursorManager)
+        cursorManager->SetCustomCursor(hxGetPresentationSettings().customCursor);
 }
 
 void hxCGame::Update(uint32_t elapsedMs) {
@@ -185,6 +202,8 @@ void hxCGame::Update(uint32_t elapsedMs) {
         keys->Dispatch();
     if (windows != nullptr)
         windows->UpdateGui(static_cast<int>(elapsedMs));
+    if (cursorManager)
+        cursorManager->Update(static_cast<int>(elapsedMs));
     if (hxCAudioManagerRT* audio = hxGetAudioManager())
         audio->Update(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
@@ -210,6 +229,8 @@ void hxCGame::Update(uint32_t elapsedMs) {
         if (hxCTextureManager* textures = hxGetTextureManager())
             textures->ClearLevelTextures();
         StartLevel();
+        if (cursorManager)
+            cursorManager->ResetClickTracking();
         return;
     }
     if (core.quit)
@@ -220,6 +241,9 @@ void hxCGame::Update(uint32_t elapsedMs) {
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
     DeleteLevel();
+    if (hxCWindowManager* windows = hxGetWindowManager())
+        windows->SetOpenLayoutHook(nullptr);
+    cursorManager.reset();
     delete core.movieRegistry.Take();
     hxCHOGCore::Destroy();
     delete core.platform.Take();

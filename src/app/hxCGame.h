@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/hxCCursorManager.h"
 #include "hog/hxCHOGGameLevel.h"
 
 class hxCSceneRT;
@@ -40,6 +41,10 @@ class hxCGame {
     hxCHOGGameLevel* GetCurrentLevel() const { return currentLevel; }
     // Deletes the current level (it saves its state) and releases the level's textures.
     void DeleteLevel();
+    // The cursor manager (made at the end of Initialise), or none.
+    hxCCursorManager* GetCursorManager() const { return cursorManager.get(); }
+    // Sets the cursor's custom-cursor switch from the current player's "customCursor" setting.
+    void ApplyCustomCursorSetting();
 
   protected:
     std::string pendingScreen;               // the next scene or front-end screen to switch to
@@ -48,4 +53,5 @@ class hxCGame {
     hxCHOGGameLevel* currentLevel = nullptr; // the level being played, owned by the root window, or none
     std::unique_ptr<hxCHOGGameLevel> level;  // the level when there is no root window to own it
     std::shared_ptr<hxCSceneRT> guiScene;    // the GUI scene every sprite is drawn in
+    std::unique_ptr<hxCCursorManager> cursorManager; // the pointer and the click penalty
 };

@@ -1,5 +1,7 @@
 #include "frontend/hxCHOGQuitMenu.h"
 
+#include "app/hxCCursorManager.h"
+#include "app/hxCGame.h"
 #include "app/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCButton.h"
@@ -41,8 +43,11 @@ void hxCHOGQuitMenu::Setup() {
 }
 
 void hxCHOGQuitMenu::fncQuitConfirmAction::Invoke() {
-    if (confirm)
+    if (confirm) {
         hxCHOGCore::Get().quit = true;
-    else
+        // The system's own pointer for whatever follows the game.
+        if (hxCGame* game = hxGetGame(); game != nullptr && game->GetCursorManager() != nullptr)
+            game->GetCursorManager()->SetCustomCursor(false);
+    } else
         hxCFrontEnd::CloseWindowNamed(hxCFrontEnd::kQuitWindow);
 }
