@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/hxCCursorManager.h"
 #include "app/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCAttributeComponent.h"
@@ -83,7 +84,8 @@ std::unique_ptr<hxCEntityManager> hxCHOGGameLevel::CreateEntityManager(hxCCursor
     return std::make_unique<hxCEntityManager>(scenePath, parameters, static_cast<uint32_t>(actNumber));
 }
 
-void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* cursors) {
+void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* cursorManager) {
+    cursors = cursorManager;
     // 1-2: scene name and act, then the scene's files
     std::string sceneName;
     uint32_t act = 1;
@@ -265,6 +267,11 @@ void hxCHOGGameLevel::Update(int elapsedMs) {
             }
         }
         CheckCompletion();
+        if (cursors != nullptr) {
+            cursors->DecayClicks();
+            cursors->UpdateScreenCrack();
+            cursors->ShakeCursor();
+        }
     }
     UpdateView(elapsedMs);
     zoomRate = 0.0f;
@@ -338,6 +345,8 @@ bool hxCHOGGameLevel::OnMouseDown(const hxSPoint& point) {
 }
 
 bool hxCHOGGameLevel::OnMouseMove(const hxSPoint& point) {
+    if (cursors != nullptr && entityManager && !paused)
+        cursors->ShowEntityCursor(entityManager->GetEntityUnderPoint(point, kClickMode, nullptr), gui.get());
     return OnLevelMouseMove(point);
 }
 
@@ -345,8 +354,11 @@ bool hxCHOGGameLevel::OnMouseUp(const hxSPoint& point) {
     if (!entityManager || paused)
         return true;
     hxIEntity* entity = entityManager->GetEntityUnderPoint(point, kClickMode, nullptr);
-    if (entity == nullptr)
+    if (entity == nullptr) {
+        if (cursors != nullptr)
+            cursors->RegisterMissedClick();
         return true;
+    }
     auto* collectable = entity->GetComponent<hxCCollectableComponent>();
     if (collectable != nullptr && collectable->IsCollected())
         return true;

@@ -117,6 +117,7 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     bool nextSceneRequested = false;        // the HOG core has been asked for the next scene
     bool musicWaitsForMovie = false;        // the music starts when the intro movie ends
     bool outroOffered = false;              // this act's outro movie has been asked to play
+    hxCCursorManager* cursors = nullptr;    // the pointer and the click penalty (not owned), or none
     std::vector<hxCFlyingItem> flyingItems; // found items still fading
     float zoomRate = 0.0f;                  // view zoom rate for the next update, -1 to 1
     float panRateX = 0.0f;                  // view pan rates for the next update, -1 to 1
