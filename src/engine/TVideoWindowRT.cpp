@@ -172,7 +172,7 @@ bool TVideoWindowRT::OpenMovie(const std::string& file, bool flag) {
         message, sizeof(message),
         "Ogg logical stream %lx is Theora %dx%d %.02f fps video\nEncoded frame content is %dx%d with "
         "%dx%d offset",
-        static_cast<unsigned long>(state.stream.serialno), static_cast<int>(info.frame_width),
+        static_cast<unsigned long>(static_cast<uint32_t>(state.stream.serialno)), static_cast<int>(info.frame_width),
         static_cast<int>(info.frame_height),
         static_cast<double>(info.fps_numerator) / static_cast<double>(info.fps_denominator),
         static_cast<int>(info.pic_width), static_cast<int>(info.pic_height), static_cast<int>(info.pic_x),

@@ -185,7 +185,7 @@ inline constexpr char kRouletteName[] = "hxCRouletteComponent";
 std::unique_ptr<hxIEntity> MakeEntity(const std::string& name, std::unique_ptr<hxIComponent> component) {
     auto entity = std::make_unique<hxIEntity>();
     auto attributes = std::make_unique<hxCAttributeComponent>(entity.get());
-    attributes->SetString("name", name);
+    attributes->AddString("name", name, false);
     entity->StoreComponent(std::move(attributes));
     if (component)
         entity->StoreComponent(std::move(component));
