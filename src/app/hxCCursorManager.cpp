@@ -17,6 +17,8 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFindList.h"
 #include "hog/hxCGUI.h"
+#include "hog/hxCHOGGameLevel.h"
+#include "hog/hxCNavigationComponent.h"
 #include "platform/hxCCursorRT.h"
 
 namespace {
@@ -207,8 +209,12 @@ bool hxCCursorManager::ChooseKind(const hxIEntity& entity, bool findListEmpty, u
         kind = kCursorSouth;
         return true;
     }
-    if (entity.GetComponent(kNavigationType) != nullptr && NavigationDirectionReader())
-        variant = NavigationDirectionReader()(entity);
+    if (entity.GetComponent(kNavigationType) != nullptr) {
+        if (NavigationDirectionReader())
+            variant = NavigationDirectionReader()(entity);
+        else if (auto* navigation = entity.GetComponent<hxCNavigationComponent>())
+            variant = static_cast<unsigned>(navigation->GetDirection());
+    }
     return true;
 }
 
@@ -227,6 +233,16 @@ void hxCCursorManager::ShowEntityCursor(hxIEntity* entity, hxCGUI* gui) {
     if (cursor->GetKind() != kCursorCrazy)
         cursor->SetKind(kind, variant);
     currentEntity = entity;
+}
+
+void hxCCursorManager::ShowEntityCursor(hxIEntity* entity) {
+    auto* level = dynamic_cast<hxCHOGGameLevel*>(hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kGameLevelWindow));
+    ShowEntityCursor(entity, level != nullptr ? level->GetGUI() : nullptr);
+}
+
+void hxCCursorManager::ShowHeldCursor() {
+    if (cursor->GetKind() != kCursorCrazy)
+        cursor->SetKind(kCursorHold, 0);
 }
 
 void hxCCursorManager::ShowRollOver(hxIEntity& entity) {

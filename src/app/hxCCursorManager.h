@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "entity/hxICursorControl.h"
 #include "platform/hxICursor.h"
 #include "platform/hxIPlatform.h"
 
@@ -18,7 +19,7 @@ class hxIEntity;
 class hxCGUI;
 class hxCWindow;
 
-class hxCCursorManager {
+class hxCCursorManager : public hxICursorControl {
   public:
     // One key of a shake track: time into the cycle (ms) and the offset (pixels per charged click).
     struct SShakeKey {
@@ -38,22 +39,22 @@ class hxCCursorManager {
     // cursor: none makes the platform's cursor (NewCursor); the roll-over dialogue is opened once.
     explicit hxCCursorManager(std::shared_ptr<hxICursor> cursor = nullptr, Clock clock = nullptr,
                               CasualModeQuery casualMode = nullptr);
-    virtual ~hxCCursorManager();
+    ~hxCCursorManager() override;
     hxCCursorManager(const hxCCursorManager&) = delete;
     hxCCursorManager& operator=(const hxCCursorManager&) = delete;
 
     // click penalty
     // A click that hit nothing in a scene: counted up to the maximum, with its time.
-    virtual void RegisterMissedClick();
+    void RegisterMissedClick() override;
     // Casual or challenge figures, the crack closed, the count cleared, the cursor back at the pointer.
     void ResetClickTracking();
     // One charge less once a click window has passed since the last click or decay; at or below the
     // threshold the whole charge is forgiven.
-    void DecayClicks();
+    void DecayClicks() override;
     // Cracks the screen when the count passes the threshold; mends it when it has fallen back.
-    void UpdateScreenCrack();
+    void UpdateScreenCrack() override;
     // While the penalty cursor shows: the cursor swings around the pointer, wider the more is charged.
-    void ShakeCursor();
+    void ShakeCursor() override;
 
     // pointer
     void OnPointerMoved(hxSPoint point);
@@ -65,6 +66,13 @@ class hxCCursorManager {
     void ShowEntityCursor(hxIEntity* entity, hxCGUI* gui);
     // The roll-over dialogue with the entity's display name, 55 pixels above the entity's picture.
     void ShowRollOver(hxIEntity& entity);
+
+    // what the entity manager asks (the in-game GUI is the current level's)
+    void ShowEntityCursor(hxIEntity* entity) override;
+    void ShowHeldCursor() override;
+    void ResetCursor() override { ResetHover(); }
+    void ShowItemRollOver(hxIEntity& item) override { ShowRollOver(item); }
+    int GetCursorKind() const override { return static_cast<int>(cursor->GetKind()); }
 
     // per frame (the application): the cursor's own animation, and its drawing after everything else
     void Update(int elapsedMs);

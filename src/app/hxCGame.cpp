@@ -14,6 +14,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
+#include "hog/hxCHOGCollectInventoryScreen.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
@@ -133,6 +134,7 @@ void hxCGame::CreateFactories() {
     auto* menus = new hxCHOGMenuFactory();
     menus->RegisterFrameworkMenus();
     menus->RegisterMenu(hxCHOGGUI::kClassName, &hxCHOGGUI::Create);
+    menus->RegisterMenu(hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create);
     menus->RegisterTitleMenus();
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();
