@@ -9,12 +9,15 @@ set -euo pipefail
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     liblua5.1-0-dev libogg-dev libtheora-dev libvorbis-dev libtinyxml2-dev)
-# Unit tests, benchmarks, the libFuzzer targets (clang), the data checks (python3) and the end-to-end run
-# in a real X window (a virtual X server, and xdotool to move the pointer and type).
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 xvfb xdotool)
+# Unit tests, benchmarks, the libFuzzer targets (clang), the data checks (python3), the end-to-end run in a
+# real X window (a virtual X server, and xdotool to move the pointer and type) and the movie benchmark's test
+# movie (ffmpeg).
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 xvfb xdotool
+    ffmpeg)
 # Content pipeline: clip art, emoji, SVG rendering, fonts, image composition, sound synthesis and speech.
 CONTENT_PACKAGES=(python3 python3-pil librsvg2-bin openclipart-svg fonts-noto-color-emoji
-    fonts-dejavu-core fonts-comfortaa fonts-lobstertwo python3-numpy sox libsox-fmt-all espeak-ng vorbis-tools)
+    fonts-dejavu-core fonts-comfortaa fonts-lobstertwo python3-numpy sox libsox-fmt-all espeak-ng vorbis-tools
+    ffmpeg)
 
 wanted=("${BUILD_PACKAGES[@]}")
 for arg in "$@"; do

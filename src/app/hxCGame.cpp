@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/hxCCursorManager.h"
 #include "app/hxCTestLogicFactory.h"
 #include "app/hxCommandLine.h"
 #include "app/hxCoreRegistry.h"
@@ -28,6 +29,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCCursorSwitch.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCMovieRegistry.h"
 #include "platform/hxCSceneRT.h"
 #include "platform/hxCStringTableRT.h"
 #include "platform/hxCTextureManager.h"
@@ -66,6 +68,8 @@ void hxCGame::Draw() {
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (windows->GetScene())
             windows->GetScene()->Draw();
+    if (cursorManager)
+        cursorManager->Draw();
     hxGetPlatform()->OnFrameDrawn();
 }
 
@@ -89,7 +93,7 @@ void hxCGame::StartLevel() {
         settings->SetCurrentLocation(pendingScreen);
     }
     PlayerSettingsStore().SetValue(hxUserSettingsKeys::kCurrentLocation, pendingScreen);
-    currentLevel->Load(pendingScreen, nullptr);
+    currentLevel->Load(pendingScreen, cursorManager.get());
     pendingScreen.clear();
 }
 
@@ -216,6 +220,8 @@ void hxCGame::Initialise() {
         hxCHOGMainMenu::ConnectProfileManager(*profiles);
     hxGetPlatform()->OnStartup();
     PreloadGuiImages();
+    delete core.movieRegistry.Take();
+    core.movieRegistry.Set(new hxCMovieRegistry());
     if (hxCWindow* fade = hxGetWindowManager()->OpenLayout(kScreenFadeLayout, false, hxGetRootWindow()))
         fade->SetOverlay(true);
     // Authors and tests may skip the front end: "--layout FILE" shows one layout, "--scene NAME" starts a
@@ -228,6 +234,22 @@ void hxCGame::Initialise() {
     else if (splashStarted && !layoutShown)
         StartSplashSequence();
     runningTime = 0;
+    // Every layout opened from now on clears the click penalty and shows the normal cursor first.
+    cursorManager = std::make_unique<hxCCursorManager>();
+    hxCCursorSwitch::SetHandler([this](bool customCursor) {
+        if (cursorManager)
+            cursorManager->SetCustomCursor(customCursor);
+    });
+    ApplyCustomCursorSetting();
+    hxGetWindowManager()->SetOpenLayoutHook([this] {
+        if (cursorManager) {
+            cursorManager->ResetClickTracking();
+            cursorManager->GetCursor().SetKind(kCursorDefault, 0);
+        }
+    });
+}
+
+void hxCGame::ApplyCustomCursorSetting() {
     hxCCursorSwitch::SetCustomCursor(hxGetPresentationSettings().customCursor);
 }
 
@@ -247,6 +269,8 @@ void hxCGame::Update(uint32_t elapsedMs) {
         keys->Dispatch();
     if (windows != nullptr)
         windows->UpdateGui(static_cast<int>(elapsedMs));
+    if (cursorManager)
+        cursorManager->Update(static_cast<int>(elapsedMs));
     if (hxCAudioManagerRT* audio = hxGetAudioManager())
         audio->Update(static_cast<int>(elapsedMs));
     hxGetThreadManager()->UpdateJobs();
@@ -272,6 +296,8 @@ void hxCGame::Update(uint32_t elapsedMs) {
         if (hxCTextureManager* textures = hxGetTextureManager())
             textures->ClearLevelTextures();
         StartLevel();
+        if (cursorManager)
+            cursorManager->ResetClickTracking();
         return;
     }
     if (core.quit)
@@ -294,6 +320,11 @@ void hxCGame::Teardown() {
         profiles->SetSaveFailedNotice(
             [title, text](const std::string&) { RT50::ShowMessageBox(title, text); });
     }
+    if (hxCWindowManager* windows = hxGetWindowManager())
+        windows->SetOpenLayoutHook(nullptr);
+    hxCCursorSwitch::SetHandler(nullptr);
+    cursorManager.reset();
+    delete core.movieRegistry.Take();
     hxCHOGCore::Destroy();
     delete core.platform.Take();
     delete core.stringTable.Take();

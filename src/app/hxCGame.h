@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/hxCCursorManager.h"
 #include "hog/hxCHOGGameLevel.h"
 #include "platform/hxITestLogic.h"
 
@@ -55,6 +56,10 @@ class hxCGame {
     hxCHOGGameLevel* GetCurrentLevel() const { return currentLevel; }
     // Deletes the current level (it saves its state) and releases the level's textures.
     void DeleteLevel();
+    // The cursor manager (made at the end of Initialise), or none.
+    hxCCursorManager* GetCursorManager() const { return cursorManager.get(); }
+    // Sets the cursor's custom-cursor switch from the current player's "customCursor" setting.
+    void ApplyCustomCursorSetting();
 
   protected:
     // The platform's seed, replaced by a replay seed when the command line asks for one.
@@ -71,4 +76,5 @@ class hxCGame {
     std::unique_ptr<hxCHOGGameLevel> level;  // the level when there is no root window to own it
     std::shared_ptr<hxCSceneRT> guiScene;    // the GUI scene every sprite is drawn in
     std::unique_ptr<hxITestLogic> testLogic; // the unattended run "autoTest" asks for, or none
+    std::unique_ptr<hxCCursorManager> cursorManager; // the pointer and the click penalty
 };

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/hxCCursorManager.h"
+#include "app/hxCGame.h"
 #include "app/hxCoreRegistry.h"
 #include "app/hxSessionMetrics.h"
 #include "app/hxUpdateTimerRT.h"
@@ -113,8 +115,15 @@ bool OnEngineEvent(const RT50::TEvent& event) {
             windows->OnMouseUp(point);
         break;
     case 4:
+        // The cursor follows the pointer even while the window manager drops the move.
+        if (hxGetGame() != nullptr && hxGetGame()->GetCursorManager() != nullptr)
+            hxGetGame()->GetCursorManager()->OnPointerMoved(point);
         if (windows != nullptr)
             windows->OnMouseMove(point);
+        break;
+    case 5:
+        if (hxGetGame() != nullptr && hxGetGame()->GetCursorManager() != nullptr)
+            hxGetGame()->GetCursorManager()->OnPointerLeft();
         break;
     case 7:
         // Alt+Enter switches between full screen and a window at any time; no window sees the key.

@@ -7,9 +7,11 @@
 #include "frontend/hxCHOGInfoBoxMenu.h"
 #include "frontend/hxCHOGLanguageMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
+#include "frontend/hxCHOGMoviePanel.h"
 #include "frontend/hxCHOGNewPlayerMenu.h"
 #include "frontend/hxCHOGOptionsMenu.h"
 #include "frontend/hxCHOGQuitMenu.h"
+#include "frontend/hxCHOGScreenCrack.h"
 #include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCHOGScreenFade.h"
@@ -49,6 +51,8 @@ const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
     {hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create},
     {"hxCHOGLanguageMenu", Create<hxCHOGLanguageMenu>},
+    {"hxCHOGScreenCrack", Create<hxCHOGScreenCrack>},
+    {"hxCHOGMoviePanel", Create<hxCHOGMoviePanel>},
 };
 
 } // namespace

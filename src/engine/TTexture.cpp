@@ -63,12 +63,16 @@ void TTexture::ReleaseAllRendererTextures() {
     }
 }
 
-std::shared_ptr<TTexture> TTexture::Load(const std::string& path) {
+void TTexture::HookRendererRelease() {
     static bool hooked = false;
     if (!hooked) {
         Internal::AddRendererReleaseHook(&TTexture::ReleaseAllRendererTextures);
         hooked = true;
     }
+}
+
+std::shared_ptr<TTexture> TTexture::Load(const std::string& path) {
+    HookRendererRelease();
     auto& loaded = LoadedTextures();
     if (auto found = loaded.find(path); found != loaded.end()) {
         if (auto texture = found->second.lock())
@@ -87,6 +91,7 @@ std::shared_ptr<TTexture> TTexture::Load(const std::string& path) {
 }
 
 std::shared_ptr<TTexture> TTexture::CreateBlank(int width, int height) {
+    HookRendererRelease();
     std::shared_ptr<TTexture> texture(new TTexture());
     if (width > 0 && height > 0) {
         texture->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -97,6 +102,14 @@ std::shared_ptr<TTexture> TTexture::CreateBlank(int width, int height) {
         }
     }
     LiveTextures().insert(texture.get());
+    return texture;
+}
+
+std::shared_ptr<TTexture> TTexture::CreateStreaming(int width, int height) {
+    std::shared_ptr<TTexture> texture = CreateBlank(width, height);
+    if (texture->surface)
+        SDL_FillRect(texture->surface, nullptr, 0xFF000000u);
+    texture->streaming = true;
     return texture;
 }
 
@@ -148,6 +161,14 @@ SDL_Texture* TTexture::GetRendererTexture() {
     SDL_Renderer* renderer = Internal::GetVideo().renderer;
     if (!surface || !renderer)
         return nullptr;
+    if (!uploaded && streaming) {
+        uploaded =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!uploaded)
+            return nullptr;
+        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        dirty = true;
+    }
     if (!uploaded) {
         uploaded = SDL_CreateTextureFromSurface(renderer, surface);
         if (!uploaded)

@@ -21,6 +21,9 @@ class TTexture {
     static std::shared_ptr<TTexture> Load(const std::string& path);
     // A blank, fully transparent texture of the given size.
     static std::shared_ptr<TTexture> CreateBlank(int width, int height);
+    // An opaque black texture of the given size whose pixels change every frame (movie frames): the
+    // renderer's copy is a streaming texture, refreshed from the pixels after each lock.
+    static std::shared_ptr<TTexture> CreateStreaming(int width, int height);
     ~TTexture();
     TTexture(const TTexture&) = delete;
     TTexture& operator=(const TTexture&) = delete;
@@ -51,6 +54,8 @@ class TTexture {
   private:
     TTexture() = default;
     static void ReleaseAllRendererTextures();
+    // Makes sure the renderer's copies are released before the renderer is destroyed.
+    static void HookRendererRelease();
 
     std::string path;                // engine path it was loaded from; empty for a blank texture
     int width = 0;                   // pixels
@@ -58,6 +63,7 @@ class TTexture {
     SDL_Surface* surface = nullptr;  // the pixels, ARGB8888; none for an empty texture
     SDL_Texture* uploaded = nullptr; // the renderer's copy; none until first drawn
     bool dirty = false;              // the pixels changed since the upload
+    bool streaming = false;          // the renderer's copy is a streaming texture
 };
 
 } // namespace RT50

@@ -25,6 +25,7 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
@@ -188,6 +189,12 @@ void hxCEntityManager::UpdateDefaultRoundEnd() {
         return;
     // The hand-over waits for each collect-inventory screen to be closed.
     if (gui != nullptr && gui->GetFindList().GetEntryCount() > 0 && !heldItems->HandOverStep(currentGroup))
+        return;
+    // The outro movie, when the scene names one, plays before the act advances.
+    if (auto* level = dynamic_cast<hxCHOGGameLevel*>(
+            hxGetWindowManager() != nullptr ? hxGetWindowManager()->FindWindowNamed("hxCHOGGameLevel")
+                                            : nullptr);
+        level != nullptr && level->HoldForOutroMovie())
         return;
     defaultRoundEndState = hxIRoundEndSequence::kFinishedState;
 }

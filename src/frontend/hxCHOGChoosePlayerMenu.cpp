@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/hxCGame.h"
 #include "app/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGConfirmMenu.h"
@@ -137,6 +138,8 @@ void hxCHOGChoosePlayerMenu::fncChoosePlayerOKAction::Invoke() {
         mainMenu->SetupButtons(false, chosen >= 0 && profiles->HasGameInProgress());
     const hxSPresentationSettings& presentation = hxGetPresentationSettings();
     hxGetPlatform()->RequestScreenMode(presentation.wideScreen, presentation.fullScreen);
+    if (hxCGame* game = hxGetGame())
+        game->ApplyCustomCursorSetting();
     if (chosen >= 0)
         profiles->SaveAll(true); // saving needs a current player
 }

@@ -1,5 +1,6 @@
 #include "frontend/hxCHOGNewPlayerMenu.h"
 
+#include "app/hxCGame.h"
 #include "app/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
@@ -96,6 +97,8 @@ void hxCHOGNewPlayerMenu::UpdateCaret(int elapsedMs) {
 void hxCHOGNewPlayerMenu::FinishNewPlayer() {
     const hxSPresentationSettings& presentation = hxGetPresentationSettings();
     hxGetPlatform()->RequestScreenMode(presentation.wideScreen, presentation.fullScreen);
+    if (hxCGame* game = hxGetGame())
+        game->ApplyCustomCursorSetting();
     hxCFrontEnd::CloseWindowNamed(hxCFrontEnd::kMainMenuWindow); // this dialog goes with it
     hxCHOGCore::Get().StartFirstScene();
 }

@@ -1,5 +1,7 @@
 #include "frontend/hxCHOGQuitMenu.h"
 
+#include "app/hxCCursorManager.h"
+#include "app/hxCGame.h"
 #include "app/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCButton.h"

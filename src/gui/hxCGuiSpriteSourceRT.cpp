@@ -21,6 +21,12 @@ std::shared_ptr<hxISprite> hxCGuiSpriteSourceRT::CreateImageSprite(const std::st
     return sprite;
 }
 
+std::shared_ptr<hxISprite> hxCGuiSpriteSourceRT::CreateBlankSprite(int width, int height, int layer) {
+    std::shared_ptr<hxCSpriteRT> sprite = NewSprite();
+    sprite->CreateBlank(width, height, layer, 0);
+    return sprite;
+}
+
 std::shared_ptr<hxITextSprite>
 hxCGuiSpriteSourceRT::CreateTextSprite(const hxSGuiTextDescription& description) {
     hxSTextSpriteDescription text;

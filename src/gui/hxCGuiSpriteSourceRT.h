@@ -7,6 +7,7 @@
 class hxCGuiSpriteSourceRT : public hxIGuiSpriteSource {
   public:
     std::shared_ptr<hxISprite> CreateImageSprite(const std::string& path, int layer) override;
+    std::shared_ptr<hxISprite> CreateBlankSprite(int width, int height, int layer) override;
     std::shared_ptr<hxITextSprite> CreateTextSprite(const hxSGuiTextDescription& description) override;
     // HitTestWithMask with threshold 1, as buttons test clicks.
     bool HitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point) override;

@@ -6,6 +6,7 @@
 #include "gui/hxCButton.h"
 #include "gui/hxCCheckBox.h"
 #include "gui/hxCDelayedTextButton.h"
+#include "gui/hxCMoviePanel.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCParticlePanel.h"
 #include "gui/hxCRadioButton.h"
@@ -38,6 +39,7 @@ const ElementRegistration kFrameworkElements[] = {
     {"Slider", Create<hxCSlider>},
     {"AnimatedPanel", Create<hxCAnimatedPanel>},
     {"ParticlePanel", Create<hxCParticlePanel>},
+    {"MoviePanel", Create<hxCMoviePanel>},
 };
 
 } // namespace

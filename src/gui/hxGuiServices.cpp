@@ -3,6 +3,7 @@
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
 #include "platform/hxCAudioManagerRT.h"
+#include "platform/hxCMovieRT.h"
 #include "platform/hxISprite.h"
 #include "platform/hxIStringTable.h"
 #include "profile/hxCProfileManager.h"
@@ -20,6 +21,15 @@ std::shared_ptr<hxISprite> hxGuiCreateImage(const std::string& path, int layer) 
     if (path.empty() || source == nullptr)
         return nullptr;
     return source->CreateImageSprite(path, layer);
+}
+
+std::shared_ptr<hxISprite> hxGuiCreateBlank(int width, int height, int layer) {
+    hxIGuiSpriteSource* source = GetSource();
+    return source != nullptr ? source->CreateBlankSprite(width, height, layer) : nullptr;
+}
+
+std::shared_ptr<hxIMovie> hxGuiCreateMovie() {
+    return NewMovie();
 }
 
 std::shared_ptr<hxITextSprite> hxGuiCreateText(const hxSGuiTextDescription& description) {

@@ -10,9 +10,14 @@
 
 class hxISprite;
 class hxITextSprite;
+class hxIMovie;
 
 // An image sprite in layer, or none (no path, no sprite source, or the source cannot make it).
 std::shared_ptr<hxISprite> hxGuiCreateImage(const std::string& path, int layer);
+// A blank image sprite of the given size in layer, or none without a sprite source.
+std::shared_ptr<hxISprite> hxGuiCreateBlank(int width, int height, int layer);
+// A new movie, not yet playing.
+std::shared_ptr<hxIMovie> hxGuiCreateMovie();
 // A text sprite, or none without a sprite source.
 std::shared_ptr<hxITextSprite> hxGuiCreateText(const hxSGuiTextDescription& description);
 // An animating sprite or a particle sprite from the sprite source, or none.

@@ -31,6 +31,9 @@ class hxIGuiSpriteSource {
   public:
     // An image sprite showing path, created in layer, not yet in the scene; none if it cannot be made.
     virtual std::shared_ptr<hxISprite> CreateImageSprite(const std::string& path, int layer) = 0;
+    // A blank image sprite of the given size in layer (a movie's screen), not yet in the scene; none if it
+    // cannot be made.
+    virtual std::shared_ptr<hxISprite> CreateBlankSprite(int width, int height, int layer) { return nullptr; }
     // A text sprite in description.layer at description.position, not yet in the scene.
     virtual std::shared_ptr<hxITextSprite> CreateTextSprite(const hxSGuiTextDescription& description) = 0;
     // Pixel-accurate hit test of a click (through the sprite's hit mask where it has one).

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/hxCCursorManager.h"
 #include "app/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCAttributeComponent.h"
@@ -10,8 +11,10 @@
 #include "entity/hxCSceneFiles.h"
 #include "entity/hxCSceneLoader.h"
 #include "entity/hxCSpriteComponent.h"
+#include "frontend/hxCHOGMoviePanel.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
+#include "gui/hxGuiServices.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCAskedItems.h"
 #include "hog/hxCCollectableComponent.h"
@@ -23,6 +26,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCMovieRegistry.h"
 #include "platform/hxCParticleSpriteRT.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
@@ -88,7 +92,8 @@ std::unique_ptr<hxCEntityManager> hxCHOGGameLevel::CreateEntityManager(hxCCursor
     return std::make_unique<hxCEntityManager>(scenePath, parameters, static_cast<uint32_t>(actNumber));
 }
 
-void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* cursors) {
+void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* cursorManager) {
+    cursors = cursorManager;
     // 1-2: scene name and act, then the scene's files
     std::string sceneName;
     uint32_t act = 1;
@@ -112,6 +117,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     }
     // 7-8: the entity manager; the screen fade goes back on top of the level
     entityManager = CreateEntityManager(cursors);
+    if (cursors != nullptr)
+        entityManager->SetCursorControl(cursors);
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (hxCHOGScreenFade* fade = windows->GetScreenFade())
             if (hxCWindow* root = fade->GetParent())
@@ -146,11 +153,17 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     entityManager->EnterCurrentScene();
     // 15: the debug particle
     StartDebugParticle();
-    // 17-18: the effects group back at the player's volume (a kept-music fade scaled it), the scene's music
-    // and ambience (the intro movie, which would hold the music back, plays once movies exist), then its
-    // incidental sounds
+    // 17: the effects group back at the player's volume (a kept-music fade scaled it)
     hxCUserSettings::RestoreEffectsVolume();
-    StartMusic();
+    // 17-18: the intro movie, which holds the music back until it ends, or the scene's music and ambience at
+    // once; then its incidental sounds
+    const std::string intro = restored ? std::string() : ChooseIntroMovie(parameters, actNumber);
+    if (intro.empty()) {
+        StartMusic();
+    } else {
+        hxCHOGMoviePanel::PlayFullScreenMovie(intro);
+        musicWaitsForMovie = true;
+    }
     incidentalSounds = MakeIncidentalSounds(parameters);
     // 21: the screen fade clears
     if (hxCWindowManager* windows = hxGetWindowManager())
@@ -244,9 +257,44 @@ void hxCHOGGameLevel::SaveState() {
     hxReport("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
+bool hxCHOGGameLevel::PlayOutroMovie() {
+    const std::string outro = parameters.GetString(kOutroMovieParameter);
+    if (outro.empty() || outro.find(kFlashMarker) != std::string::npos)
+        return false;
+    hxCHOGMoviePanel::PlayFullScreenMovie(outro);
+    return true;
+}
+
+bool hxCHOGGameLevel::HoldForOutroMovie() {
+    if (!outroOffered) {
+        outroOffered = true;
+        if (PlayOutroMovie()) {
+            if (hxCWindowManager* windows = hxGetWindowManager())
+                if (hxCHOGScreenFade* fade = windows->GetScreenFade())
+                    fade->SetCovered();
+            return true;
+        }
+    }
+    if (hxCMovieRegistry* movies = hxGetMovieRegistry(); movies != nullptr && movies->HasMovieInPlay())
+        return true;
+    outroOffered = false;
+    return false;
+}
+
 void hxCHOGGameLevel::Update(int elapsedMs) {
     const uint32_t elapsed = elapsedMs > 0 ? static_cast<uint32_t>(elapsedMs) : 0;
-    if (!paused && entityManager) {
+    // A cut scene in the movie panel holds the scene, and the music waits for its end.
+    hxCMovieRegistry* movies = hxGetMovieRegistry();
+    if (!paused && movies != nullptr)
+        movies->UpdateMovies(elapsedMs);
+    const bool moviePlaying = movies != nullptr && movies->GetExclusive() != nullptr;
+    if (!moviePlaying && musicWaitsForMovie) {
+        musicWaitsForMovie = false;
+        if (hxCAudioManagerRT* audio = hxGetAudioManager(); audio != nullptr && !hxGetCore().muteAll)
+            audio->SetGroupVolume(hxGuiGetEffectsVolume(), hxIAudioManager::kGroupEffects);
+        StartMusic();
+    }
+    if (!paused && !moviePlaying && entityManager) {
         entityManager->Update(elapsed);
         if (incidentalSounds)
             incidentalSounds->Update(elapsedMs);

@@ -71,6 +71,12 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // movie; "intro-ACT2-ACT3" is "intro" in acts 2 and 3 only; an empty entry or one naming ".swf" ends
     // the search without a movie (empty answer).
     static std::string ChooseIntroMovie(const hxCAttributeSet& parameters, int act);
+    // Plays the parameter "outroMovie" in the movie panel; false when it is empty or names ".swf".
+    bool PlayOutroMovie();
+    bool IsMusicWaitingForMovie() const { return musicWaitsForMovie; }
+    // The round end's outro step: the first call plays the outro movie over a covered scene; true while it
+    // (or any movie) is still in play.
+    bool HoldForOutroMovie();
     // The scene name without folders and extension ("scenes/garden/garden.txt" gives "garden").
     static std::string SceneNameFromPath(const std::string& path);
 
@@ -81,6 +87,7 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kMusicParameter = "music";              // the scene's music track
     static constexpr const char* kAmbientParameter = "ambient";          // a looping ambient sound
     static constexpr const char* kIncidentalParameter = "incidentalSFX"; // then incidentalSFX2, 3, ...
+    static constexpr const char* kOutroMovieParameter = "outroMovie";    // played when an act is done
     static constexpr int kDefaultIncidentalDelaySeconds = 15;            // for a delay of 0 or none
 
     // An effect for trying out particle scripts: "debugParticleTest" names it, shown on layer 4 at
@@ -112,7 +119,10 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     hxCDataFile& playerSettings;                             // where scene states are stored (not owned)
     std::unique_ptr<hxCIncidentalSFXGroup> incidentalSounds; // the scene's incidental sounds, or none
     std::shared_ptr<hxIParticleSprite> debugParticle;        // the "debugParticleTest" effect, or none
-    bool paused = false;   // a holding panel is open; the scene stands still
-    bool restored = false; // loaded from a saved state
-    bool loaded = false;   // Load has run
+    bool paused = false;                 // a holding panel is open; the scene stands still
+    bool restored = false;               // loaded from a saved state
+    bool loaded = false;                 // Load has run
+    bool musicWaitsForMovie = false;     // the music starts when the intro movie ends
+    hxCCursorManager* cursors = nullptr; // the pointer and the click penalty (not owned), or none
+    bool outroOffered = false;           // this act's outro movie has been asked to play
 };

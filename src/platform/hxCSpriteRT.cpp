@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/hxCoreRegistry.h"
+#include "platform/hxCMovieRT.h"
 #include "platform/hxCSceneRT.h"
 #include "platform/hxCTextureManager.h"
 
@@ -225,4 +226,17 @@ void hxCSpriteRT::SetSourceRect(int x, int y, int width, int height) {
 void hxCSpriteRT::WritePixels(const unsigned char* rgba) {
     if (texture)
         texture->WritePixels(rgba);
+}
+
+void hxCSpriteRT::ShowMovie(const std::shared_ptr<hxIMovie>& movie) {
+    auto* playing = dynamic_cast<hxCMovieRT*>(movie.get());
+    if (playing == nullptr || !engineSprite)
+        return;
+    std::shared_ptr<RT50::TTexture> frame = playing->GetFrameTexture();
+    if (!frame || frame->IsEmpty())
+        return;
+    scaleX = static_cast<float>(GetWidth()) / static_cast<float>(frame->GetWidth());
+    scaleY = static_cast<float>(GetHeight()) / static_cast<float>(frame->GetHeight());
+    engineSprite->SetTexture(frame);
+    RebuildTransform();
 }

@@ -58,6 +58,9 @@ class hxCSpriteRT : public hxISprite {
     // Draws only the region (x, y, width, height) of the texture.
     void SetSourceRect(int x, int y, int width, int height) override;
     void WritePixels(const unsigned char* rgba) override;
+    // Shows the movie's frame texture, scaled so that the frames fill this sprite's own image size; nothing
+    // for a movie without a video window.
+    void ShowMovie(const std::shared_ptr<hxIMovie>& movie) override;
 
     // access for the scene and tests
     const std::shared_ptr<RT50::TSprite>& GetEngineSprite() const { return engineSprite; }

@@ -30,6 +30,8 @@ TEST(MenuRegistration, FrameworkMenusRegisterInTheirFixedOrder) {
                                                "Registering menu: hxCHOGSplashScreens",
                                                "Registering menu: hxCHOGScreenFade",
                                                "Registering menu: hxCHOGCollectInventoryScreen",
-                                               "Registering menu: hxCHOGLanguageMenu"};
+                                               "Registering menu: hxCHOGLanguageMenu",
+                                               "Registering menu: hxCHOGScreenCrack",
+                                               "Registering menu: hxCHOGMoviePanel"};
     EXPECT_EQ(registered, expected);
 }

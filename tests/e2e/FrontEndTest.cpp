@@ -186,11 +186,11 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
         .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
-        .Click(600, kGardenBoot)
-        .Click(610, kGardenBucket)
-        .Click(620, kGardenTrowel)
-        .Close(700)
-        .Click(730, kQuitYes);
+        .Click(670, kGardenBoot)
+        .Click(680, kGardenBucket)
+        .Click(690, kGardenTrowel)
+        .Close(770)
+        .Click(800, kQuitYes);
     GameRun run = Run(play, 1200, "play");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "Main menu: Wren, New Game shown, Continue hidden")) << run.output;
