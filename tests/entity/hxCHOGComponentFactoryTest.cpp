@@ -90,41 +90,23 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     factory.RegisterAll();
     std::string trace = testing::internal::GetCapturedStdout();
     // The table's order, for the classes built so far.
-    EXPECT_EQ(trace,
-              "registering : hxCInstantToolComponent
-"
-                     "registering : hxCTextComponent
-"
-                     "registering : hxCWebPageComponent
-"
-                     "registering : hxCAttributeComponent
-"
-                     "registering : hxCActTriggerComponent
-"
-                     "registering : hxCSpriteComponent
-"
-                     "registering : hxCCollectableComponent
-"
-                     "registering : hxCAnimatingSpriteComponent
-"
-                     "registering : hxCCollectionListComponent
-"
-                     "registering : hxCRandomSelectionComponent
-"
-                     "registering : hxCSubSceneComponent
-"
-                     "registering : hxCNavigationComponent
-"
-                     "registering : hxCInventoryComponent
-"
-                     "registering : hxCLockComponent
-"
-                     "registering : hxCParticleComponent
-"
-                     "registering : hxCHotComponent
-"
-                     "registering : hxCJournalTaskComponent
-");
+    EXPECT_EQ(trace, "registering : hxCInstantToolComponent\n"
+                     "registering : hxCTextComponent\n"
+                     "registering : hxCWebPageComponent\n"
+                     "registering : hxCAttributeComponent\n"
+                     "registering : hxCActTriggerComponent\n"
+                     "registering : hxCSpriteComponent\n"
+                     "registering : hxCCollectableComponent\n"
+                     "registering : hxCAnimatingSpriteComponent\n"
+                     "registering : hxCCollectionListComponent\n"
+                     "registering : hxCRandomSelectionComponent\n"
+                     "registering : hxCSubSceneComponent\n"
+                     "registering : hxCNavigationComponent\n"
+                     "registering : hxCInventoryComponent\n"
+                     "registering : hxCLockComponent\n"
+                     "registering : hxCParticleComponent\n"
+                     "registering : hxCHotComponent\n"
+                     "registering : hxCJournalTaskComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);
