@@ -14,6 +14,9 @@
 #include "entity/hxISceneComponent.h"
 #include "entity/hxTypeHash.h"
 #include "gui/hxCAttributeSet.h"
+#include "hog/hxCCollecting.h"
+#include "minigames/hxCMiniGameController.h"
+#include "minigames/hxCRoundEndSequence.h"
 #include "platform/hxISprite.h"
 
 namespace {
@@ -40,9 +43,21 @@ bool IsPlaceholderSprite(hxISceneComponent* component) {
 
 hxCEntityManager::hxCEntityManager(std::string scenePath, const hxCAttributeSet& parameters,
                                    uint32_t actNumber)
-    : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber) {}
+    : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber),
+      miniGames(std::make_unique<hxCMiniGameController>(*this)),
+      roundEnd(std::make_unique<hxCRoundEndSequence>(*this, *miniGames)) {}
 
-hxCEntityManager::~hxCEntityManager() = default;
+hxCEntityManager::~hxCEntityManager() {
+    // The sequence's last hand-over may still look at the entities.
+    roundEnd.reset();
+    miniGames.reset();
+}
+
+void hxCEntityManager::CheckGroupDone() {
+    hxCSceneGroup* group = GetCurrentGroup();
+    if (group == nullptr || hxCCollecting::IsGroupDone(*group, static_cast<int>(actNumber)))
+        completionCheckPending = true;
+}
 
 void hxCEntityManager::Update(uint32_t elapsedMs) {
     if (hxCSceneGroup* group = GetCurrentGroup()) {

@@ -13,6 +13,8 @@
 #include "platform/hxIPlatform.h"
 
 class hxCAttributeSet;
+class hxCMiniGameController;
+class hxCRoundEndSequence;
 class hxCSaveText;
 struct FncForEachComponent;
 
@@ -67,6 +69,8 @@ class hxCEntityManager {
     int32_t GetCurrentGroupId() const { return currentGroup; }
     void SetCurrentGroupId(int32_t groupId) { currentGroup = groupId; }
     const std::vector<hxCSceneGroup>& GetGroups() const { return groups; }
+    // The groups for the play rules that reorder a group's entities (a picked-up jigsaw piece goes on top).
+    std::vector<hxCSceneGroup>& GetGroupsForPlay() { return groups; }
     // The first entity, over all groups in order, whose "name" attribute equals name.
     hxIEntity* FindEntityByName(const std::string& name) const;
     // The topmost entity of the current group, other than excluded, that one of its mouse-over components
@@ -96,6 +100,12 @@ class hxCEntityManager {
     const std::map<std::string, std::string>& GetLevelVariables() const { return levelVariables; }
     bool IsCompletionCheckPending() const { return completionCheckPending; }
 
+    // mini-games and the round end
+    hxCMiniGameController& GetMiniGameController() { return *miniGames; }
+    hxCRoundEndSequence& GetRoundEndSequence() { return *roundEnd; }
+    // The completion check becomes pending when no entity of the current group is unfinished.
+    void CheckGroupDone();
+
     const std::string& GetScenePath() const { return scenePath; }
     const hxCAttributeSet& GetParameters() const { return parameters; }
 
@@ -115,4 +125,7 @@ class hxCEntityManager {
     bool actIntroPending = true;    // the act's opening conversation is still to be offered
     bool actRecheckPending = false; // the saved act was older than the level's act
     std::string nextLevel;          // the scene asked for when leaving
+
+    std::unique_ptr<hxCMiniGameController> miniGames; // the level's mini-game pieces
+    std::unique_ptr<hxCRoundEndSequence> roundEnd;    // runs once the level has no work left
 };

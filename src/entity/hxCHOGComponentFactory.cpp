@@ -6,6 +6,13 @@
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
+#include "minigames/hxCFlipsawComponent.h"
+#include "minigames/hxCJigsawComponent.h"
+#include "minigames/hxCJoinTheDotsComponent.h"
+#include "minigames/hxCMinigameSparkleComponent.h"
+#include "minigames/hxCPairsComponent.h"
+#include "minigames/hxCRotateComponent.h"
+#include "minigames/hxCSpotTheDiffComponent.h"
 
 // The registration table. Each component class takes its row when it is built; the full table, in order:
 // InstantTool, CollectionTrail, Text, WebPage, Bonus, Attribute, ActTrigger, Sprite, Collectable,
@@ -19,4 +26,11 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCCollectableComponent>();
     Register<hxCCollectionListComponent>();
     Register<hxCRandomSelectionComponent>();
+    Register<hxCJigsawComponent>();
+    Register<hxCFlipsawComponent>();
+    Register<hxCRotateComponent>();
+    Register<hxCPairsComponent>();
+    Register<hxCSpotTheDiffComponent>();
+    Register<hxCJoinTheDotsComponent>();
+    Register<hxCMinigameSparkleComponent>();
 }

@@ -12,6 +12,7 @@
 #include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxIWindowElement.h"
+#include "minigames/hxCHOGMiniGameGUI.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGNewPlayerMenu", Create<hxCHOGNewPlayerMenu>},
     {"hxCHOGInfoBoxMenu", Create<hxCHOGInfoBoxMenu>},
     {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
+    {"hxCHOGMiniGameGUI", Create<hxCHOGMiniGameGUI>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
 };

@@ -48,6 +48,7 @@ class hxCWindowManager {
     hxCWindow* GetInputWindow();
     hxCWindow* GetRootWindow() const { return root; }
     bool IsPending(const hxCWindow* window) const;
+    bool HasPendingWindows() const { return !pending.empty(); }
 
     // The layout the command-line option "--layout" names, opened modally on the root window instead of
     // the splash sequence, with the screen fade (if open) cleared at once; false when the option is absent

@@ -92,7 +92,11 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     // The table's order, for the classes built so far.
     EXPECT_EQ(trace, "registering : hxCAttributeComponent\nregistering : hxCActTriggerComponent\n"
                      "registering : hxCSpriteComponent\nregistering : hxCCollectableComponent\n"
-                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n");
+                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n"
+                     "registering : hxCJigsawComponent\nregistering : hxCFlipsawComponent\n"
+                     "registering : hxCRotateComponent\nregistering : hxCPairsComponent\n"
+                     "registering : hxCSpotTheDiffComponent\nregistering : hxCJoinTheDotsComponent\n"
+                     "registering : hxCMinigameSparkleComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);
