@@ -18,6 +18,8 @@ import sys
 
 SCREEN_W, SCREEN_H = 1366, 768
 ITEM_KINDS = ("REQ-", "HDN-", "PCK-")
+# Scene-name stems of the mini-game levels.
+MINI_GAME_STEMS = ("jig_", "flp_", "rot_", "prs_", "diff_", "jtd_")
 # Screens the game can be sent to instead of a scene.
 SCREENS = {"highScoreScreen"}
 # Parameters that name files of the game data.
@@ -246,7 +248,8 @@ def check_scene(data, scene, strings):
     if len(layers) != len(set(layers)):
         problem(split_rel + "coords.txt", "a layer file is listed twice")
     check_pages(data, split_rel, split_rel)
-    for suffix in ("Single", "Plural"):
+    # Mini-game levels have no find list, so no words for it.
+    for suffix in ("Single", "Plural") if not scene.startswith(MINI_GAME_STEMS) else ():
         if scene + suffix not in strings:
             problem(param_rel, f"the string table has no {scene}{suffix}")
     return params
