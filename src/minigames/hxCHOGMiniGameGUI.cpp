@@ -50,7 +50,8 @@ void hxCHOGMiniGameGUI::fncSkipAction::Invoke() {
     hxCEntityManager* manager = level != nullptr ? level->GetEntityManager() : nullptr;
     if (manager == nullptr)
         return;
-    manager->GetRoundEndSequence().Skip();
+    if (auto* sequence = dynamic_cast<hxCRoundEndSequence*>(manager->GetRoundEndSequence()))
+        sequence->Skip();
     manager->CheckGroupDone();
 }
 

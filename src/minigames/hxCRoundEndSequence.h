@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "entity/hxIRoundEndSequence.h"
+
 class hxCEntityManager;
 class hxCMiniGameController;
 class hxCMinigameSparkleComponent;
 
-class hxCRoundEndSequence {
+class hxCRoundEndSequence : public hxIRoundEndSequence {
   public:
     // The states that other code tests.
     static constexpr int kIdle = 0;
@@ -46,24 +48,24 @@ class hxCRoundEndSequence {
 
     hxCRoundEndSequence(hxCEntityManager& manager, hxCMiniGameController& controller);
     // A sequence destroyed while it runs hands the inventory over and credits the round's score.
-    ~hxCRoundEndSequence();
+    ~hxCRoundEndSequence() override;
     hxCRoundEndSequence(const hxCRoundEndSequence&) = delete;
     hxCRoundEndSequence& operator=(const hxCRoundEndSequence&) = delete;
 
     // From idle: state 1, the sparkle list is filled for the current sub-scene and the rotate pieces freeze.
-    void Start();
+    void Start() override;
     // From any state below 16: the current sub-scene is solved, input is blocked and, after 1500 ms, the
     // sweep runs; the windows are left out.
     void Skip();
     // One frame; the states are tested in order, so one frame may pass through several.
-    void Update(uint32_t elapsedMs);
+    void Update(uint32_t elapsedMs) override;
     // The level is left while the sequence runs: the caller has finished it as if it had reached state 15;
     // the inventory is handed over and, up to the reward window, the round's score credited.
     void OnLevelLeft(int stateWhenLeft);
 
-    int GetState() const { return state; }
-    // Back to idle once the entity manager has ended the level.
-    void SetIdle() { state = kIdle; }
+    int GetState() const override { return state; }
+    // The entity manager sets it back to idle once it has ended the round.
+    void SetState(int newState) override { state = newState; }
     bool IsSkipped() const { return skipped; }
     bool IsRunning() const { return state != kIdle; }
     uint32_t GetTimer() const { return timerMs; }

@@ -90,12 +90,15 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     factory.RegisterAll();
     std::string trace = testing::internal::GetCapturedStdout();
     // The table's order, for the classes built so far.
-    EXPECT_EQ(trace, "registering : hxCAttributeComponent\nregistering : hxCActTriggerComponent\n"
-                     "registering : hxCSpriteComponent\nregistering : hxCCollectableComponent\n"
-                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n"
-                     "registering : hxCJigsawComponent\nregistering : hxCFlipsawComponent\n"
-                     "registering : hxCRotateComponent\nregistering : hxCPairsComponent\n"
-                     "registering : hxCSpotTheDiffComponent\nregistering : hxCJoinTheDotsComponent\n"
+    EXPECT_EQ(trace, "registering : hxCInstantToolComponent\nregistering : hxCAttributeComponent\n"
+                     "registering : hxCActTriggerComponent\nregistering : hxCSpriteComponent\n"
+                     "registering : hxCCollectableComponent\nregistering : hxCCollectionListComponent\n"
+                     "registering : hxCRandomSelectionComponent\nregistering : hxCSubSceneComponent\n"
+                     "registering : hxCNavigationComponent\nregistering : hxCInventoryComponent\n"
+                     "registering : hxCLockComponent\nregistering : hxCJigsawComponent\n"
+                     "registering : hxCFlipsawComponent\nregistering : hxCRotateComponent\n"
+                     "registering : hxCPairsComponent\nregistering : hxCSpotTheDiffComponent\n"
+                     "registering : hxCJoinTheDotsComponent\nregistering : hxCHotComponent\n"
                      "registering : hxCMinigameSparkleComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {

@@ -77,9 +77,15 @@ class MiniGameTest : public guitest::GuiTest {
 
     // The manager is made on first use, after the test has set its parameters.
     hxCEntityManager& Manager() {
-        if (!scene)
+        if (!scene) {
             scene = std::make_unique<hxCEntityManager>("scenes/jig_test/jig_test.txt", parameters, 1);
+            scene->SetRoundEndSequence(
+                std::make_unique<hxCRoundEndSequence>(*scene, scene->GetMiniGameController()));
+        }
         return *scene;
+    }
+    hxCRoundEndSequence& RoundEnd() {
+        return *static_cast<hxCRoundEndSequence*>(Manager().GetRoundEndSequence());
     }
     hxCMiniGameController& Controller() { return Manager().GetMiniGameController(); }
 

@@ -133,12 +133,12 @@ TEST_F(ControllerTest, SkipSolvesEveryPieceOfTheSubSceneAndTellsThePublisher) {
     StartLevel();
     Controller().Enter(*Manager().GetCurrentGroup());
     EXPECT_EQ(publisher.started, std::vector<std::string>({"scenes/jig_test/jig_test.txt"}));
-    Manager().GetRoundEndSequence().Skip();
+    RoundEnd().Skip();
     for (hxIEntity* piece : pieces)
         EXPECT_TRUE(piece->GetComponentsOf<hxIBoomerangComponent>().front()->IsSolved());
     EXPECT_FALSE(SpriteOf(pieces.back()).state.visible); // the joined dot is hidden
     EXPECT_EQ(publisher.skipped.size(), 1u);
-    EXPECT_TRUE(scene->GetRoundEndSequence().IsSkipped());
+    EXPECT_TRUE(RoundEnd().IsSkipped());
     EXPECT_TRUE(hxGetWindowManager()->IsInputBlocked());
     hxGetCore().publisher.Set(previous);
 }

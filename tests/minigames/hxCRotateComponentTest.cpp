@@ -68,7 +68,7 @@ TEST_F(RotateTest, FrozenPiecesRefuseClicksAndSkipTurnsEveryPieceUpright) {
     hxIEntity* a = Add("ROT-a", 100, 100);
     StartLevel();
     const int before = Piece(a).GetPosition();
-    Manager().GetRoundEndSequence().Start();
+    RoundEnd().Start();
     Controller().Select(*a);
     EXPECT_EQ(Piece(a).GetPosition(), before);
     Piece(a).Solve();

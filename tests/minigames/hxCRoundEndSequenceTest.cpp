@@ -11,7 +11,7 @@ using minigametest::MiniGameTest;
 
 class RoundEndTest : public MiniGameTest {
   protected:
-    hxCRoundEndSequence& Sequence() { return Manager().GetRoundEndSequence(); }
+    hxCRoundEndSequence& Sequence() { return RoundEnd(); }
     // Runs frames of frameMs until the state changes or maxFrames pass; the time spent.
     uint32_t RunUntilStateLeaves(int state, uint32_t frameMs = 16, int maxFrames = 1000) {
         uint32_t spent = 0;
@@ -52,7 +52,7 @@ TEST_F(RoundEndTest, ALevelWithoutSparklesPausesThenOffersTheConversationHandsOv
     Sequence().Update(16);
     // 1 -> 2 -> 4 (no sparkles) -> 5 with its pause started in the same frame
     EXPECT_EQ(Sequence().GetState(), 5);
-    EXPECT_TRUE(scene->GetRoundEndSequence().GetTimer() > 0);
+    EXPECT_TRUE(RoundEnd().GetTimer() > 0);
     const uint32_t paused = RunUntilStateLeaves(5);
     EXPECT_EQ(paused, 1984u); // 2000 ms, of which the first frame's 16 were already counted
     EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kDone);
