@@ -226,12 +226,12 @@ DIFF_LEFT_CENTRE = (430, 300)
 DIFF_RIGHT_CENTRE = (936, 300)
 # (name, x, y in the picture, patch size, change)
 DIFFERENCES = [
-    ("clock", 250, 40, 70, "mirror"),
-    ("lamp", 235, 165, 64, "hue"),
+    ("clock", 152, 81, 70, "mirror"),
+    ("lamp", 205, 200, 64, "hue"),
     ("books", 60, 150, 70, "emoji:1F4D5"),
-    ("fern", 440, 190, 64, "dark"),
-    ("globe", 330, 250, 60, "emoji:1F34E"),
-    ("rug", 150, 320, 70, "hue2"),
+    ("globe", 442, 204, 64, "dark"),
+    ("desk", 330, 250, 60, "emoji:1F34E"),
+    ("pile", 145, 292, 70, "hue2"),
 ]
 
 
