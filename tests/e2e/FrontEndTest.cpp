@@ -39,7 +39,7 @@ constexpr Point kInfoBoxOk{683, 468};
 constexpr Point kGardenBoot{295, 458};     // REQ-boot
 constexpr Point kGardenBucket{115, 470};   // REQ-bucket
 constexpr Point kGardenTrowel{560, 517};   // REQ-trowel
-constexpr Point kGardenHandFork{300, 590}; // REQ-hand_fork
+constexpr Point kGardenHandFork{269, 583}; // REQ-hand_fork (on its tines: clicks follow the picture)
 
 // An input script built line by line.
 class Script {
@@ -181,12 +181,12 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
         .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
-        .Click(600, kGardenBoot)
-        .Click(610, kGardenBucket)
-        .Click(620, kGardenTrowel)
-        .Close(700)
-        .Click(730, kQuitYes);
-    GameRun run = Run(play, 1200, "play");
+        .Click(800, kGardenBoot)  // after the study's round end (its 2 s pause) and the fade
+        .Click(810, kGardenBucket)
+        .Click(820, kGardenTrowel)
+        .Close(900)
+        .Click(930, kQuitYes);
+    GameRun run = Run(play, 1400, "play");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "Main menu: Wren, New Game shown, Continue hidden")) << run.output;
     const size_t study = run.output.find("Level: scenes/study/study.txt act 1 started");
