@@ -17,6 +17,7 @@
 #include "gui/hxCHOGScreenFade.h"
 #include "hog/hxCHOGCollectInventoryScreen.h"
 #include "hog/hxCHOGGUI.h"
+#include "minigames/hxCHOGMiniGameGUI.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGCreditsMenu", Create<hxCHOGCreditsMenu>},
     {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
     {hxCHOGGUI::kClassName, &hxCHOGGUI::Create},
+    {"hxCHOGMiniGameGUI", Create<hxCHOGMiniGameGUI>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
     {hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create},

@@ -12,6 +12,7 @@
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSceneFiles.h"
 #include "entity/hxCSpriteComponent.h"
+#include "entity/hxIBoomerangComponent.h"
 #include "entity/hxIComponentFactory.h"
 #include "entity/hxIEffectFileComponent.h"
 #include "entity/hxIMouseOverComponent.h"
@@ -32,6 +33,7 @@
 #include "hog/hxCLockComponent.h"
 #include "hog/hxCNavigationComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "minigames/hxCMiniGameController.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxIPublisher.h"
 #include "platform/hxISprite.h"
@@ -83,6 +85,7 @@ bool IsPlaceholderSprite(hxISceneComponent* component) {
 hxCEntityManager::hxCEntityManager(std::string scenePath, const hxCAttributeSet& parameters,
                                    uint32_t actNumber)
     : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber),
+      miniGames(std::make_unique<hxCMiniGameController>(*this)),
       heldItems(std::make_unique<hxCHeldItemController>(*this)) {
     hxCLockComponent::SetCollectAction(&lockCollectAction);
 }
@@ -95,6 +98,8 @@ hxCEntityManager::~hxCEntityManager() {
             settings->AddVisitedLocation(scenePath);
     // Whatever path deletes the level, none of its pictures may stay on the screen.
     flyingItems.clear();
+    // A sequence ended by the teardown hands the inventory over while the hand still exists.
+    roundEnd.reset();
     heldItems.reset();
     for (hxCSceneGroup& group : groups)
         for (auto& entity : group.entities)
@@ -401,7 +406,8 @@ void hxCEntityManager::EnterCurrentScene() {
         heldItems->RefreshBar();
         heldItems->ApplyUsedUpItems();
     }
-    // 6: the cursor
+    // 6: the mini-games of the group, the cursor
+    miniGames->Enter(*group);
     cursorControl->ResetCursor();
     // 7: the view starts as the whole of the group's first picture
     for (const auto& entity : group->entities) {
@@ -656,6 +662,11 @@ void hxCEntityManager::OnMouseDown(const hxSPoint& point) {
 void hxCEntityManager::OnMouseMove(const hxSPoint& point) {
     if (GetCurrentGroup() == nullptr)
         return;
+    if (miniGames->GetHeldPiece() != nullptr) {
+        miniGames->MoveHeldPiece(point);
+        cursorControl->ShowHeldCursor();
+        return;
+    }
     if (heldItems->GetHeldItem() != nullptr) {
         heldItems->MoveHeldTo(point);
         cursorControl->ShowHeldCursor();
@@ -680,6 +691,11 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
     // The bar's background and inventory panel take the click away from the picture under them.
     if (gui != nullptr && gui->IsPointOverPanel(point))
         return;
+    // A carried jigsaw piece is dropped.
+    if (miniGames->DropHeldPiece()) {
+        CheckGroupDone();
+        return;
+    }
     hxIEntity* held = heldItems->GetHeldItem();
     if (held != nullptr && UseHeldItemOnScene(point)) {
         CheckGroupDone();
@@ -688,6 +704,7 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
     held = heldItems->GetHeldItem();
     hxIEntity* target = GetEntityUnderPoint(point, kPointerAlphaThreshold, held);
     if (target == nullptr || cursorControl->GetCursorKind() == hxICursorControl::kPenaltyKind) {
+        miniGames->OnMissedClick(point);
         cursorControl->RegisterMissedClick();
         heldItems->ReturnHeldItem();
         return;
@@ -702,6 +719,9 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
         if ((firstCollectable = dynamic_cast<hxCCollectableComponent*>(component)) != nullptr)
             break;
     (void)collectable;
+    // A click that nothing collected before goes to the mini-game pieces first.
+    if (firstCollectable == nullptr || !firstCollectable->IsCollected())
+        miniGames->Select(*target);
     if (name.find(kBlockingMarker) != std::string::npos) {
         // a blocking layer only absorbs the click
     } else if (auto* area = target->GetComponent<hxCSubSceneComponent>()) {
@@ -718,6 +738,11 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
             ShowMessage(hxCLockComponent::GetMessageKey(*target));
     } else if (held == nullptr && firstCollectable != nullptr && !firstCollectable->IsCollected()) {
         keepHand = CollectAsClicked(*target);
+        CheckGroupDone();
+        cursorControl->ResetCursor();
+    } else if (held == nullptr && !target->GetComponentsOf<hxIBoomerangComponent>().empty()) {
+        // A jigsaw piece goes into the hand; any piece may have finished the puzzle.
+        miniGames->TryPickUp(*target);
         CheckGroupDone();
         cursorControl->ResetCursor();
     }

@@ -22,6 +22,7 @@
 class hxCAttributeSet;
 class hxCGUI;
 class hxCHeldItemController;
+class hxCMiniGameController;
 class hxCSaveText;
 struct FncForEachComponent;
 
@@ -103,6 +104,7 @@ class hxCEntityManager {
     // The round-end sequence's state (0 idle, 15 finished).
     int GetRoundEndState() const;
     hxCHeldItemController& GetHeldItems() { return *heldItems; }
+    hxCMiniGameController& GetMiniGameController() { return *miniGames; }
 
     // pointer input, forwarded by the level; nothing happens without a current group
     void OnMouseDown(const hxSPoint& point);
@@ -142,6 +144,8 @@ class hxCEntityManager {
     int32_t GetCurrentGroupId() const { return currentGroup; }
     void SetCurrentGroupId(int32_t groupId) { currentGroup = groupId; }
     const std::vector<hxCSceneGroup>& GetGroups() const { return groups; }
+    // The groups for the play rules that reorder a group's entities (a picked-up jigsaw piece goes on top).
+    std::vector<hxCSceneGroup>& GetGroupsForPlay() { return groups; }
     // The first entity, over all groups in order, whose "name" attribute equals name.
     hxIEntity* FindEntityByName(const std::string& name) const;
     // The topmost entity of the current group, other than excluded, that one of its mouse-over components
@@ -215,6 +219,7 @@ class hxCEntityManager {
     hxCGUI* gui = nullptr;                 // the in-game GUI, or none (not owned)
     hxICursorControl defaultCursorControl; // used while no cursor manager is given
     hxICursorControl* cursorControl = &defaultCursorControl;    // the cursor manager (not owned)
+    std::unique_ptr<hxCMiniGameController> miniGames;           // the scene's mini-game pieces
     std::unique_ptr<hxIRoundEndSequence> roundEnd;              // the installed round-end sequence, or none
     int defaultRoundEndState = hxIRoundEndSequence::kIdleState; // the state while none is installed
     std::unique_ptr<hxCHeldItemController> heldItems; // the hand, the inventory and the pending items

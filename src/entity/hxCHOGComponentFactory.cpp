@@ -17,6 +17,13 @@
 #include "hog/hxCSubSceneComponent.h"
 #include "hog/hxCTextComponent.h"
 #include "hog/hxCWebPageComponent.h"
+#include "minigames/hxCFlipsawComponent.h"
+#include "minigames/hxCJigsawComponent.h"
+#include "minigames/hxCJoinTheDotsComponent.h"
+#include "minigames/hxCMinigameSparkleComponent.h"
+#include "minigames/hxCPairsComponent.h"
+#include "minigames/hxCRotateComponent.h"
+#include "minigames/hxCSpotTheDiffComponent.h"
 
 // The registration table. Each component class takes its row when it is built; the full table, in order:
 // InstantTool, CollectionTrail, Text, WebPage, Bonus, Attribute, ActTrigger, Sprite, Collectable,
@@ -38,7 +45,14 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCNavigationComponent>();
     Register<hxCInventoryComponent>();
     Register<hxCLockComponent>();
+    Register<hxCJigsawComponent>();
+    Register<hxCFlipsawComponent>();
+    Register<hxCRotateComponent>();
     Register<hxCParticleComponent>();
+    Register<hxCPairsComponent>();
+    Register<hxCSpotTheDiffComponent>();
+    Register<hxCJoinTheDotsComponent>();
     Register<hxCHotComponent>();
+    Register<hxCMinigameSparkleComponent>();
     Register<hxCJournalTaskComponent>();
 }

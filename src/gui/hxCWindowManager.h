@@ -48,6 +48,7 @@ class hxCWindowManager {
     hxCWindow* GetInputWindow();
     hxCWindow* GetRootWindow() const { return root; }
     bool IsPending(const hxCWindow* window) const;
+    bool HasPendingWindows() const { return !pending.empty(); }
 
     // pointer input from the application's event callback, already in screen coordinates; dropped while
     // input is blocked or the screen fade runs. Windows closed by an action during an event are deleted at

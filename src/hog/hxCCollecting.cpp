@@ -126,7 +126,11 @@ bool hxCCollecting::IsUnfinished(const hxIEntity& entity, int act, bool listFlag
     if (hxCCollectableComponent* collectable = FirstCollectable(entity))
         if (!collectable->IsCollected())
             return true;
-    // Unsolved mini-game pieces and running animations count once those components exist.
+    // A mini-game piece is work until it is solved.
+    const std::vector<hxIBoomerangComponent*> pieces = entity.GetComponentsOf<hxIBoomerangComponent>();
+    if (!pieces.empty() && !pieces.front()->IsSolved())
+        return true;
+    // Running animations count once that component exists.
     return false;
 }
 

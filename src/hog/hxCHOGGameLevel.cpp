@@ -23,6 +23,9 @@
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHeldItemController.h"
+#include "minigames/hxCHOGMiniGameGUI.h"
+#include "minigames/hxCMiniGameController.h"
+#include "minigames/hxCRoundEndSequence.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
@@ -124,6 +127,7 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
             if (hxCWindow* root = fade->GetParent())
                 root->AddChild(root->DetachChild(fade).release());
     entityManager->SetGUI(gui.get());
+    InstallRoundEndSequence();
     // 9: restore check: the inventory, then the scene's state
     entityManager->GetHeldItems().LoadInventoryText(playerSettings.GetValue(kInventoryKey));
     entityManager->GetHeldItems().LoadPendingText(playerSettings.GetValue(kPendingInventoryKey));
@@ -135,6 +139,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     restored = !saved.empty() && Restore(saved, files);
     if (!restored)
         hxCSceneLoader::LoadLayers(files.ReadLayerList(), files.GetSplitFolder(), *entityManager, false);
+    // 12: the rotate pieces of the current group are linked
+    entityManager->GetMiniGameController().LinkRotatePieces();
     // 13: fresh start or restored
     if (restored) {
         FncComponentPostLoad postLoad;
@@ -149,12 +155,17 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
         hxCCollecting::ChooseAskedItems(*entityManager,
                                         gui ? gui->GetCapacity() : hxCAskedItems::kDefaultCapacity);
     }
+    // 13: the mini-games of every group are set up (a fresh level's are scrambled)
+    entityManager->GetMiniGameController().ReadOptions(parameters);
+    entityManager->GetMiniGameController().SetUpAll(restored);
     // 14: show the current group
     entityManager->EnterCurrentScene();
     // 15: the debug particle
     StartDebugParticle();
     // 17: the effects group back at the player's volume (a kept-music fade scaled it)
     hxCUserSettings::RestoreEffectsVolume();
+    // 19: the mini-game bar's help text
+    hxCHOGMiniGameGUI::ApplyHelpText(parameters);
     // 17-18: the intro movie, which holds the music back until it ends, or the scene's music and ambience at
     // once; then its incidental sounds
     const std::string intro = restored ? std::string() : ChooseIntroMovie(parameters, actNumber);
@@ -187,6 +198,24 @@ void hxCHOGGameLevel::StartDebugParticle() {
     debugParticle->SetPosition(
         {parameters.GetInt(kDebugParticleXParameter, 0), parameters.GetInt(kDebugParticleYParameter, 0)});
     debugParticle->AddToGuiScene();
+}
+
+void hxCHOGGameLevel::InstallRoundEndSequence() {
+    hxCEntityManager& manager = *entityManager;
+    auto sequence = std::make_unique<hxCRoundEndSequence>(manager, manager.GetMiniGameController());
+    hxCRoundEndSequence::Neighbours& neighbours = sequence->GetNeighbours();
+    // The closing conversation and the round's score join here once they exist; the
+    // level's teardown hands the inventory over itself.
+    neighbours.hasFindListEntries = [this] { return gui && gui->GetFindList().GetEntryCount() > 0; };
+    neighbours.playOutroMovie = [this] { return PlayOutroMovie(); };
+    neighbours.isMoviePlaying = [] {
+        hxCMovieRegistry* movies = hxGetMovieRegistry();
+        return movies != nullptr && movies->HasMovieInPlay();
+    };
+    neighbours.handOverStep = [&manager] {
+        return manager.GetHeldItems().HandOverStep(manager.GetCurrentGroupId());
+    };
+    manager.SetRoundEndSequence(std::move(sequence));
 }
 
 void hxCHOGGameLevel::StartMusic() {

@@ -104,6 +104,8 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kPendingInventoryKey = "pendInvData";
 
   protected:
+    // The round-end sequence with its calls into the level's neighbours.
+    void InstallRoundEndSequence();
     // Plays the scene's music track and ambient loop.
     void StartMusic();
     // Restores the entity manager from the saved text; false (after a diagnostic) when the restore brings

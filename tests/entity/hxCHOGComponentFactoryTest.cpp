@@ -104,8 +104,15 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
                      "registering : hxCNavigationComponent\n"
                      "registering : hxCInventoryComponent\n"
                      "registering : hxCLockComponent\n"
+                     "registering : hxCJigsawComponent\n"
+                     "registering : hxCFlipsawComponent\n"
+                     "registering : hxCRotateComponent\n"
                      "registering : hxCParticleComponent\n"
+                     "registering : hxCPairsComponent\n"
+                     "registering : hxCSpotTheDiffComponent\n"
+                     "registering : hxCJoinTheDotsComponent\n"
                      "registering : hxCHotComponent\n"
+                     "registering : hxCMinigameSparkleComponent\n"
                      "registering : hxCJournalTaskComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {

@@ -1,0 +1,113 @@
+// A jigsaw of 48 pieces being dragged: one frame's hit test of the pointer over the pieces and the drag
+// update of the held piece, with the entity manager's update of the pieces. To be compared with the
+// 500-entity hit test of bench_entities.cpp (BM_GetEntityUnderPoint).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/hxCoreRegistry.h"
+#include "entity/FncForEachComponent.h"
+#include "entity/hxCEntityManager.h"
+#include "entity/hxCHOGComponentFactory.h"
+#include "entity/hxCHOGEntityFactory.h"
+#include "entity/hxCSpriteComponent.h"
+#include "gui/hxCAttributeSet.h"
+#include "minigames/hxCMiniGameController.h"
+#include "platform/hxISprite.h"
+
+namespace {
+constexpr int kPieceCount = 48;
+
+// A 90 x 70 piece picture that is always in the scene.
+class PieceSprite : public hxISprite {
+  public:
+    void SetScale(float) override {}
+    int GetHeight() override { return 70; }
+    int GetWidth() override { return 90; }
+    int GetLayer() override { return 0; }
+    void SetLayer(int) override {}
+    void SetPosition(hxSPoint point) override { position = point; }
+    hxSPoint GetPosition() override { return position; }
+    void SetColour(const std::shared_ptr<hxIColour>&) override {}
+    void SetVisible(bool) override {}
+    bool IsVisible() override { return true; }
+    bool IsInScene() override { return true; }
+    void RemoveFromScene() override {}
+    void AddToGuiScene() override {}
+    void Update(int) override {}
+    void DrawNow() override {}
+    bool Overlaps(const std::shared_ptr<hxISprite>&) override { return false; }
+    void CopyFrom(const std::shared_ptr<hxISprite>&) override {}
+    void SetDrawMode(bool) override {}
+    void SetImage(const std::string&) override {}
+    void Create(const std::string&, int, int) override {}
+    bool HitTest(hxSPoint point, int) override {
+        return point.x >= position.x - 45 && point.x < position.x + 45 && point.y >= position.y - 35 &&
+               point.y < position.y + 35;
+    }
+    hxSPoint position;
+};
+
+struct JigsawScene {
+    JigsawScene() {
+        componentFactory.RegisterAll();
+        hxGetCore().componentFactory.Set(&componentFactory);
+        hxGetCore().entityFactory.Set(&entityFactory);
+        parameters.Set("stackOriginX", "100");
+        parameters.Set("stackOriginY", "100");
+        parameters.Set("xRange", "300");
+        parameters.Set("yRange", "400");
+        manager = std::make_unique<hxCEntityManager>("scenes/jig_bench/jig_bench.txt", parameters, 1);
+        for (int i = 0; i <= kPieceCount; ++i) {
+            const std::string name = i == 0 ? "Background" : "JIG-p" + std::to_string(i);
+            hxIEntity* entity = manager->CreateEntityInGroup(name, 0, "");
+            manager->SetUpEntity(name, "");
+            auto* picture = entity->GetComponent<hxCSpriteComponent>();
+            picture->SetSprite(std::make_shared<PieceSprite>());
+            // Homes in an 8 x 6 grid on the right of the screen.
+            picture->SetPosition(600 + (i % 8) * 90, 100 + (i / 8) * 70);
+        }
+        FncComponentInitLua initLua(parameters);
+        manager->ForEachEntityComponent(initLua);
+        manager->GetMiniGameController().SetUpAll(false);
+        // The piece in the hand: the last one on the stack.
+        held = manager->GetGroups().front().entities.back().get();
+        manager->GetMiniGameController().TryPickUp(*held);
+    }
+    ~JigsawScene() {
+        manager.reset();
+        hxGetCore().componentFactory.Set(nullptr);
+        hxGetCore().entityFactory.Set(nullptr);
+    }
+
+    hxCHOGComponentFactory componentFactory;
+    hxCHOGEntityFactory entityFactory;
+    hxCAttributeSet parameters;
+    std::unique_ptr<hxCEntityManager> manager;
+    hxIEntity* held = nullptr;
+};
+
+// One frame of dragging: the pointer moves, the held piece follows, the pieces update, and the hit test
+// (the held piece excluded) runs at a point under no piece, so every piece is tested.
+void BM_JigsawDragFrame(benchmark::State& state) {
+    JigsawScene scene;
+    int step = 0;
+    for (auto _ : state) {
+        const hxSPoint pointer{5 + (step++ & 63), 700};
+        scene.manager->GetMiniGameController().MoveHeldPiece(pointer);
+        scene.manager->Update(16);
+        benchmark::DoNotOptimize(scene.manager->GetEntityUnderPoint(pointer, 128, scene.held));
+    }
+}
+BENCHMARK(BM_JigsawDragFrame)->Unit(benchmark::kMicrosecond);
+
+// The hit test alone over the 48 pieces.
+void BM_JigsawHitTest(benchmark::State& state) {
+    JigsawScene scene;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.manager->GetEntityUnderPoint({5, 700}, 128, scene.held));
+}
+BENCHMARK(BM_JigsawHitTest)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -1,0 +1,163 @@
+// The round-end sequence with a fixed clock: the sparkle sweep, the pause, the congratulations and reward
+// windows, the closing conversation, the hand-over, the outro movie; the skip; leaving the level.
+
+#include "MiniGameTestSupport.h"
+#include "minigames/hxCMinigameSparkleComponent.h"
+#include "minigames/hxCRotateComponent.h"
+
+namespace {
+
+using minigametest::MiniGameTest;
+
+class RoundEndTest : public MiniGameTest {
+  protected:
+    hxCRoundEndSequence& Sequence() { return RoundEnd(); }
+    // Runs frames of frameMs until the state changes or maxFrames pass; the time spent.
+    uint32_t RunUntilStateLeaves(int state, uint32_t frameMs = 16, int maxFrames = 1000) {
+        uint32_t spent = 0;
+        for (int frame = 0; frame < maxFrames && Sequence().GetState() == state; ++frame) {
+            Sequence().Update(frameMs);
+            for (auto& sparkle : sparkles)
+                sparkle->finished = true; // every sparkle lasts one frame
+            FncComponentUpdate update(frameMs);
+            Manager().ForEachEntityComponent(update);
+            spent += frameMs;
+        }
+        return spent;
+    }
+    std::vector<std::string> calls; // the neighbours' calls, in order
+    void RecordNeighbours() {
+        auto& neighbours = Sequence().GetNeighbours();
+        neighbours.offerClosingConversation = [this] { calls.push_back("conversation"); };
+        neighbours.hasFindListEntries = [] { return true; };
+        neighbours.handOverStep = [this] {
+            calls.push_back("hand-over");
+            return true;
+        };
+        neighbours.playOutroMovie = [this] {
+            calls.push_back("outro");
+            return false;
+        };
+        neighbours.handOverAll = [this] { calls.push_back("hand-over all"); };
+        neighbours.creditRoundScore = [this] { calls.push_back("score"); };
+    }
+};
+
+TEST_F(RoundEndTest, ALevelWithoutSparklesPausesThenOffersTheConversationHandsOverAndEnds) {
+    Add("Background", 683, 384, 0, 1366, 768);
+    StartLevel();
+    RecordNeighbours();
+    Sequence().Start();
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kStarted);
+    Sequence().Update(16);
+    // 1 -> 2 -> 4 (no sparkles) -> 5 with its pause started in the same frame
+    EXPECT_EQ(Sequence().GetState(), 5);
+    EXPECT_TRUE(RoundEnd().GetTimer() > 0);
+    const uint32_t paused = RunUntilStateLeaves(5);
+    EXPECT_EQ(paused, 1984u); // 2000 ms, of which the first frame's 16 were already counted
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kDone);
+    EXPECT_EQ(calls, std::vector<std::string>({"conversation", "hand-over", "outro"}));
+}
+
+TEST_F(RoundEndTest, TheSweepStartsSparklesFromTheTopLeftAcrossTwoSeconds) {
+    hxIEntity* corner = Add("ROT-a", 0, 0);
+    hxIEntity* far = Add("ROT-b", 1300, 700);
+    StartLevel(true);
+    Sequence().Start();
+    EXPECT_TRUE(corner->GetComponent<hxCRotateComponent>()->IsFrozen());
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), 3);
+    EXPECT_TRUE(corner->GetComponent<hxCMinigameSparkleComponent>()->IsSparkling());
+    EXPECT_FALSE(far->GetComponent<hxCMinigameSparkleComponent>()->IsSparkling());
+    // The far piece starts once the threshold (1366 x wave / 2000) passes 1300: after 1904 ms.
+    uint32_t elapsed = 16;
+    while (!far->GetComponent<hxCMinigameSparkleComponent>()->IsSparkling() && elapsed < 3000) {
+        Sequence().Update(16);
+        elapsed += 16;
+    }
+    EXPECT_EQ(elapsed, 1904u);
+    RunUntilStateLeaves(3);
+    // Every sparkle is over by the sweep's last frame, so that frame starts the pause too.
+    EXPECT_EQ(Sequence().GetState(), 5);
+    EXPECT_EQ(Sequence().GetWaveTime(), 2000.0f);
+}
+
+TEST_F(RoundEndTest, TheCongratulationsAndRewardWindowsAreWaitedFor) {
+    files["congrats.txt"] = "Panel { name \"CongratsWindow\" }";
+    files["reward.txt"] = "Panel { name \"WellDoneWindow\" }";
+    parameters.Set("congratsLayoutFile", "congrats.txt");
+    parameters.Set("rewardLayoutFile", "reward.txt");
+    StartLevel();
+    RecordNeighbours();
+    Sequence().Start();
+    RunUntilStateLeaves(hxCRoundEndSequence::kStarted);
+    RunUntilStateLeaves(5);
+    EXPECT_EQ(Sequence().GetState(), 7);
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), 7); // the window is pending, then open
+    manager->AttachPendingWindows();
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), 7);
+    manager->RequestClose(manager->FindWindowNamed("CongratsWindow"), false);
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), 9);
+    EXPECT_FALSE(manager->IsInputBlocked()); // the reward window lifts the block
+    manager->AttachPendingWindows();
+    manager->RequestClose(manager->FindWindowNamed("WellDoneWindow"), false);
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kDone);
+    EXPECT_EQ(calls, std::vector<std::string>({"conversation", "hand-over", "outro"}));
+}
+
+TEST_F(RoundEndTest, SkippingWaitsThenSweepsAndPausesWithoutTheWindows) {
+    files["congrats.txt"] = "Panel { name \"CongratsWindow\" }";
+    parameters.Set("congratsLayoutFile", "congrats.txt");
+    hxIEntity* piece = Add("ROT-a", 10, 10);
+    StartLevel(true);
+    piece->GetComponent<hxCRotateComponent>()->SetPosition(2);
+    RecordNeighbours();
+    Sequence().Skip();
+    EXPECT_TRUE(piece->GetComponent<hxCRotateComponent>()->IsSolved());
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kSkipping);
+    EXPECT_EQ(RunUntilStateLeaves(hxCRoundEndSequence::kSkipping, 100), 1500u);
+    EXPECT_EQ(Sequence().GetState(), 3);
+    RunUntilStateLeaves(3, 100);
+    RunUntilStateLeaves(4, 100);
+    // The pause's first 100 ms pass in the frame that ends the sweep.
+    EXPECT_EQ(RunUntilStateLeaves(5, 100), 1900u);
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kDone);
+    EXPECT_EQ(manager->FindWindowNamed("CongratsWindow"), nullptr);
+    EXPECT_EQ(calls, std::vector<std::string>({"conversation", "hand-over", "outro"}));
+}
+
+TEST_F(RoundEndTest, AnOutroMovieIsWaitedForBehindACoveredScreen) {
+    StartLevel();
+    bool playing = true;
+    Sequence().GetNeighbours().playOutroMovie = [] { return true; };
+    Sequence().GetNeighbours().isMoviePlaying = [&playing] { return playing; };
+    Sequence().Start();
+    RunUntilStateLeaves(hxCRoundEndSequence::kStarted);
+    RunUntilStateLeaves(5);
+    EXPECT_EQ(Sequence().GetState(), 14);
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), 14);
+    playing = false;
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kDone);
+}
+
+TEST_F(RoundEndTest, ASequenceEndedWhileRunningHandsOverAndCreditsTheScoreBeforeTheReward) {
+    StartLevel();
+    RecordNeighbours();
+    Sequence().Start();
+    Sequence().OnLevelLeft(Sequence().GetState());
+    EXPECT_EQ(calls, std::vector<std::string>({"hand-over all", "score"}));
+    calls.clear();
+    Sequence().OnLevelLeft(12);
+    EXPECT_EQ(calls, std::vector<std::string>({"hand-over all"}));
+    calls.clear();
+    scene.reset(); // destroyed while running
+    EXPECT_EQ(calls, std::vector<std::string>({"hand-over all", "score"}));
+}
+
+} // namespace

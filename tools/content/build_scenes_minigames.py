@@ -1,0 +1,496 @@
+#!/usr/bin/env python3
+"""Builds the demo game's six mini-game scenes from the pictures of its hidden-object scenes.
+
+Each mini-game scene is written as an export of a layered picture would be, like the hidden-object
+scenes of build_scenes.py: data/scenes/<name>/<name>.txt (the parameter file) and data/scenes/<name>/split/
+with one PNG per layer and "coords.txt". The source pictures are the hidden-object scenes' main pictures,
+composed here from their sources (tools/content/scenes/*.scene) with build_scenes.py's own layer builder,
+so this script does not depend on the order in which the builders run. It also writes the still markers of
+spot the difference (data/diff/circle.png, data/diff/cross.png) and the mini-games' texts
+(data/strings/minigames.txt).
+
+Usage: build_scenes_minigames.py <repository root>
+
+The scenes, in the order the story plays them after the kitchen:
+  jig_garden    a jigsaw of the garden: twelve pieces on a pile, dropped into the frame
+  diff_study    two pictures of the study with six differences
+  flp_kitchen   the kitchen cut into twelve tiles whose places are exchanged
+  rot_garden    nine square tiles of the garden, turned by quarter turns
+  prs_cards     twelve cards, six pairs of animals
+  jtd_lantern   ten dots around a picture; joining them uncovers it
+
+Everything lies within the centre 1024 columns, so the 4:3 screen shows all of it.
+"""
+
+import os
+import sys
+
+try:
+    from PIL import Image, ImageDraw, ImageFilter, ImageFont, ImageOps
+except ImportError:
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+    sys.exit("build_scenes_minigames: the Python imaging library is missing (tools/setup.sh --content installs it)")
+
+import shutil
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "scenes"))
+
+import build_scenes  # noqa: E402
+from scenelib import art  # noqa: E402
+from scenelib.source import entity_name, read_scene  # noqa: E402
+
+SCREEN_W, SCREEN_H = 1366, 768
+FONT = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+# The mini-game bar covers the screen from here down.
+BAR_TOP = 620
+
+# The story's chain: the kitchen's last act leads to the first of these, each to the next.
+CHAIN = ["jig_garden", "diff_study", "flp_kitchen", "rot_garden", "prs_cards", "jtd_lantern"]
+AFTER_CHAIN = "highScoreScreen"
+
+
+# ----------------------------------------------------------------------------------------------------------
+# Pictures
+
+
+def scene_picture(name):
+    """The main picture of a hidden-object scene: its first group's layers, act 1, without close-up areas."""
+    scene = read_scene(os.path.join(HERE, "scenes", name + ".scene"))
+    canvas = Image.new("RGBA", (SCREEN_W, SCREEN_H), (0, 0, 0, 255))
+    backgrounds = 0
+    for layer in scene.layers:
+        if entity_name(layer.name).startswith("Background"):
+            backgrounds += 1
+            if backgrounds > 1:
+                break
+        act = build_scenes.act_of(layer.name)
+        if (act is not None and act != 1) or "SUB" in layer.name:
+            continue
+        built = build_scenes.build_layer(layer)
+        w, h = built.picture.size
+        canvas.alpha_composite(built.picture, (built.centre[0] - w // 2, built.centre[1] - h // 2))
+    return canvas.convert("RGB")
+
+
+def crop_4_3(picture, width, height):
+    """The centre 1024 x 768 of a scene picture, scaled."""
+    left = (SCREEN_W - 1024) // 2
+    return picture.crop((left, 0, left + 1024, 768)).resize((width, height), Image.LANCZOS)
+
+
+def felt(seed_colour=(38, 64, 52)):
+    """A table of dark felt with a walnut rim, lit from the top."""
+    img = Image.new("RGB", (SCREEN_W, SCREEN_H), seed_colour)
+    d = ImageDraw.Draw(img)
+    for y in range(SCREEN_H):
+        t = y / SCREEN_H
+        c = tuple(int(v * (1.15 - 0.45 * t)) for v in seed_colour)
+        d.line((0, y, SCREEN_W, y), fill=c)
+    vignette = Image.new("L", (SCREEN_W, SCREEN_H), 0)
+    vd = ImageDraw.Draw(vignette)
+    vd.ellipse((-300, -250, SCREEN_W + 300, SCREEN_H + 250), fill=255)
+    vignette = vignette.filter(ImageFilter.GaussianBlur(120))
+    dark = Image.new("RGB", (SCREEN_W, SCREEN_H), (10, 14, 12))
+    return Image.composite(img, dark, vignette).convert("RGBA")
+
+
+def frame_on(img, box, colour=(214, 170, 86), width=6):
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    for i in range(width):
+        shade = tuple(int(c * (0.6 + 0.4 * i / width)) for c in colour)
+        d.rectangle((x0 - width + i, y0 - width + i, x1 + width - i - 1, y1 + width - i - 1), outline=shade)
+
+
+def shadow_under(img, box, blur=10, alpha=140):
+    x0, y0, x1, y1 = box
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rectangle((x0 + 6, y0 + 8, x1 + 6, y1 + 8), fill=alpha)
+    mask = mask.filter(ImageFilter.GaussianBlur(blur))
+    img.paste((0, 0, 0, 255), (0, 0), mask)
+
+
+def edged(tile, light=(255, 246, 220), dark=(40, 30, 20)):
+    """A tile with a thin bevel, so neighbouring pieces read as pieces."""
+    tile = tile.convert("RGBA")
+    d = ImageDraw.Draw(tile)
+    w, h = tile.size
+    d.line((0, 0, w - 1, 0), fill=light + (160,))
+    d.line((0, 0, 0, h - 1), fill=light + (160,))
+    d.line((0, h - 1, w - 1, h - 1), fill=dark + (200,))
+    d.line((w - 1, 0, w - 1, h - 1), fill=dark + (200,))
+    return tile
+
+
+def font(size):
+    return ImageFont.truetype(FONT, size)
+
+
+def emoji(code, height):
+    return art.fit(art.render_emoji([code]), height=height)
+
+
+# ----------------------------------------------------------------------------------------------------------
+# Writing a scene
+
+
+class SceneOut:
+    def __init__(self, name):
+        self.name = name
+        self.params = []
+        self.layers = []  # (layer name, picture, centre)
+
+    def param(self, key, value):
+        self.params.append((key, value))
+
+    def layer(self, name, picture, centre):
+        self.layers.append((name, picture, centre))
+
+    def write(self, root):
+        folder = os.path.join(root, "data", "scenes", self.name)
+        split = os.path.join(folder, "split")
+        if os.path.isdir(split):
+            shutil.rmtree(split)
+        os.makedirs(split)
+        coords = []
+        for name, picture, centre in self.layers:
+            opaque = picture.mode == "RGB" or picture.getchannel("A").getextrema()[0] == 255
+            out = picture.convert("RGB") if opaque else picture
+            out.save(os.path.join(split, name + ".png"), optimize=True)
+            coords.append(f"{name}.png,{centre[0]},{centre[1]}\n")
+        with open(os.path.join(split, "coords.txt"), "w", newline="\n") as f:
+            f.writelines(coords)
+        with open(os.path.join(folder, self.name + ".txt"), "w", newline="\n") as f:
+            f.write(f"-- {self.name}: scene parameters (written by tools/content/build_scenes_minigames.py)\n")
+            for key, value in self.params:
+                if "," in value:
+                    value = '"' + value + '"'
+                f.write(f"{key} = {value},\n")
+
+
+def common_params(out, gui="gui/layouts/game/miniGameGUI.txt"):
+    out.param("GUI", gui)
+    out.param("music", "audio/music/scenemusic.ogg")
+    nxt = CHAIN.index(out.name) + 1
+    out.param("ACT1NextLev", f"scenes/{CHAIN[nxt]}/{CHAIN[nxt]}.txt" if nxt < len(CHAIN) else AFTER_CHAIN)
+
+
+# ----------------------------------------------------------------------------------------------------------
+# The six scenes
+
+JIG_COLS, JIG_ROWS, JIG_W, JIG_H = 4, 3, 180, 135
+JIG_LEFT, JIG_TOP = 460, 90
+JIG_PILE = (300, 330)
+
+
+def jigsaw(garden):
+    out = SceneOut("jig_garden")
+    common_params(out)
+    out.param("helpText", "helpJigsaw")
+    # A pile: every piece waits at the same place until the player takes the top one.
+    out.param("stackOriginX", str(JIG_PILE[0]))
+    out.param("stackOriginY", str(JIG_PILE[1]))
+    out.param("xRange", "1")
+    out.param("yRange", "1")
+    board_w, board_h = JIG_COLS * JIG_W, JIG_ROWS * JIG_H
+    picture = crop_4_3(garden, board_w, board_h)
+    bg = felt()
+    box = (JIG_LEFT, JIG_TOP, JIG_LEFT + board_w, JIG_TOP + board_h)
+    shadow_under(bg, box)
+    ghost = ImageOps.grayscale(picture).convert("RGBA")
+    ghost.putalpha(60)
+    bg.paste((18, 28, 24, 255), box)
+    bg.alpha_composite(ghost, (JIG_LEFT, JIG_TOP))
+    frame_on(bg, box)
+    # the tray the pile lies on
+    tray = (JIG_PILE[0] - 120, JIG_PILE[1] - 100, JIG_PILE[0] + 120, JIG_PILE[1] + 100)
+    shadow_under(bg, tray, blur=8, alpha=100)
+    ImageDraw.Draw(bg).rounded_rectangle(tray, radius=14, fill=(92, 58, 32, 255), outline=(146, 97, 55, 255), width=4)
+    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    number = 0
+    for row in range(JIG_ROWS):
+        for col in range(JIG_COLS):
+            number += 1
+            x0, y0 = col * JIG_W, row * JIG_H
+            tile = edged(picture.crop((x0, y0, x0 + JIG_W, y0 + JIG_H)))
+            centre = (JIG_LEFT + x0 + JIG_W // 2, JIG_TOP + y0 + JIG_H // 2)
+            out.layer(f"JIG-p{number:02d}", tile, centre)
+    return out
+
+
+DIFF_W, DIFF_H = 490, 368
+DIFF_LEFT_CENTRE = (430, 300)
+DIFF_RIGHT_CENTRE = (936, 300)
+# (name, x, y in the picture, patch size, change)
+DIFFERENCES = [
+    ("clock", 152, 81, 70, "mirror"),
+    ("lamp", 205, 200, 64, "hue"),
+    ("books", 60, 150, 70, "emoji:1F4D5"),
+    ("globe", 442, 204, 64, "dark"),
+    ("desk", 330, 250, 60, "emoji:1F34E"),
+    ("pile", 145, 292, 70, "hue2"),
+]
+
+
+def changed_patch(patch, change):
+    patch = patch.convert("RGB")
+    if change == "mirror":
+        return ImageOps.mirror(patch)
+    if change in ("hue", "hue2"):
+        hsv = patch.convert("HSV")
+        h, s, v = hsv.split()
+        shift = 85 if change == "hue" else 150
+        h = h.point(lambda p: (p + shift) % 256)
+        return Image.merge("HSV", (h, s, v)).convert("RGB")
+    if change == "dark":
+        return patch.point(lambda p: int(p * 0.45))
+    if change.startswith("emoji:"):
+        out = patch.convert("RGBA")
+        icon = emoji(int(change[6:], 16), int(patch.size[1] * 0.8))
+        out.alpha_composite(icon, ((out.size[0] - icon.size[0]) // 2, (out.size[1] - icon.size[1]) // 2))
+        return out.convert("RGB")
+    raise ValueError(change)
+
+
+def spot_the_difference(study):
+    out = SceneOut("diff_study")
+    common_params(out, gui="gui/layouts/game/diffGUI.txt")
+    out.param("helpText", "helpDifferences")
+    picture = crop_4_3(study, DIFF_W, DIFF_H)
+    bg = felt((46, 40, 58))
+    for cx, cy in (DIFF_LEFT_CENTRE, DIFF_RIGHT_CENTRE):
+        box = (cx - DIFF_W // 2, cy - DIFF_H // 2, cx + DIFF_W // 2, cy + DIFF_H // 2)
+        shadow_under(bg, box)
+        bg.paste(picture, box[:2])
+        frame_on(bg, box)
+    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    for side, centre in (("a", DIFF_LEFT_CENTRE), ("b", DIFF_RIGHT_CENTRE)):
+        for name, x, y, size, change in DIFFERENCES:
+            patch = picture.crop((x - size // 2, y - size // 2, x + size // 2, y + size // 2))
+            if side == "b":
+                patch = changed_patch(patch, change)
+            at = (centre[0] - DIFF_W // 2 + x, centre[1] - DIFF_H // 2 + y)
+            out.layer(f"DIF-{name}{side}", patch.convert("RGB"), at)
+    return out
+
+
+FLP_COLS, FLP_ROWS, FLP_SIZE = 4, 3, 160
+FLP_LEFT, FLP_TOP = 683 - FLP_COLS * FLP_SIZE // 2, 60
+
+
+def flipsaw(kitchen):
+    out = SceneOut("flp_kitchen")
+    common_params(out)
+    out.param("helpText", "helpFlipsaw")
+    board_w, board_h = FLP_COLS * FLP_SIZE, FLP_ROWS * FLP_SIZE
+    picture = crop_4_3(kitchen, board_w, board_h)
+    bg = felt((60, 40, 32))
+    box = (FLP_LEFT, FLP_TOP, FLP_LEFT + board_w, FLP_TOP + board_h)
+    shadow_under(bg, box)
+    frame_on(bg, box)
+    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    number = 0
+    for row in range(FLP_ROWS):
+        for col in range(FLP_COLS):
+            number += 1
+            x0, y0 = col * FLP_SIZE, row * FLP_SIZE
+            tile = edged(picture.crop((x0, y0, x0 + FLP_SIZE, y0 + FLP_SIZE))).convert("RGB")
+            out.layer(f"FLP-t{number:02d}", tile, (FLP_LEFT + x0 + FLP_SIZE // 2, FLP_TOP + y0 + FLP_SIZE // 2))
+    return out
+
+
+ROT_SIZE, ROT_GAP = 176, 6
+ROT_CENTRE = (683, 305)
+
+
+def rotate(garden):
+    out = SceneOut("rot_garden")
+    common_params(out)
+    out.param("helpText", "helpRotate")
+    out.param("steps", "4")
+    side = 3 * ROT_SIZE
+    picture = garden.crop((683 - 384, 0, 683 + 384, 768)).resize((side, side), Image.LANCZOS)
+    bg = felt((34, 52, 70))
+    span = 3 * ROT_SIZE + 2 * ROT_GAP
+    left, top = ROT_CENTRE[0] - span // 2, ROT_CENTRE[1] - span // 2
+    box = (left, top, left + span, top + span)
+    shadow_under(bg, box)
+    ImageDraw.Draw(bg).rectangle(box, fill=(20, 30, 40, 255))
+    frame_on(bg, box)
+    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    number = 0
+    for row in range(3):
+        for col in range(3):
+            number += 1
+            tile = edged(picture.crop((col * ROT_SIZE, row * ROT_SIZE, (col + 1) * ROT_SIZE, (row + 1) * ROT_SIZE)))
+            centre = (left + col * (ROT_SIZE + ROT_GAP) + ROT_SIZE // 2, top + row * (ROT_SIZE + ROT_GAP) + ROT_SIZE // 2)
+            out.layer(f"ROT-r{number}", tile.convert("RGB"), centre)
+    return out
+
+
+PRS_W, PRS_H, PRS_GAP = 130, 166, 22
+PRS_ANIMALS = [("owl", 0x1F989), ("fox", 0x1F98A), ("frog", 0x1F438), ("bee", 0x1F41D), ("snail", 0x1F40C),
+               ("hedgehog", 0x1F994)]
+# Where each card lies: grid places 0..11, row by row; the list gives the card for each place.
+PRS_PLACES = ["owl1", "fox1", "frog1", "bee1", "snail1", "owl2", "hedgehog1", "frog2", "bee2", "fox2",
+              "hedgehog2", "snail2"]
+
+
+def pairs_place(index):
+    col, row = index % 4, index // 4
+    span_w = 4 * PRS_W + 3 * PRS_GAP
+    left = 683 - span_w // 2
+    return (left + col * (PRS_W + PRS_GAP) + PRS_W // 2, 50 + row * (PRS_H + PRS_GAP) + PRS_H // 2)
+
+
+def card(face=None):
+    img = Image.new("RGBA", (PRS_W, PRS_H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    if face is None:
+        d.rounded_rectangle((0, 0, PRS_W - 1, PRS_H - 1), radius=12, fill=(92, 58, 32), outline=(214, 170, 86), width=4)
+        for i in range(-PRS_H, PRS_W, 14):
+            d.line((i, 0, i + PRS_H, PRS_H), fill=(112, 72, 40), width=4)
+        d.rounded_rectangle((0, 0, PRS_W - 1, PRS_H - 1), radius=12, outline=(214, 170, 86), width=4)
+        d.ellipse((PRS_W // 2 - 22, PRS_H // 2 - 22, PRS_W // 2 + 22, PRS_H // 2 + 22), fill=(214, 170, 86))
+        return img
+    d.rounded_rectangle((0, 0, PRS_W - 1, PRS_H - 1), radius=12, fill=(248, 240, 222), outline=(214, 170, 86), width=4)
+    icon = emoji(face, 96)
+    img.alpha_composite(icon, ((PRS_W - icon.size[0]) // 2, (PRS_H - icon.size[1]) // 2))
+    return img
+
+
+def pairs():
+    out = SceneOut("prs_cards")
+    common_params(out)
+    out.param("helpText", "helpPairs")
+    bg = felt((40, 70, 46))
+    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    for index in range(len(PRS_PLACES)):
+        out.layer(f"cardback{index + 1:02d}", card(), pairs_place(index))
+    faces = dict(PRS_ANIMALS)
+    for index, name in enumerate(PRS_PLACES):
+        out.layer(f"PRS-{name}", card(faces[name[:-1]]), pairs_place(index))
+    return out
+
+
+JTD_CENTRE = (683, 300)
+JTD_COUNT = 10
+
+
+def jtd_dot(number):
+    size = 44
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((2, 2, size - 3, size - 3), fill=(252, 228, 160), outline=(140, 98, 38), width=3)
+    text = str(number)
+    f = font(18)
+    box = d.textbbox((0, 0), text, font=f)
+    d.text(((size - (box[2] - box[0])) // 2 - box[0], (size - (box[3] - box[1])) // 2 - box[1]), text,
+           fill=(60, 36, 18), font=f)
+    return img
+
+
+def join_the_dots():
+    out = SceneOut("jtd_lantern")
+    common_params(out)
+    out.param("helpText", "helpJoinTheDots")
+    import math
+    bg = felt((26, 30, 58))
+    # The picture the dots uncover: a lantern glowing in the dark, in a round window.
+    r = 230
+    glow = Image.new("RGBA", (2 * r, 2 * r), (0, 0, 0, 0))
+    gd = ImageDraw.Draw(glow)
+    for i in range(r, 0, -4):
+        t = i / r
+        gd.ellipse((r - i, r - i, r + i, r + i), fill=(int(250 - 120 * t), int(210 - 130 * t), int(120 - 80 * t), 255))
+    lantern = emoji(0x1F3EE, 250)
+    glow.alpha_composite(lantern, (r - lantern.size[0] // 2, r - lantern.size[1] // 2))
+    window = Image.new("L", (2 * r, 2 * r), 0)
+    ImageDraw.Draw(window).ellipse((0, 0, 2 * r - 1, 2 * r - 1), fill=255)
+    bg.paste(glow, (JTD_CENTRE[0] - r, JTD_CENTRE[1] - r), window)
+    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    # Ten wedges of night cover the picture; each dot uncovers its wedge.
+    cover = felt((26, 30, 58))
+    points = []
+    for k in range(JTD_COUNT):
+        angle = -math.pi / 2 + 2 * math.pi * k / JTD_COUNT
+        points.append((JTD_CENTRE[0] + int((r + 6) * math.cos(angle)), JTD_CENTRE[1] + int((r + 6) * math.sin(angle))))
+    masks = []
+    for k in range(JTD_COUNT):
+        a0 = -90 + 360 * (k - 0.5) / JTD_COUNT
+        a1 = -90 + 360 * (k + 0.5) / JTD_COUNT
+        wedge = Image.new("L", (SCREEN_W, SCREEN_H), 0)
+        ImageDraw.Draw(wedge).pieslice((JTD_CENTRE[0] - r - 2, JTD_CENTRE[1] - r - 2, JTD_CENTRE[0] + r + 2,
+                                        JTD_CENTRE[1] + r + 2), a0, a1, fill=255)
+        bbox = wedge.getbbox()
+        piece = cover.crop(bbox)
+        piece.putalpha(wedge.crop(bbox))
+        ImageDraw.Draw(piece).text((0, 0), "", fill=0)
+        masks.append((f"MASK {k + 1:02d}", piece, ((bbox[0] + bbox[2]) // 2, (bbox[1] + bbox[3]) // 2)))
+    for name, piece, centre in masks:
+        out.layer(name, piece, centre)
+    # The dots: clicked from the last listed to the first, so dot 1 is listed last.
+    for k in reversed(range(JTD_COUNT)):
+        out.layer(f"JTD-{k + 1:02d}", jtd_dot(k + 1), points[k])
+    return out
+
+
+# ----------------------------------------------------------------------------------------------------------
+# Markers and texts
+
+
+def markers(root):
+    folder = os.path.join(root, "data", "diff")
+    os.makedirs(folder, exist_ok=True)
+    size = 84
+    ring = Image.new("RGBA", (size * 4, size * 4), (0, 0, 0, 0))
+    ImageDraw.Draw(ring).ellipse((12, 12, size * 4 - 13, size * 4 - 13), outline=(230, 40, 40, 255), width=22)
+    ring.resize((size, size), Image.LANCZOS).save(os.path.join(folder, "circle.png"), optimize=True)
+    cross = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
+    d = ImageDraw.Draw(cross)
+    d.line((30, 30, size * 2 - 30, size * 2 - 30), fill=(40, 40, 40, 230), width=18)
+    d.line((size * 2 - 30, 30, 30, size * 2 - 30), fill=(40, 40, 40, 230), width=18)
+    cross.resize((size // 2, size // 2), Image.LANCZOS).save(os.path.join(folder, "cross.png"), optimize=True)
+
+
+TEXTS = [
+    ("skip", "Skip"),
+    ("differences", "Differences:"),
+    ("of", "of"),
+    ("helpJigsaw", "Take the top piece of the pile and drop it where it belongs in the frame."),
+    ("helpDifferences", "Find the six differences between the two pictures."),
+    ("helpFlipsaw", "Click two tiles to swap them until the kitchen is whole again."),
+    ("helpRotate", "Click a tile to turn it until every tile stands upright."),
+    ("helpPairs", "Turn two cards at a time and find the six pairs of animals."),
+    ("helpJoinTheDots", "Join the dots in order, from 1 to 10."),
+]
+
+
+def texts(root):
+    with open(os.path.join(root, "data", "strings", "minigames.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("# The mini-games' texts (English). Written by tools/content/build_scenes_minigames.py: edit that.\n")
+        for key, text in TEXTS:
+            f.write(f"{key} = {text}\n")
+
+
+def main(argv):
+    if len(argv) < 2:
+        sys.exit(__doc__)
+    root = os.path.abspath(argv[1])
+    art.set_cache_dir(os.path.join(root, "build", "content-cache", "svg"))
+    garden = scene_picture("garden")
+    study = scene_picture("study")
+    kitchen = scene_picture("kitchen")
+    for out in (jigsaw(garden), spot_the_difference(study), flipsaw(kitchen), rotate(garden), pairs(),
+                join_the_dots()):
+        print(f"build_scenes_minigames: {out.name}")
+        out.write(root)
+    markers(root)
+    texts(root)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
