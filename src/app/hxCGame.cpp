@@ -14,6 +14,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
 #include "gui/hxCWindowManager.h"
+#include "hog/hxCHOGCollectInventoryScreen.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGUI.h"
 #include "platform/hxCAudioManagerRT.h"
@@ -57,7 +58,9 @@ void hxCGame::Draw() {
     hxGetPlatform()->OnFrameDrawn();
 }
 
-void hxCGame::StartSplashSequence() { hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr); }
+void hxCGame::StartSplashSequence() {
+    hxCFrontEnd::OpenModal(hxCFrontEnd::kSplashLayout, nullptr);
+}
 
 void hxCGame::StartLevel() {
     DeleteLevel();
@@ -129,6 +132,7 @@ void hxCGame::CreateFactories() {
     auto* menus = new hxCHOGMenuFactory();
     menus->RegisterFrameworkMenus();
     menus->RegisterMenu(hxCHOGGUI::kClassName, &hxCHOGGUI::Create);
+    menus->RegisterMenu(hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create);
     menus->RegisterTitleMenus();
     core.menuFactory.Set(menus);
     auto* elements = new hxCWindowElementFactory();

@@ -1,5 +1,7 @@
 #include "entity/hxCEntityManager.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 #include "app/hxCoreRegistry.h"
@@ -14,7 +16,24 @@
 #include "entity/hxISceneComponent.h"
 #include "entity/hxTypeHash.h"
 #include "gui/hxCAttributeSet.h"
+#include "gui/hxCWindowManager.h"
+#include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCCollectableComponent.h"
+#include "hog/hxCCollecting.h"
+#include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCGUI.h"
+#include "hog/hxCHOGCore.h"
+#include "hog/hxCHeldItemController.h"
+#include "hog/hxCInstantToolComponent.h"
+#include "hog/hxCInventoryComponent.h"
+#include "hog/hxCLockComponent.h"
+#include "hog/hxCNavigationComponent.h"
+#include "hog/hxCSubSceneComponent.h"
+#include "platform/hxIPublisher.h"
 #include "platform/hxISprite.h"
+#include "platform/hxIStringTable.h"
+#include "profile/hxCProfileManager.h"
+#include "profile/hxCUserSettings.h"
 
 namespace {
 // Components of other subsystems that entity set-up attaches; named by class because the type id is the hash
@@ -29,6 +48,24 @@ hxCAttributeComponent* GetAttributes(const hxIEntity& entity) {
     return entity.GetComponent<hxCAttributeComponent>();
 }
 
+// The string table's text for the key; empty when it has none.
+std::string LookUpText(const std::string& key) {
+    hxIStringTable* table = hxGetStringTable();
+    if (table == nullptr)
+        return std::string();
+    std::string text = table->GetString(key);
+    return text == "#####" ? std::string() : text;
+}
+
+bool IsBlockingLayerAt(const hxIEntity& entity, const hxSPoint& point, int mode) {
+    auto* attributes = GetAttributes(entity);
+    auto* picture = entity.GetComponent<hxCSpriteComponent>();
+    if (attributes == nullptr || picture == nullptr || !picture->IsInScene() ||
+        attributes->GetString("name").find(hxCEntityManager::kBlockingMarker) == std::string::npos)
+        return false;
+    return HitTestWithMask(*picture->GetSprite(), point, mode);
+}
+
 bool IsPlaceholderSprite(hxISceneComponent* component) {
     auto* spriteComponent = dynamic_cast<hxCSpriteComponent*>(component);
     if (spriteComponent == nullptr || spriteComponent->GetSprite() == nullptr)
@@ -40,19 +77,189 @@ bool IsPlaceholderSprite(hxISceneComponent* component) {
 
 hxCEntityManager::hxCEntityManager(std::string scenePath, const hxCAttributeSet& parameters,
                                    uint32_t actNumber)
-    : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber) {}
+    : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber),
+      heldItems(std::make_unique<hxCHeldItemController>(*this)) {
+    hxCLockComponent::SetCollectAction(&lockCollectAction);
+}
 
-hxCEntityManager::~hxCEntityManager() = default;
+hxCEntityManager::~hxCEntityManager() {
+    if (hxCLockComponent::GetCollectAction() == &lockCollectAction)
+        hxCLockComponent::SetCollectAction(nullptr);
+    if (hxCProfileManager* profiles = hxGetProfileManager())
+        if (hxCUserSettings* settings = profiles->GetUserSettings())
+            settings->AddVisitedLocation(scenePath);
+    // Whatever path deletes the level, none of its pictures may stay on the screen.
+    flyingItems.clear();
+    heldItems.reset();
+    for (hxCSceneGroup& group : groups)
+        for (auto& entity : group.entities)
+            HideEntity(*entity);
+}
+
+void hxCEntityManager::SetGUI(hxCGUI* newGui) {
+    gui = newGui;
+    heldItems->SetGUI(newGui);
+}
 
 void hxCEntityManager::Update(uint32_t elapsedMs) {
+    // 3: the view
+    UpdateView(elapsedMs);
+    // 4: the current group's entities
     if (hxCSceneGroup* group = GetCurrentGroup()) {
         FncComponentUpdate update(elapsedMs);
         for (auto& entity : group->entities)
             entity->ForEachComponent(update);
     }
+    // 5: the cursor's click penalty, then the round-end sequence
+    cursorControl->DecayClicks();
+    cursorControl->UpdateScreenCrack();
+    cursorControl->ShakeCursor();
+    UpdateRoundEnd(elapsedMs);
+    // 6: a scene without groups has nothing to do; a leaving level takes input again once the fade is done
     if (groups.empty() && !completionCheckPending && !leaving)
         completionCheckPending = true;
+    if (leaving) {
+        hxCWindowManager* windows = hxGetWindowManager();
+        if (windows != nullptr && !windows->IsFadeInProgress())
+            windows->SetInputBlocked(false);
+    }
+    // 7: flying items
+    AdvanceFlyingItems(elapsedMs);
+    // 8: completion, only while nothing flies
+    if (flyingItems.empty()) {
+        if (GetRoundEndState() == hxIRoundEndSequence::kIdleState && completionCheckPending && !leaving) {
+            if (IsEveryGroupDone()) {
+                if (hxIPublisher* publisher = hxGetPublisher()) {
+                    bool workLeft = false;
+                    if (hxCSceneGroup* group = GetCurrentGroup())
+                        for (const auto& entity : group->entities)
+                            workLeft = workLeft || hxCCollecting::IsUnfinished(
+                                                       *entity, static_cast<int>(actNumber), false);
+                    if (workLeft)
+                        publisher->OnActWorkLeft(scenePath);
+                    else
+                        publisher->OnActWorkDone(scenePath);
+                }
+                StartRoundEnd();
+            } else if (currentGroup != 0) {
+                ChangeGroup(0);
+            }
+        }
+        completionCheckPending = false;
+        if (GetRoundEndState() == hxIRoundEndSequence::kFinishedState)
+            FinishRoundEnd();
+    }
+    // 11
     OnUpdate(elapsedMs);
+}
+
+void hxCEntityManager::StartRoundEnd() {
+    if (roundEnd)
+        roundEnd->Start();
+    else if (defaultRoundEndState == hxIRoundEndSequence::kIdleState)
+        defaultRoundEndState = 1;
+}
+
+int hxCEntityManager::GetRoundEndState() const {
+    return roundEnd ? roundEnd->GetState() : defaultRoundEndState;
+}
+
+void hxCEntityManager::SetRoundEndState(int state) {
+    if (roundEnd)
+        roundEnd->SetState(state);
+    else
+        defaultRoundEndState = state;
+}
+
+void hxCEntityManager::UpdateRoundEnd(uint32_t elapsedMs) {
+    if (roundEnd)
+        roundEnd->Update(elapsedMs);
+    else
+        UpdateDefaultRoundEnd();
+}
+
+void hxCEntityManager::UpdateDefaultRoundEnd() {
+    if (defaultRoundEndState == hxIRoundEndSequence::kIdleState ||
+        defaultRoundEndState == hxIRoundEndSequence::kFinishedState)
+        return;
+    // The hand-over waits for each collect-inventory screen to be closed.
+    if (gui != nullptr && gui->GetFindList().GetEntryCount() > 0 && !heldItems->HandOverStep(currentGroup))
+        return;
+    defaultRoundEndState = hxIRoundEndSequence::kFinishedState;
+}
+
+void hxCEntityManager::FinishRoundEnd() {
+    if (hxCWindowManager* windows = hxGetWindowManager())
+        windows->SetInputBlocked(false);
+    const uint32_t finishedAct = actNumber;
+    AdvanceAct();
+    std::printf("Level: %s act %u finished\n", scenePath.c_str(), finishedAct);
+    const bool newItems =
+        hxCCollecting::ReevaluateActs(*this, gui != nullptr ? &gui->GetFindList() : nullptr);
+    bool groupUnfinished = false;
+    if (const hxCSceneGroup* group = GetCurrentGroup())
+        for (const auto& entity : group->entities)
+            groupUnfinished =
+                groupUnfinished || hxCCollecting::IsUnfinished(*entity, static_cast<int>(actNumber), false);
+    if (groups.empty() || (!newItems && !groupUnfinished))
+        currentGroup = 0;
+    SetRoundEndState(hxIRoundEndSequence::kIdleState);
+    if (leaving)
+        return;
+    for (hxCSceneGroup& group : groups)
+        for (auto& entity : group.entities)
+            HideEntity(*entity);
+    if (gui != nullptr)
+        gui->GetFindList().Reset();
+    EnterCurrentScene();
+}
+
+void hxCEntityManager::AdvanceFlyingItems(uint32_t elapsedMs) {
+    for (size_t index = 0; index < flyingItems.size();) {
+        if (flyingItems[index].Advance(elapsedMs, viewScale)) {
+            ++index;
+            continue;
+        }
+        if (auto* sprite = flyingItems[index].GetEntity()->GetComponent<hxCSpriteComponent>())
+            sprite->RemoveFromScene();
+        flyingItems.erase(flyingItems.begin() + static_cast<long>(index));
+    }
+}
+
+void hxCEntityManager::SetViewRates(float zoom, float panX, float panY) {
+    zoomRate = zoom != 0.0f ? zoom : zoomRate;
+    panRateX = panX != 0.0f ? panX : panRateX;
+    panRateY = panY != 0.0f ? panY : panRateY;
+}
+
+void hxCEntityManager::UpdateView(uint32_t elapsedMs) {
+    hxIPlatform* platform = hxGetPlatform();
+    if (platform == nullptr)
+        return;
+    view.Update(static_cast<int>(elapsedMs), zoomRate, panRateX, panRateY, platform->GetScreenWidth(),
+                platform->GetScreenHeight());
+    zoomRate = panRateX = panRateY = 0.0f;
+    view.Apply(platform->GetScreenWidth());
+    if (view.GetScale() == viewScale && view.GetOffsetX() == viewOffsetX && view.GetOffsetY() == viewOffsetY)
+        return;
+    ApplyView();
+}
+
+void hxCEntityManager::ApplyView() {
+    viewScale = view.GetScale();
+    viewOffsetX = view.GetOffsetX();
+    viewOffsetY = view.GetOffsetY();
+    for (const hxCSceneGroup& group : groups) {
+        for (const auto& entity : group.entities) {
+            auto* picture = entity->GetComponent<hxCSpriteComponent>();
+            if (picture == nullptr || !picture->GetSprite())
+                continue;
+            const hxSPoint scenePoint = picture->GetPosition();
+            picture->GetSprite()->SetScale(viewScale);
+            picture->GetSprite()->SetPosition({static_cast<int>(scenePoint.x * viewScale + viewOffsetX),
+                                               static_cast<int>(scenePoint.y * viewScale + viewOffsetY)});
+        }
+    }
 }
 
 void hxCEntityManager::Save(hxCSaveText& text) {
@@ -99,7 +306,7 @@ void hxCEntityManager::Load(hxCSaveText& text) {
     while (!text.IsEmpty()) {
         std::string_view record = text.TakeRecord(kEntityRecordEnd);
         ++recordNumber;
-        std::unique_ptr<hxIEntity> entity = LoadEntity(record, recordNumber);
+        std::unique_ptr<hxIEntity> entity = ReadEntityRecord(record, recordNumber, scenePath);
         if (entity == nullptr)
             continue;
         hxCAttributeComponent* attributes = GetAttributes(*entity);
@@ -112,7 +319,8 @@ void hxCEntityManager::Load(hxCSaveText& text) {
     }
 }
 
-std::unique_ptr<hxIEntity> hxCEntityManager::LoadEntity(std::string_view record, int recordNumber) {
+std::unique_ptr<hxIEntity> hxCEntityManager::ReadEntityRecord(std::string_view record, int recordNumber,
+                                                              const std::string& where) {
     hxCHOGEntityFactory* entityFactory = hxGetEntityFactory();
     hxIComponentFactory* componentFactory = hxGetComponentFactory();
     if (entityFactory == nullptr || componentFactory == nullptr)
@@ -125,19 +333,19 @@ std::unique_ptr<hxIEntity> hxCEntityManager::LoadEntity(std::string_view record,
         // record unreadable.
         std::unique_ptr<hxIComponent> component = componentFactory->Create(typeId, entity.get());
         if (component == nullptr) {
-            std::cout << scenePath << ": saved entity " << recordNumber
-                      << " names the unknown component type " << typeId << "; entity dropped\n";
+            std::cout << where << ": saved entity " << recordNumber << " names the unknown component type "
+                      << typeId << "; entity dropped\n";
             return nullptr;
         }
         hxIComponent* loaded = component.get();
         if (!entity->StoreComponent(std::move(component))) {
-            std::cout << scenePath << ": saved entity " << recordNumber << " holds component type " << typeId
+            std::cout << where << ": saved entity " << recordNumber << " holds component type " << typeId
                       << " twice; entity dropped\n";
             return nullptr;
         }
         loaded->Load(recordText);
         if (recordText.WasOverrun()) {
-            std::cout << scenePath << ": saved entity " << recordNumber << " ends inside its "
+            std::cout << where << ": saved entity " << recordNumber << " ends inside its "
                       << loaded->GetTypeName() << " data; entity dropped\n";
             return nullptr;
         }
@@ -149,9 +357,16 @@ void hxCEntityManager::EnterCurrentScene() {
     hxCSceneGroup* group = GetCurrentGroup();
     if (group == nullptr)
         return;
+    // 2: a restored scene saved in an older act than the level's gets the level's act's items
+    if (actRecheckPending) {
+        hxCCollecting::ReevaluateActs(*this, gui != nullptr ? &gui->GetFindList() : nullptr);
+        actRecheckPending = false;
+    }
+    if (scenePath == kMapScript)
+        PrepareMapScene();
+    // 3-4: the group, over the main picture when it does not fill the screen
     bool showMainPicture = group->id == 0;
     if (!showMainPicture && !group->entities.empty()) {
-        // A close-up that does not fill the screen is drawn over the main picture.
         auto* spriteComponent = group->entities.front()->GetComponent<hxCSpriteComponent>();
         hxIPlatform* platform = hxGetPlatform();
         if (spriteComponent == nullptr || spriteComponent->GetSprite() == nullptr)
@@ -169,6 +384,60 @@ void hxCEntityManager::EnterCurrentScene() {
     if (group->id != 0)
         for (auto& entity : group->entities)
             ShowEntity(*entity);
+    // 5: the find list and the inventory bar
+    if (gui != nullptr) {
+        hxCCollecting::BuildList(*this, gui->GetFindList());
+        heldItems->RefreshBar();
+        heldItems->ApplyUsedUpItems();
+    }
+    // 6: the cursor
+    cursorControl->ResetCursor();
+    // 7: the view starts as the whole of the group's first picture
+    for (const auto& entity : group->entities) {
+        auto* picture = entity->GetComponent<hxCSpriteComponent>();
+        if (picture != nullptr && picture->GetSprite()) {
+            const hxSPoint centre = picture->GetPosition();
+            view.Reset(picture->GetSprite()->GetWidth(), picture->GetSprite()->GetHeight(), centre.x,
+                       centre.y);
+            break;
+        }
+    }
+    if (hxIPlatform* platform = hxGetPlatform())
+        view.Apply(platform->GetScreenWidth());
+    ApplyView();
+}
+
+void hxCEntityManager::ChangeGroup(int32_t groupId) {
+    for (hxCSceneGroup& group : groups)
+        for (auto& entity : group.entities)
+            HideEntity(*entity);
+    currentGroup = groupId;
+    EnterCurrentScene();
+}
+
+void hxCEntityManager::PrepareMapScene() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    hxCDataFile* file = settings != nullptr ? settings->GetPlayerFile() : nullptr;
+    const std::string previous = settings != nullptr ? settings->GetPreviousLocation() : std::string();
+    const std::string visited = file != nullptr ? file->GetValue(hxUserSettingsKeys::kMap) : std::string();
+    for (hxCSceneGroup& group : groups) {
+        for (auto& entity : group.entities) {
+            auto* navigation = entity->GetComponent<hxCNavigationComponent>();
+            auto* attributes = GetAttributes(*entity);
+            if (navigation == nullptr || attributes == nullptr)
+                continue;
+            if (attributes->GetString("name") == kMapExitName) {
+                navigation->SetTarget(previous);
+                continue;
+            }
+            const std::string target = navigation->ResolveTarget(0);
+            // An area to a place not yet visited waits, hidden, until the player has been there.
+            const bool unvisited = target.empty() || visited.find(target) == std::string::npos;
+            attributes->AddBool("unLinked", unvisited);
+            attributes->SetBool("unLinked", unvisited);
+        }
+    }
 }
 
 hxIEntity* hxCEntityManager::CreateEntityInGroup(const std::string& name, int32_t groupId,
@@ -180,6 +449,7 @@ hxIEntity* hxCEntityManager::CreateEntityInGroup(const std::string& name, int32_
     std::unique_ptr<hxIEntity> entity = factory->CreateEntityFromName(name);
     if (entity == nullptr)
         return nullptr;
+    ReportUnbuiltKind(name);
     if (groups.empty() || groups.back().id != groupId)
         groups.push_back(hxCSceneGroup{groupId, {}});
     groups.back().entities.push_back(std::move(entity));
@@ -254,6 +524,10 @@ hxIEntity* hxCEntityManager::GetEntityUnderPoint(const hxSPoint& point, int mode
         for (hxIMouseOverComponent* mouseOver : (*entity)->GetMouseOverComponents())
             if (mouseOver->IsMouseOver(point, mode))
                 return entity->get();
+        // A blocking layer is scenery with no pointer component of its own; its picture still stops the
+        // click.
+        if ((*entity)->GetMouseOverComponents().empty() && IsBlockingLayerAt(**entity, point, mode))
+            return entity->get();
     }
     return nullptr;
 }
@@ -268,8 +542,18 @@ void hxCEntityManager::ShowEntity(hxIEntity& entity) {
     std::vector<hxISceneComponent*> sceneComponents = entity.GetComponentsOf<hxISceneComponent>();
     if (sceneComponents.empty())
         return;
+    for (hxIMouseOverComponent* component : entity.GetMouseOverComponents())
+        if (auto* collectable = dynamic_cast<hxCCollectableComponent*>(component))
+            if (collectable->IsCollected())
+                return;
+    if (const auto* trigger = entity.GetComponent<hxCActTriggerComponent>())
+        if (!trigger->GetActValue().empty() &&
+            !hxCActTriggerComponent::Accepts(trigger->GetActValue(), static_cast<int>(actNumber)))
+            return;
     hxCAttributeComponent* attributes = GetAttributes(entity);
     if (attributes != nullptr && attributes->GetBool("unLinked"))
+        return;
+    if (!IsSubSceneAreaShown(entity))
         return;
     bool skipPlaceholders = sceneComponents.size() >= 2;
     for (auto component = sceneComponents.rbegin(); component != sceneComponents.rend(); ++component) {
@@ -277,6 +561,17 @@ void hxCEntityManager::ShowEntity(hxIEntity& entity) {
             continue;
         (*component)->AddToScene();
     }
+}
+
+void hxCEntityManager::HideEntity(hxIEntity& entity) {
+    for (hxISceneComponent* component : entity.GetComponentsOf<hxISceneComponent>())
+        component->RemoveFromScene();
+}
+
+bool hxCEntityManager::IsSubSceneAreaShown(const hxIEntity& entity) const {
+    // An area that opens the close-up being viewed is not shown (the main picture under a small close-up).
+    const auto* area = entity.GetComponent<hxCSubSceneComponent>();
+    return area == nullptr || area->GetNumber() != currentGroup || currentGroup == 0;
 }
 
 void hxCEntityManager::SetEntityShown(hxIEntity& entity, bool shown, bool inCurrentGroup) {
@@ -311,5 +606,223 @@ void hxCEntityManager::AdvanceAct() {
     if (found != levelVariables.end()) {
         leaving = true;
         nextLevel = found->second;
+        hxCHOGCore::Get().GoToScene(nextLevel);
     }
+}
+
+void hxCEntityManager::ReportUnbuiltKind(const std::string& layerName) {
+    hxCHOGEntityFactory* factory = hxGetEntityFactory();
+    hxIComponentFactory* components = hxGetComponentFactory();
+    if (factory == nullptr || components == nullptr)
+        return;
+    const std::string kind = factory->FindKind(layerName);
+    if (std::find(reportedKinds.begin(), reportedKinds.end(), kind) != reportedKinds.end())
+        return;
+    for (const std::string& className : hxCHOGEntityFactory::GetKindClassNames(kind)) {
+        if (components->IsRegistered(HashTypeName(className)))
+            continue;
+        reportedKinds.push_back(kind);
+        std::printf("%s: layer %s is a \"%s\" layer, but %s is not built; it shows as a plain picture\n",
+                    scenePath.c_str(), layerName.c_str(), kind.c_str(), className.c_str());
+        return;
+    }
+}
+
+// pointer input
+
+void hxCEntityManager::OnMouseDown(const hxSPoint& point) {
+    // The hint dialogue closes here once it exists; nothing else happens on a press.
+}
+
+void hxCEntityManager::OnMouseMove(const hxSPoint& point) {
+    if (GetCurrentGroup() == nullptr)
+        return;
+    if (heldItems->GetHeldItem() != nullptr) {
+        heldItems->MoveHeldTo(point);
+        cursorControl->ShowHeldCursor();
+        return;
+    }
+    if (hxIEntity* item = heldItems->GetItemUnderPoint(point)) {
+        cursorControl->ShowItemRollOver(*item);
+        return;
+    }
+    if (gui != nullptr && gui->IsPointOverPanel(point)) {
+        cursorControl->ResetCursor();
+        return;
+    }
+    cursorControl->ShowEntityCursor(GetEntityUnderPoint(point, kPointerAlphaThreshold, nullptr));
+}
+
+void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
+    if (GetCurrentGroup() == nullptr)
+        return;
+    if (heldItems->ClickOnBar(point) || completionCheckPending)
+        return;
+    // The bar's background and inventory panel take the click away from the picture under them.
+    if (gui != nullptr && gui->IsPointOverPanel(point))
+        return;
+    hxIEntity* held = heldItems->GetHeldItem();
+    if (held != nullptr && UseHeldItemOnScene(point)) {
+        CheckGroupDone();
+        return;
+    }
+    held = heldItems->GetHeldItem();
+    hxIEntity* target = GetEntityUnderPoint(point, kPointerAlphaThreshold, held);
+    if (target == nullptr || cursorControl->GetCursorKind() == hxICursorControl::kPenaltyKind) {
+        cursorControl->RegisterMissedClick();
+        heldItems->ReturnHeldItem();
+        return;
+    }
+    bool keepHand = false;
+    auto* attributes = GetAttributes(*target);
+    const std::string name = attributes != nullptr ? attributes->GetString("name") : std::string();
+    auto* collectable = target->GetComponent<hxCCollectableComponent>();
+    std::vector<hxIMouseOverComponent*> mouseOver = target->GetMouseOverComponents();
+    hxCCollectableComponent* firstCollectable = nullptr;
+    for (hxIMouseOverComponent* component : mouseOver)
+        if ((firstCollectable = dynamic_cast<hxCCollectableComponent*>(component)) != nullptr)
+            break;
+    (void)collectable;
+    if (name.find(kBlockingMarker) != std::string::npos) {
+        // a blocking layer only absorbs the click
+    } else if (auto* area = target->GetComponent<hxCSubSceneComponent>()) {
+        ChangeGroup(area->GetNumber());
+        keepHand = true;
+    } else if (auto* navigation = target->GetComponent<hxCNavigationComponent>()) {
+        const std::string scene = navigation->ResolveTarget(actNumber);
+        std::printf("Level: %s leads to %s\n", name.c_str(), scene.c_str());
+        hxCHOGCore::Get().GoToScene(scene);
+        if (navigation->IsAdvance())
+            ++actNumber;
+    } else if (target->GetComponent<hxCLockComponent>() != nullptr) {
+        if (held == nullptr)
+            ShowMessage(hxCLockComponent::GetMessageKey(*target));
+    } else if (held == nullptr && firstCollectable != nullptr && !firstCollectable->IsCollected()) {
+        keepHand = CollectAsClicked(*target);
+        CheckGroupDone();
+        cursorControl->ResetCursor();
+    }
+    if (!keepHand)
+        heldItems->ReturnHeldItem();
+}
+
+bool hxCEntityManager::CollectAsClicked(hxIEntity& entity) {
+    if (!hxCCollecting::TryCollect(entity, gui != nullptr ? &gui->GetFindList() : nullptr))
+        return false;
+    auto* attributes = GetAttributes(entity);
+    std::printf("Level: found %s\n", attributes != nullptr ? attributes->GetString("name").c_str() : "?");
+    if (entity.GetComponent<hxCCollectionListComponent>() != nullptr) {
+        auto* sprite = entity.GetComponent<hxCSpriteComponent>();
+        if (sprite != nullptr)
+            sprite->AddToScene(); // seen fading
+        flyingItems.emplace_back(&entity, sprite != nullptr ? sprite->GetSprite() : nullptr);
+    }
+    return heldItems->PickUp(entity);
+}
+
+bool hxCEntityManager::UseHeldItemOnScene(const hxSPoint& point) {
+    hxIEntity* item = heldItems->GetHeldItem();
+    hxCSceneGroup* group = GetCurrentGroup();
+    if (item == nullptr || group == nullptr)
+        return false;
+    auto* itemPicture = item->GetComponent<hxCSpriteComponent>();
+    hxIEntity* remembered = nullptr;
+    for (auto entity = group->entities.rbegin(); entity != group->entities.rend(); ++entity) {
+        hxIEntity& lock = **entity;
+        auto* lockComponent = lock.GetComponent<hxCLockComponent>();
+        auto* lockPicture = lock.GetComponent<hxCSpriteComponent>();
+        if (lockComponent == nullptr || lockComponent->IsCollected() || lockPicture == nullptr ||
+            !lockPicture->IsInScene())
+            continue;
+        const bool under = HitTestWithMask(*lockPicture->GetSprite(), point, kPointerAlphaThreshold) ||
+                           (itemPicture != nullptr && itemPicture->GetSprite() &&
+                            lockPicture->GetSprite()->Overlaps(itemPicture->GetSprite()));
+        if (!under)
+            continue;
+        if (!hxCLockComponent::CanOpen(lock, *item)) {
+            remembered = remembered != nullptr ? remembered : &lock;
+            continue;
+        }
+        // Applying: the item's part leaves the lock's name; the item is used up unless it is a tool.
+        hxCLockComponent::RemoveItemPart(lock, *item);
+        auto* inventory = item->GetComponent<hxCInventoryComponent>();
+        const bool reusable = inventory != nullptr && inventory->IsReusable();
+        std::printf("Level: %s used on %s\n", GetAttributes(*item)->GetString("name").c_str(),
+                    GetAttributes(lock)->GetString("name").c_str());
+        if (inventory != nullptr && !reusable) {
+            inventory->SetUsed(true);
+            heldItems->RemoveFromBar(*item);
+            heldItems->SetHeldItem(nullptr);
+        }
+        ApplyView();
+        if (inventory != nullptr && !reusable &&
+            (inventory->GetUseCount() == hxCInventoryComponent::kNoPieces ||
+             (inventory->GetUseCount() > 0 && inventory->GetUseCount() == inventory->GetCollectedCount())))
+            heldItems->ApplyUsedUpItems();
+        if (item->GetComponent<hxCInstantToolComponent>() != nullptr)
+            heldItems->ConsumeToolIfSpent();
+        if (reusable)
+            heldItems->ReturnHeldItem();
+        if (hxCLockComponent::IsComplete(lock))
+            CollectAsClicked(lock);
+        return true;
+    }
+    if (remembered != nullptr)
+        ShowWrongItemMessage(*remembered, *item);
+    return false;
+}
+
+void hxCEntityManager::ShowWrongItemMessage(hxIEntity& lock, hxIEntity& item) {
+    const std::string key = hxCLockComponent::GetWrongItemKey(lock, item);
+    if (!LookUpText(key).empty()) {
+        ShowMessage(key);
+        return;
+    }
+    ShowMessage("cantUse" + std::to_string(1 + (RandomNext() & 3)));
+}
+
+void hxCEntityManager::ShowMessage(const std::string& key) {
+    std::printf("Level: message %s: %s\n", key.c_str(), LookUpText(key).c_str());
+}
+
+void hxCEntityManager::OnLockCollected(hxIEntity& lock) {
+    auto* attributes = GetAttributes(lock);
+    if (attributes == nullptr)
+        return;
+    const std::string& name = attributes->GetString("name");
+    std::string last = name.substr(name.rfind('-') == std::string::npos ? 0 : name.rfind('-') + 1);
+    const size_t plus = last.find('+');
+    if (plus == std::string::npos)
+        return;
+    const std::string ending = "-" + last.substr(0, plus);
+    hxCSceneGroup* group = GetCurrentGroup();
+    if (group == nullptr)
+        return;
+    std::vector<hxIEntity*> revealed;
+    for (auto& entity : group->entities) {
+        auto* entityAttributes = GetAttributes(*entity);
+        if (entity->GetComponent<hxCInventoryComponent>() == nullptr || entityAttributes == nullptr)
+            continue;
+        const std::string& entityName = entityAttributes->GetString("name");
+        if (entityName.size() >= ending.size() &&
+            entityName.compare(entityName.size() - ending.size(), ending.size(), ending) == 0)
+            revealed.push_back(entity.get());
+    }
+    for (hxIEntity* entity : revealed)
+        CollectAsClicked(*entity);
+}
+
+void hxCEntityManager::CheckGroupDone() {
+    hxCSceneGroup* group = GetCurrentGroup();
+    if (group == nullptr)
+        return;
+    if (hxCCollecting::IsGroupDone(*group, static_cast<int>(actNumber)))
+        completionCheckPending = true;
+}
+
+bool hxCEntityManager::IsEveryGroupDone() const {
+    for (const hxCSceneGroup& group : groups)
+        if (!hxCCollecting::IsGroupDone(group, static_cast<int>(actNumber)))
+            return false;
+    return true;
 }

@@ -1,18 +1,27 @@
 #pragma once
 // The entity manager: owns every entity of the scene being played, grouped into scene groups (the main
 // picture and its close-ups); sets entities up from their layer names, keeps the act number and the
-// act-to-next-level table, shows the group being viewed, updates it every frame, finds the topmost entity
-// under the pointer, and writes and reads the scene's whole state as save text. One exists per game level.
+// act-to-next-level table, shows the group being viewed, updates it every frame, turns pointer input into
+// play on the topmost entity under the pointer, decides when the scene's work is done, and writes and reads
+// the scene's whole state as save text. One exists per game level.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "entity/hxCSceneGroup.h"
+#include "entity/hxICursorControl.h"
+#include "entity/hxIFnrComponentAction.h"
+#include "entity/hxIRoundEndSequence.h"
+#include "hog/hxCFlyingItem.h"
+#include "hog/hxCLevelView.h"
 #include "platform/hxIPlatform.h"
 
 class hxCAttributeSet;
+class hxCGUI;
+class hxCHeldItemController;
 class hxCSaveText;
 struct FncForEachComponent;
 
@@ -26,6 +35,18 @@ class hxCEntityManager {
     static constexpr const char* kBackgroundName = "Background";
     // Act-to-next-level keys "ACT<n>NextLev" are read for n below this.
     static constexpr int kNextLevelKeyCount = 30;
+    // The name marker of a blocking layer: it only absorbs clicks.
+    static constexpr const char* kBlockingMarker = "BLK-";
+    // The scene script of the map, and its exit area.
+    static constexpr const char* kMapScript = "scenes/map/map.lua";
+    static constexpr const char* kMapExitName = "NAVIN-exit";
+
+    // The lock-collect rule, reached by lock components through their collect action.
+    struct FnrLockCollectAction : hxIFnrComponentAction {
+        explicit FnrLockCollectAction(hxCEntityManager& manager) : manager(manager) {}
+        void operator()(hxIEntity& lock) override { manager.OnLockCollected(lock); }
+        hxCEntityManager& manager;
+    };
 
     // scenePath: the scene file the level was loaded from; parameters: the level's parameter table, which
     // must outlive the manager; actNumber: the act the level was created for.
@@ -42,7 +63,8 @@ class hxCEntityManager {
     virtual void Load(hxCSaveText& text);
     // Writes the extra data, the act number, the level variables and every entity record, group by group.
     virtual void Save(hxCSaveText& text);
-    // Shows the current group (over the main picture when the close-up does not fill the screen).
+    // Shows the current group (over the main picture when the close-up does not fill the screen), re-checks
+    // the act after a restore, rebuilds the find list and the inventory bar, and applies the view.
     virtual void EnterCurrentScene();
 
     // making entities
@@ -55,12 +77,65 @@ class hxCEntityManager {
     // Sets up the most recently created entity from its layer name's markers, then calls Init on its
     // components.
     virtual void SetUpEntity(const std::string& name, const std::string& folder);
+    // Takes every picture of the scene out of the scene, then destroys every entity.
     virtual ~hxCEntityManager();
 
-    // hooks for the title
+    // hooks
     virtual void OnUpdate(uint32_t elapsedMs) {}
+    // The round-end sequence's frame: the installed sequence runs it; without one the round passes straight
+    // to its hand-over and end.
+    virtual void UpdateRoundEnd(uint32_t elapsedMs);
+    // A message for the player (a lock clicked with an empty hand, a wrong item): the localised text of the
+    // key. Written to the output until the hint dialogue shows it.
+    virtual void ShowMessage(const std::string& key);
     virtual void SaveExtra(hxCSaveText& text) {}
     virtual void LoadExtra(hxCSaveText& text) {}
+
+    // the level's services (none in a level without them)
+    void SetGUI(hxCGUI* newGui);
+    hxCGUI* GetGUI() const { return gui; }
+    void SetCursorControl(hxICursorControl* cursors) { cursorControl = cursors; }
+    // Installs the round-end sequence; without one the round passes straight to its hand-over and end.
+    void SetRoundEndSequence(std::unique_ptr<hxIRoundEndSequence> sequence) {
+        roundEnd = std::move(sequence);
+    }
+    hxIRoundEndSequence* GetRoundEndSequence() const { return roundEnd.get(); }
+    // The round-end sequence's state (0 idle, 15 finished).
+    int GetRoundEndState() const;
+    hxCHeldItemController& GetHeldItems() { return *heldItems; }
+
+    // pointer input, forwarded by the level; nothing happens without a current group
+    void OnMouseDown(const hxSPoint& point);
+    void OnMouseMove(const hxSPoint& point);
+    // The click: the held item, blocking layers, sub-scenes, navigation, locks and collecting.
+    void OnMouseUp(const hxSPoint& point);
+    // The hit test's alpha threshold for the pointer: a pixel at least this opaque (in the hit mask, or in
+    // the picture where there is none) is part of the entity.
+    static constexpr int kPointerAlphaThreshold = 128;
+
+    // play
+    // Collects an entity as a click would: the collect sequence, its flying item and the inventory pick-up.
+    // True when a new item is now in the hand.
+    bool CollectAsClicked(hxIEntity& entity);
+    // Marks the completion check pending when no entity of the current group is unfinished.
+    void CheckGroupDone();
+    // True when no group of the scene holds an unfinished entity for the current act.
+    bool IsEveryGroupDone() const;
+    // Makes the group current, leaving the old one (its pictures go), and enters it.
+    void ChangeGroup(int32_t groupId);
+    // The lock-collect rule: the inventory items of the current group that a "+" lock names are collected.
+    void OnLockCollected(hxIEntity& lock);
+    // The sub-scene test of showing: a sub-scene area is shown only in the group it belongs to.
+    bool IsSubSceneAreaShown(const hxIEntity& entity) const;
+    // The view's rates for the next update (each -1 to 1), set by the level's keys; a rate of 0 leaves the
+    // one already set for that axis.
+    void SetViewRates(float zoom, float panX, float panY);
+    const hxCLevelView& GetView() const { return view; }
+    // Draws every sprite of every group through the view.
+    void ApplyView();
+    size_t GetFlyingItemCount() const { return flyingItems.size(); }
+    // A layer kind whose component class nobody registered is reported once per scene.
+    void ReportUnbuiltKind(const std::string& layerName);
 
     // groups and entities
     hxCSceneGroup* GetCurrentGroup();
@@ -72,12 +147,19 @@ class hxCEntityManager {
     // The topmost entity of the current group, other than excluded, that one of its mouse-over components
     // says is under the point; mode is the hit test's alpha threshold.
     hxIEntity* GetEntityUnderPoint(const hxSPoint& point, int mode, const hxIEntity* excluded) const;
+    // Reads one entity record (the component records up to "*ENT*"); none, after a diagnostic naming where
+    // it comes from, when it names an unknown component or ends inside one.
+    static std::unique_ptr<hxIEntity> ReadEntityRecord(std::string_view record, int recordNumber,
+                                                       const std::string& where);
     // Applies the action to every component of every entity, group by group.
     void ForEachEntityComponent(FncForEachComponent& action);
 
     // showing
-    // Adds the entity's pictures to the scene unless it is unlinked.
+    // Adds the entity's pictures to the scene when none of its collectables is collected, its act trigger
+    // accepts the act, it is not unlinked and, for a sub-scene area, the sub-scene test accepts it.
     void ShowEntity(hxIEntity& entity);
+    // Takes every picture of the entity out of the scene.
+    static void HideEntity(hxIEntity& entity);
     void SetEntityShown(hxIEntity& entity, bool shown, bool inCurrentGroup);
 
     // acts
@@ -88,6 +170,8 @@ class hxCEntityManager {
     void AdvanceAct();
     uint32_t GetActNumber() const { return actNumber; }
     void SetActNumber(uint32_t act) { actNumber = act; }
+    // The act re-check after a restore whose saved act was older than the level's (runs on entering).
+    void SetActRecheckPending(bool on) { actRecheckPending = on; }
     bool IsActIntroPending() const { return actIntroPending; }
     bool IsActRecheckPending() const { return actRecheckPending; }
     bool IsLeaving() const { return leaving; }
@@ -99,10 +183,23 @@ class hxCEntityManager {
     const std::string& GetScenePath() const { return scenePath; }
     const hxCAttributeSet& GetParameters() const { return parameters; }
 
+    // The round's end: input unblocked, the act advanced and re-evaluated, the scene shown again for the
+    // new act unless the level is leaving.
+    void FinishRoundEnd();
+
   private:
+    // The round-end sequence's frame when none is installed: the hand-over, then the end.
+    void UpdateDefaultRoundEnd();
+    void StartRoundEnd();
+    void SetRoundEndState(int state);
+    void AdvanceFlyingItems(uint32_t elapsedMs);
+    void UpdateView(uint32_t elapsedMs);
+    // Uses the held item on what lies under the pointer; true when it opened a lock.
+    bool UseHeldItemOnScene(const hxSPoint& point);
+    void ShowWrongItemMessage(hxIEntity& lock, hxIEntity& item);
+    // The map scene: the exit leads back, areas to unvisited places are hidden.
+    void PrepareMapScene();
     hxIEntity* GetLastEntity() const;
-    // Reads one entity record; none (after a diagnostic) when it is damaged.
-    std::unique_ptr<hxIEntity> LoadEntity(std::string_view record, int recordNumber);
 
     std::string scenePath;                             // the scene file the level was loaded from
     std::map<std::string, std::string> levelVariables; // "ACT<n>NextLev" -> scene name; saved
@@ -112,7 +209,23 @@ class hxCEntityManager {
     std::vector<hxCSceneGroup> groups;                 // every entity of the scene, group by group
     bool completionCheckPending = false;               // the current group may have been finished
     bool leaving = false;                              // an act change asked for another level
-    bool actIntroPending = true;    // the act's opening conversation is still to be offered
-    bool actRecheckPending = false; // the saved act was older than the level's act
-    std::string nextLevel;          // the scene asked for when leaving
+    bool actIntroPending = true;           // the act's opening conversation is still to be offered
+    bool actRecheckPending = false;        // the saved act was older than the level's act
+    std::string nextLevel;                 // the scene asked for when leaving
+    hxCGUI* gui = nullptr;                 // the in-game GUI, or none (not owned)
+    hxICursorControl defaultCursorControl; // used while no cursor manager is given
+    hxICursorControl* cursorControl = &defaultCursorControl;    // the cursor manager (not owned)
+    std::unique_ptr<hxIRoundEndSequence> roundEnd;              // the installed round-end sequence, or none
+    int defaultRoundEndState = hxIRoundEndSequence::kIdleState; // the state while none is installed
+    std::unique_ptr<hxCHeldItemController> heldItems; // the hand, the inventory and the pending items
+    std::vector<hxCFlyingItem> flyingItems;           // found items still fading
+    hxCLevelView view;                                // zoom and pan of the current group
+    float zoomRate = 0.0f;                            // view rates for the next update, -1 to 1
+    float panRateX = 0.0f;
+    float panRateY = 0.0f;
+    float viewScale = 1.0f;   // the view's scale as last applied to the sprites
+    float viewOffsetX = 0.0f; // screen pixels, as last applied
+    float viewOffsetY = 0.0f;
+    std::vector<std::string> reportedKinds;        // layer kinds already reported as unbuilt in this scene
+    FnrLockCollectAction lockCollectAction{*this}; // registered with the lock components
 };

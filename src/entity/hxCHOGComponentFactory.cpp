@@ -5,7 +5,13 @@
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCHotComponent.h"
+#include "hog/hxCInstantToolComponent.h"
+#include "hog/hxCInventoryComponent.h"
+#include "hog/hxCLockComponent.h"
+#include "hog/hxCNavigationComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
+#include "hog/hxCSubSceneComponent.h"
 
 // The registration table. Each component class takes its row when it is built; the full table, in order:
 // InstantTool, CollectionTrail, Text, WebPage, Bonus, Attribute, ActTrigger, Sprite, Collectable,
@@ -13,10 +19,16 @@
 // Flipsaw, Rotate, Particle, Pairs, SpotTheDiff, Roulette, Tutorial, JoinTheDots, Hot, MinigameSparkle,
 // JournalTask (each "hxC...Component").
 void hxCHOGComponentFactory::RegisterAll() {
+    Register<hxCInstantToolComponent>();
     Register<hxCAttributeComponent>();
     Register<hxCActTriggerComponent>();
     Register<hxCSpriteComponent>();
     Register<hxCCollectableComponent>();
     Register<hxCCollectionListComponent>();
     Register<hxCRandomSelectionComponent>();
+    Register<hxCSubSceneComponent>();
+    Register<hxCNavigationComponent>();
+    Register<hxCInventoryComponent>();
+    Register<hxCLockComponent>();
+    Register<hxCHotComponent>();
 }

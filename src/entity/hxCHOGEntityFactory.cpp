@@ -63,6 +63,14 @@ hxCHOGEntityFactory::hxCHOGEntityFactory() {
     }
 }
 
+std::vector<std::string> hxCHOGEntityFactory::GetKindClassNames(const std::string& kindName) {
+    for (const KindRow& row : GetKindTable())
+        for (const char* name : row.kindNames)
+            if (kindName == name)
+                return std::vector<std::string>(row.componentClasses.begin(), row.componentClasses.end());
+    return {};
+}
+
 std::unique_ptr<hxIEntity> hxCHOGEntityFactory::CreateEmptyEntity() {
     return std::make_unique<hxCHOGEntity>();
 }

@@ -30,6 +30,8 @@ class hxCHOGEntityFactory : public hxIEntityFactory {
     // The kind name of a layer name: "TUT" when it contains "TUT", else the first registered kind name it
     // contains, else "MASK-".
     std::string FindKind(const std::string& layerName) const;
+    // The component classes a kind adds to the attribute and sprite components, by name.
+    static std::vector<std::string> GetKindClassNames(const std::string& kindName);
     // The component type ids of a kind, or none when the kind is unknown.
     const std::vector<uint32_t>* GetKindComponents(const std::string& kindName) const;
     // Appends a kind at the end of the matching order (a second registration of a name is ignored).

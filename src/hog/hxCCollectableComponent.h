@@ -23,9 +23,15 @@ class hxCCollectableComponent : public hxIMouseOverComponent {
     uint32_t GetTypeId() const override { return TypeId(); }
     std::string GetTypeName() const override { return kTypeName; }
 
+    // pointer
+    // A collected item takes no more clicks, even while it is still seen fading.
+    bool AcceptsPoint(const hxSPoint& point) override { return !collected; }
+
     // collecting
     // Plays the list sound when the owner belongs on the find list.
     virtual void OnCollected();
+    // True for what an inventory item can be used on or with: inventory items, instant tools and locks.
+    virtual bool IsApplicable() const { return false; }
     bool IsCollected() const { return collected; }
     void SetCollected(bool value) { collected = value; }
 

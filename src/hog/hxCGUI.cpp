@@ -4,6 +4,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCAskedItems.h"
+#include "platform/hxISprite.h"
 
 hxCGUI::hxCGUI(const std::string& layoutPath, std::shared_ptr<hxIFont> font, const hxCAttributeSet& settings)
     : listFont(std::move(font)) {
@@ -24,9 +25,41 @@ hxCGUI::hxCGUI(const std::string& layoutPath, std::shared_ptr<hxIFont> font, con
         HideInventoryCounts();
     }
     findList = std::make_unique<hxCFindList>(window, settings);
+    inventoryBar = std::make_unique<hxCInventoryBar>(window);
+}
+
+void hxCGUI::ShowListPanel() {
+    inventoryBar->Hide();
+    if (inventoryPanel != nullptr)
+        inventoryPanel->SetBackingVisible(false);
+    if (listPanel != nullptr)
+        listPanel->SetBackingVisible(true);
+}
+
+void hxCGUI::ShowInventoryPanel() {
+    if (inventoryPanel != nullptr)
+        inventoryPanel->SetBackingVisible(true);
+    if (listPanel != nullptr)
+        listPanel->SetBackingVisible(false);
+    if (inventoryPanel != nullptr)
+        inventoryBar->Show();
+    else
+        inventoryBar->Hide();
+}
+
+bool hxCGUI::IsPointOverPanel(const hxSPoint& point) const {
+    auto hits = [&point](const hxCWindow* panel) {
+        if (panel == nullptr || !panel->GetBackingSprite() || !panel->GetBackingSprite()->IsVisible())
+            return false;
+        return HitTestWithMask(*panel->GetBackingSprite(), point, 1);
+    };
+    if (hits(listPanel))
+        return false;
+    return hits(background) || hits(inventoryPanel);
 }
 
 hxCGUI::~hxCGUI() {
+    inventoryBar.reset();
     findList.reset();
     hxCWindowManager* windows = hxGetWindowManager();
     if (window != nullptr && windows != nullptr)

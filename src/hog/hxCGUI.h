@@ -6,6 +6,8 @@
 #include <string>
 
 #include "hog/hxCFindList.h"
+#include "hog/hxCInventoryBar.h"
+#include "platform/hxIPlatform.h"
 
 class hxCAttributeSet;
 class hxCWindow;
@@ -21,6 +23,16 @@ class hxCGUI {
     hxCGUI& operator=(const hxCGUI&) = delete;
 
     hxCFindList& GetFindList() { return *findList; }
+    hxCInventoryBar& GetInventoryBar() { return *inventoryBar; }
+
+    // panels
+    // The find list's panel shows; the inventory bar is hidden and inactive.
+    void ShowListPanel();
+    // The inventory panel shows and the bar with it (without an inventory panel the bar stays hidden).
+    void ShowInventoryPanel();
+    // True when the point lies on the background or the inventory panel, where the bar takes the pointer
+    // and the scene under it gets no clicks; the list panel lets clicks through.
+    bool IsPointOverPanel(const hxSPoint& point) const;
     hxCWindow* GetWindow() const { return window; }
     // The number of list slots, or the default capacity before any slot exists.
     size_t GetCapacity() const;
@@ -33,10 +45,11 @@ class hxCGUI {
     // Takes every "invCount%d" element and its "invCount%dPanel" out of the scene.
     void HideInventoryCounts();
 
-    hxCWindow* window = nullptr;           // the GUI window (owned by its parent window)
-    hxCWindow* inventoryPanel = nullptr;   // "HOGGUIInvPanel", or none
-    hxCWindow* listPanel = nullptr;        // "HOGGUIListPanel", or none
-    hxCWindow* background = nullptr;       // "HOGGUIBackground", or none
-    std::shared_ptr<hxIFont> listFont;     // "fonts/HOGList.ttf" at 24, from the level
-    std::unique_ptr<hxCFindList> findList; // the list in the window's slots
+    hxCWindow* window = nullptr;                   // the GUI window (owned by its parent window)
+    hxCWindow* inventoryPanel = nullptr;           // "HOGGUIInvPanel", or none
+    hxCWindow* listPanel = nullptr;                // "HOGGUIListPanel", or none
+    hxCWindow* background = nullptr;               // "HOGGUIBackground", or none
+    std::shared_ptr<hxIFont> listFont;             // "fonts/HOGList.ttf" at 24, from the level
+    std::unique_ptr<hxCFindList> findList;         // the list in the window's slots
+    std::unique_ptr<hxCInventoryBar> inventoryBar; // the inventory items in the window's slots
 };

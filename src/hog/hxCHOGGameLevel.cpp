@@ -19,6 +19,7 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCHeldItemController.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
@@ -30,8 +31,6 @@ namespace {
 const char* const kMovieKey = "movie";
 const char* const kFlashMarker = ".swf";
 const char* const kGuiParameter = "GUI";
-// The hit test's alpha threshold for clicks in the scene.
-constexpr int kClickMode = 0;
 } // namespace
 
 hxCHOGGameLevel::hxCHOGGameLevel(hxCDataFile& playerSettings)
@@ -45,11 +44,17 @@ hxCHOGGameLevel::hxCHOGGameLevel(hxCDataFile& playerSettings)
 }
 
 hxCHOGGameLevel::~hxCHOGGameLevel() {
+    incidentalSounds.reset();
+    if (entityManager) {
+        // A held item that cannot stay where it is goes back to the inventory.
+        entityManager->GetHeldItems().ReturnHeldItem();
+        if (entityManager->GetRoundEndState() != hxIRoundEndSequence::kIdleState)
+            entityManager->GetHeldItems().HandOverAll(entityManager->GetCurrentGroupId());
+    }
     if (loaded)
         SaveState();
     if (entityManager && entityManager->IsLeaving())
         playerSettings.SetValue("currentLocation", hxCHOGCore::Get().GetPendingScreen());
-    flyingItems.clear();
     entityManager.reset();
     gui.reset();
 }
@@ -108,18 +113,18 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
         if (hxCHOGScreenFade* fade = windows->GetScreenFade())
             if (hxCWindow* root = fade->GetParent())
                 root->AddChild(root->DetachChild(fade).release());
-    // 9: restore check
+    entityManager->SetGUI(gui.get());
+    // 9: restore check: the inventory, then the scene's state
+    entityManager->GetHeldItems().LoadInventoryText(playerSettings.GetValue(kInventoryKey));
+    entityManager->GetHeldItems().LoadPendingText(playerSettings.GetValue(kPendingInventoryKey));
     const std::string saved = playerSettings.GetValue(scenePath);
-    if (!saved.empty()) {
-        hxCSaveText text(saved);
-        entityManager->Load(text);
-        restored = true;
-    }
     // 10: sounds of the previous scene stop (a kept music track plays on)
     if (hxCAudioManagerRT* audio = hxGetAudioManager())
         audio->StopSounds(hxCHOGCore::Get().keepMusic);
-    // 11: the layers
-    hxCSceneLoader::LoadLayers(files.ReadLayerList(), files.GetSplitFolder(), *entityManager, restored);
+    // 11: the layers, matched to the restored entities or created afresh
+    restored = !saved.empty() && Restore(saved, files);
+    if (!restored)
+        hxCSceneLoader::LoadLayers(files.ReadLayerList(), files.GetSplitFolder(), *entityManager, false);
     // 13: fresh start or restored
     if (restored) {
         FncComponentPostLoad postLoad;
@@ -135,7 +140,7 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
                                         gui ? gui->GetCapacity() : hxCAskedItems::kDefaultCapacity);
     }
     // 14: show the current group
-    EnterGroup();
+    entityManager->EnterCurrentScene();
     // 17-18: the scene's music and ambience (the intro movie, which would hold the music back, plays once
     // movies exist), then its incidental sounds
     StartMusic();
@@ -148,7 +153,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     if (hxCProfileManager* profiles = hxGetProfileManager())
         profiles->SaveAll(true);
     loaded = true;
-    std::printf("Level: %s act %d %s\n", scenePath.c_str(), actNumber, restored ? "restored" : "started");
+    std::printf("Level: %s act %u %s\n", scenePath.c_str(), entityManager->GetActNumber(),
+                restored ? "restored" : "started");
     OnLevelLoaded(requested, cursors);
 }
 
@@ -164,11 +170,12 @@ void hxCHOGGameLevel::StartMusic() {
         audio->PlaySound(ambient, true, true, hxIAudioManager::kGroupEffects);
 }
 
-std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
+std::unique_ptr<hxCIncidentalSFXGroup>
+hxCHOGGameLevel::MakeIncidentalSounds(const hxCAttributeSet& parameters) {
     std::vector<std::string> sounds;
     for (int number = 1;; ++number) {
-        const std::string key = number == 1 ? std::string(kIncidentalParameter)
-                                            : kIncidentalParameter + std::to_string(number);
+        const std::string key =
+            number == 1 ? std::string(kIncidentalParameter) : kIncidentalParameter + std::to_string(number);
         const std::string sound = parameters.GetString(key);
         if (sound.empty())
             break;
@@ -185,30 +192,26 @@ std::unique_ptr<hxCIncidentalSFXGroup> hxCHOGGameLevel::MakeIncidentalSounds(con
     return std::make_unique<hxCIncidentalSFXGroup>(sounds, minimumDelay, delayRange);
 }
 
-void hxCHOGGameLevel::EnterGroup() {
-    entityManager->EnterCurrentScene();
-    if (hxCSceneGroup* group = entityManager->GetCurrentGroup()) {
-        // The view starts as the whole of the group's first picture.
-        for (const auto& entity : group->entities) {
-            auto* picture = entity->GetComponent<hxCSpriteComponent>();
-            if (picture != nullptr && picture->GetSprite()) {
-                const hxSPoint centre = picture->GetPosition();
-                view.Reset(picture->GetSprite()->GetWidth(), picture->GetSprite()->GetHeight(), centre.x,
-                           centre.y);
-                break;
-            }
-        }
-        for (const auto& entity : group->entities) {
-            auto* collectable = entity->GetComponent<hxCCollectableComponent>();
-            auto* attributes = entity->GetComponent<hxCAttributeComponent>();
-            const bool found = collectable != nullptr && collectable->IsCollected() &&
-                               (attributes == nullptr || !attributes->GetBool("remain"));
-            if (found || !hxCActTriggerComponent::IsActiveForAct(*entity, actNumber))
-                entityManager->SetEntityShown(*entity, false, true);
-        }
-    }
-    if (gui)
-        hxCCollecting::BuildList(*entityManager, gui->GetFindList());
+bool hxCHOGGameLevel::Restore(const std::string& saved, hxCSceneFiles& files) {
+    hxCSaveText text(saved);
+    entityManager->Load(text);
+    const std::vector<hxSLayerRecord> layers = files.ReadLayerList();
+    hxCSceneLoader::LoadLayers(layers, files.GetSplitFolder(), *entityManager, true);
+    size_t matched = 0;
+    for (const hxCSceneGroup& group : entityManager->GetGroups())
+        for (const auto& entity : group.entities)
+            if (auto* picture = entity->GetComponent<hxCSpriteComponent>())
+                matched += picture->GetSprite() != nullptr ? 1 : 0;
+    if (matched != 0 || layers.empty())
+        return true;
+    // A state that holds none of the scene's layers would blank the scene for good: start afresh.
+    std::printf("%s: the saved state restores none of the scene's %zu layers; the scene starts afresh\n",
+                scenePath.c_str(), layers.size());
+    entityManager = CreateEntityManager(nullptr);
+    entityManager->SetGUI(gui.get());
+    entityManager->GetHeldItems().LoadInventoryText(playerSettings.GetValue(kInventoryKey));
+    entityManager->GetHeldItems().LoadPendingText(playerSettings.GetValue(kPendingInventoryKey));
+    return false;
 }
 
 void hxCHOGGameLevel::SaveState() {
@@ -217,6 +220,9 @@ void hxCHOGGameLevel::SaveState() {
     hxCSaveText text;
     entityManager->Save(text);
     playerSettings.SetValue(scenePath, text.GetText());
+    const auto [inventoryText, pendingText] = entityManager->GetHeldItems().SaveTexts();
+    playerSettings.SetValue(kInventoryKey, inventoryText);
+    playerSettings.SetValue(kPendingInventoryKey, pendingText);
     std::printf("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
@@ -226,125 +232,44 @@ void hxCHOGGameLevel::Update(int elapsedMs) {
         entityManager->Update(elapsed);
         if (incidentalSounds)
             incidentalSounds->Update(elapsedMs);
-        for (size_t index = 0; index < flyingItems.size();) {
-            if (flyingItems[index].Advance(elapsed, viewZoom)) {
-                ++index;
-            } else {
-                if (auto* sprite = flyingItems[index].GetEntity()->GetComponent<hxCSpriteComponent>())
-                    sprite->RemoveFromScene();
-                flyingItems.erase(flyingItems.begin() + static_cast<long>(index));
-            }
-        }
-        CheckCompletion();
     }
-    UpdateView(elapsedMs);
-    zoomRate = 0.0f;
-    panRateX = 0.0f;
-    panRateY = 0.0f;
     hxCWindow::Update(elapsedMs);
     OnLevelUpdate(elapsedMs);
 }
 
-void hxCHOGGameLevel::UpdateView(int elapsedMs) {
-    if (!entityManager)
-        return;
-    hxIPlatform* platform = hxGetPlatform();
-    view.Update(elapsedMs, zoomRate, panRateX, panRateY, platform->GetScreenWidth(), platform->GetScreenHeight());
-    view.Apply(platform->GetScreenWidth());
-    if (view.GetScale() == viewZoom && view.GetOffsetX() == viewOffsetX && view.GetOffsetY() == viewOffsetY)
-        return;
-    viewZoom = view.GetScale();
-    viewOffsetX = view.GetOffsetX();
-    viewOffsetY = view.GetOffsetY();
-    for (const hxCSceneGroup& group : entityManager->GetGroups()) {
-        for (const auto& entity : group.entities) {
-            auto* picture = entity->GetComponent<hxCSpriteComponent>();
-            if (picture == nullptr || !picture->GetSprite())
-                continue;
-            const hxSPoint scenePoint = picture->GetPosition();
-            picture->GetSprite()->SetScale(viewZoom);
-            picture->GetSprite()->SetPosition({static_cast<int>(scenePoint.x * viewZoom + viewOffsetX),
-                                               static_cast<int>(scenePoint.y * viewZoom + viewOffsetY)});
-        }
-    }
-}
-
-void hxCHOGGameLevel::CheckCompletion() {
-    if (!flyingItems.empty() || nextSceneRequested)
-        return;
-    hxCSceneGroup* group = entityManager->GetCurrentGroup();
-    if (group != nullptr && !hxCCollecting::IsGroupDone(*group, actNumber))
-        return;
-    // Every item of the act is found: the act advances (the round-end windows join here once they exist).
-    entityManager->AdvanceAct();
-    actNumber = static_cast<int>(entityManager->GetActNumber());
-    std::printf("Level: %s act %d finished\n", scenePath.c_str(), actNumber - 1);
-    if (entityManager->IsLeaving()) {
-        nextSceneRequested = true;
-        hxCHOGCore::Get().GoToScene(entityManager->GetNextLevel());
-        return;
-    }
-    hxCCollecting::ReevaluateActs(*entityManager, gui ? &gui->GetFindList() : nullptr);
-    EnterGroup();
-    if (group == nullptr || hxCCollecting::IsGroupDone(*group, actNumber))
-        nextSceneRequested = true; // nothing more to do in this scene and nowhere to go
-}
-
 bool hxCHOGGameLevel::OnMouseDown(const hxSPoint& point) {
+    if (entityManager && !paused)
+        entityManager->OnMouseDown(point);
     return true;
 }
 
 bool hxCHOGGameLevel::OnMouseMove(const hxSPoint& point) {
+    if (entityManager && !paused)
+        entityManager->OnMouseMove(point);
     return OnLevelMouseMove(point);
 }
 
 bool hxCHOGGameLevel::OnMouseUp(const hxSPoint& point) {
-    if (!entityManager || paused)
-        return true;
-    hxIEntity* entity = entityManager->GetEntityUnderPoint(point, kClickMode, nullptr);
-    if (entity == nullptr)
-        return true;
-    auto* collectable = entity->GetComponent<hxCCollectableComponent>();
-    if (collectable != nullptr && collectable->IsCollected())
-        return true;
-    if (hxCCollecting::TryCollect(*entity, gui ? &gui->GetFindList() : nullptr)) {
-        auto* attributes = entity->GetComponent<hxCAttributeComponent>();
-        std::printf("Level: found %s\n", attributes != nullptr ? attributes->GetString("name").c_str() : "?");
-        StartFlyingItem(*entity);
-    }
+    if (entityManager && !paused)
+        entityManager->OnMouseUp(point);
     return true;
 }
 
-void hxCHOGGameLevel::StartFlyingItem(hxIEntity& entity) {
-    if (entity.GetComponent<hxCCollectionListComponent>() == nullptr)
-        return;
-    auto* sprite = entity.GetComponent<hxCSpriteComponent>();
-    if (sprite != nullptr)
-        sprite->AddToScene(); // seen fading
-    flyingItems.emplace_back(&entity, sprite != nullptr ? sprite->GetSprite() : nullptr);
-}
-
 bool hxCHOGGameLevel::OnKeyDown(int key) {
-    switch (key) {
-    case 'H':
-        zoomRate = -1.0f;
+    // key, zoom rate, horizontal and vertical pan rates
+    struct ViewKey {
+        int key;
+        float zoom, panX, panY;
+    };
+    static const ViewKey kViewKeys[] = {{'H', -1.0f, 0.0f, 0.0f}, {'Y', 1.0f, 0.0f, 0.0f},
+                                        {'J', 0.0f, -1.0f, 0.0f}, {'L', 0.0f, 1.0f, 0.0f},
+                                        {'I', 0.0f, 0.0f, -1.0f}, {'K', 0.0f, 0.0f, 1.0f}};
+    for (const ViewKey& viewKey : kViewKeys) {
+        if (viewKey.key != key)
+            continue;
+        if (entityManager)
+            entityManager->SetViewRates(viewKey.zoom, viewKey.panX, viewKey.panY);
         return true;
-    case 'Y':
-        zoomRate = 1.0f;
-        return true;
-    case 'J':
-        panRateX = -1.0f;
-        return true;
-    case 'L':
-        panRateX = 1.0f;
-        return true;
-    case 'I':
-        panRateY = -1.0f;
-        return true;
-    case 'K':
-        panRateY = 1.0f;
-        return true;
-    default:
-        return false;
     }
+    return false;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The window in which a scene is played ("hxCHOGGameLevel"): it loads the scene with its act, builds the
-// in-game GUI and the entity manager, forwards time and pointer input to the scene, strikes found items
-// off the list, moves to the next act or scene once everything is found, and writes the scene's state into
-// the player's settings when it is deleted.
+// The window in which a scene is played ("hxCHOGGameLevel"): it loads the scene with the act it is entered
+// in, builds the in-game GUI and the entity manager, forwards time, pointer input and the view keys to the
+// entity manager (which plays the scene), and writes the scene's state and the inventory into the
+// player's settings when it is deleted.
 
 #include <cstdint>
 #include <memory>
@@ -12,12 +12,11 @@
 #include "gui/hxCAttributeSet.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxIKeyListener.h"
-#include "hog/hxCFlyingItem.h"
-#include "hog/hxCLevelView.h"
 #include "platform/hxCIncidentalSFXGroup.h"
 #include "profile/hxCDataFile.h"
 
 class hxCEntityManager;
+class hxCSceneFiles;
 class hxCGUI;
 class hxIFont;
 class hxIEntity;
@@ -59,10 +58,10 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     hxCEntityManager* GetEntityManager() const { return entityManager.get(); }
     hxCGUI* GetGUI() const { return gui.get(); }
     const std::string& GetScenePath() const { return scenePath; }
-    int GetActNumber() const { return actNumber; }
+    // The act the scene was entered in (the running act is the entity manager's).
+    int GetEnteredActNumber() const { return actNumber; }
     bool IsRestored() const { return restored; }
     const hxCAttributeSet& GetParameters() const { return parameters; }
-    size_t GetFlyingItemCount() const { return flyingItems.size(); }
     bool IsPaused() const { return paused; }
     void SetPaused(bool on) { paused = on; }
 
@@ -78,45 +77,33 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kListFont = "fonts/HOGList.ttf";
     static constexpr int kListFontSize = 24;
     // scene parameters for sound
-    static constexpr const char* kMusicParameter = "music";                  // the scene's music track
-    static constexpr const char* kAmbientParameter = "ambient";              // a looping ambient sound
-    static constexpr const char* kIncidentalParameter = "incidentalSFX";     // then incidentalSFX2, 3, ...
-    static constexpr int kDefaultIncidentalDelaySeconds = 15;               // for a delay of 0 or none
+    static constexpr const char* kMusicParameter = "music";              // the scene's music track
+    static constexpr const char* kAmbientParameter = "ambient";          // a looping ambient sound
+    static constexpr const char* kIncidentalParameter = "incidentalSFX"; // then incidentalSFX2, 3, ...
+    static constexpr int kDefaultIncidentalDelaySeconds = 15;            // for a delay of 0 or none
 
     // The incidental sounds the parameters name, or none.
     static std::unique_ptr<hxCIncidentalSFXGroup> MakeIncidentalSounds(const hxCAttributeSet& parameters);
 
+    static constexpr const char* kInventoryKey = "invData";
+    static constexpr const char* kPendingInventoryKey = "pendInvData";
+
   protected:
-    // Shows the current group with only the entities of the act, and rebuilds the find list.
-    void EnterGroup();
-    // Once nothing is flying and the current group is done: the act advances, then the next scene is asked
-    // for or the candidates of the new act are chosen.
-    void CheckCompletion();
-    void StartFlyingItem(hxIEntity& entity);
     // Plays the scene's music track and ambient loop.
     void StartMusic();
-    // Moves the view by this update's rates and, when its scale or offset changed, draws every sprite of
-    // every group through it.
-    void UpdateView(int elapsedMs);
+    // Restores the entity manager from the saved text; false (after a diagnostic) when the restore brings
+    // back no entity of the layer list, so that the scene starts fresh.
+    bool Restore(const std::string& saved, hxCSceneFiles& files);
 
-    int actNumber = 1;                               // the act the scene is played in
-    std::string scenePath;                           // after loading: the parameter file's path
-    std::unique_ptr<hxCEntityManager> entityManager; // the scene's entities
-    std::unique_ptr<hxCGUI> gui;                     // the find list's window; none without "GUI"
-    hxCAttributeSet parameters;                      // the scene's parameter table
-    std::shared_ptr<hxIFont> listFont;               // "fonts/HOGList.ttf" at 24
-    hxCDataFile& playerSettings;                     // where scene states are stored (not owned)
+    int actNumber = 1;                                       // the act the scene is entered in
+    std::string scenePath;                                   // after loading: the parameter file's path
+    std::unique_ptr<hxCEntityManager> entityManager;         // the scene's entities
+    std::unique_ptr<hxCGUI> gui;                             // the find list's window; none without "GUI"
+    hxCAttributeSet parameters;                              // the scene's parameter table
+    std::shared_ptr<hxIFont> listFont;                       // "fonts/HOGList.ttf" at 24
+    hxCDataFile& playerSettings;                             // where scene states are stored (not owned)
     std::unique_ptr<hxCIncidentalSFXGroup> incidentalSounds; // the scene's incidental sounds, or none
-    bool paused = false;                             // a holding panel is open; the scene stands still
-    bool restored = false;                           // loaded from a saved state
-    bool loaded = false;                             // Load has run
-    bool nextSceneRequested = false;                 // the HOG core has been asked for the next scene
-    std::vector<hxCFlyingItem> flyingItems;          // found items still fading
-    float zoomRate = 0.0f;                           // view zoom rate for the next update, -1 to 1
-    float panRateX = 0.0f;                           // view pan rates for the next update, -1 to 1
-    float panRateY = 0.0f;
-    float viewZoom = 1.0f; // the view's scale
-    hxCLevelView view;     // the part of the current group's picture on the screen
-    float viewOffsetX = 0.0f; // screen pixels, as last applied to the sprites
-    float viewOffsetY = 0.0f;
+    bool paused = false;   // a holding panel is open; the scene stands still
+    bool restored = false; // loaded from a saved state
+    bool loaded = false;   // Load has run
 };

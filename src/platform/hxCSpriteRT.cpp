@@ -120,6 +120,10 @@ void hxCSpriteRT::SetVisible(bool visible) {
         engineSprite->SetVisible(visible);
 }
 
+hxCSpriteRT::~hxCSpriteRT() {
+    RemoveFromScene();
+}
+
 void hxCSpriteRT::RemoveFromScene() {
     if (engineSprite && engineSprite->GetParent())
         engineSprite->GetParent()->RemoveChild(engineSprite.get());

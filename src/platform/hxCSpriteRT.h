@@ -11,6 +11,8 @@
 
 class hxCSpriteRT : public hxISprite {
   public:
+    // A sprite nobody holds any more leaves the scene with its picture.
+    ~hxCSpriteRT() override;
     // size, layer and placement
     void SetScale(float scale) override;
     int GetHeight() override { return texture ? texture->GetHeight() : 0; }

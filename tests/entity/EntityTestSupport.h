@@ -48,11 +48,13 @@ class FakeSprite : public hxISprite {
     bool HitTest(hxSPoint point, int threshold) override {
         int left = position.x - width / 2;
         int top = position.y - height / 2;
-        return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height;
+        return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height &&
+               alpha >= threshold;
     }
 
     int width;
     int height;
+    int alpha = 255; // every pixel's alpha
     hxSPoint position;
     bool inScene = false;
     int timesAdded = 0;

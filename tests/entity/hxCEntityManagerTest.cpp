@@ -254,7 +254,8 @@ TEST_F(EntityManagerTest, UpdateDrivesTheCurrentGroupOnly) {
     EXPECT_EQ(closeUp->GetComponent<hxCSpriteComponent>()->GetAngle(), 0.0f);
     EXPECT_FALSE(manager.IsCompletionCheckPending());
 
+    // A scene without groups has no work: its completion check becomes pending and the round ends.
     hxCEntityManager empty("scenes/garden/garden.txt", parameters, 1);
     empty.Update(16);
-    EXPECT_TRUE(empty.IsCompletionCheckPending());
+    EXPECT_NE(empty.GetRoundEndState(), 0);
 }

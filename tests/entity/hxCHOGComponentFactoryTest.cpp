@@ -90,9 +90,12 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     factory.RegisterAll();
     std::string trace = testing::internal::GetCapturedStdout();
     // The table's order, for the classes built so far.
-    EXPECT_EQ(trace, "registering : hxCAttributeComponent\nregistering : hxCActTriggerComponent\n"
-                     "registering : hxCSpriteComponent\nregistering : hxCCollectableComponent\n"
-                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n");
+    EXPECT_EQ(trace, "registering : hxCInstantToolComponent\nregistering : hxCAttributeComponent\n"
+                     "registering : hxCActTriggerComponent\nregistering : hxCSpriteComponent\n"
+                     "registering : hxCCollectableComponent\nregistering : hxCCollectionListComponent\n"
+                     "registering : hxCRandomSelectionComponent\nregistering : hxCSubSceneComponent\n"
+                     "registering : hxCNavigationComponent\nregistering : hxCInventoryComponent\n"
+                     "registering : hxCLockComponent\nregistering : hxCHotComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);
