@@ -62,6 +62,10 @@ void RemoveIntervalTask(int id) {
     IntervalTasks().erase(id);
 }
 
+bool HasIntervalTask(int id) {
+    return IntervalTasks().count(id) != 0;
+}
+
 void RunIntervalTasks() {
     uint32_t now = GetMilliseconds();
     std::vector<int> due;

@@ -26,6 +26,7 @@ void RunTaskPass(int pass);
 // Returns an id for RemoveIntervalTask.
 int AddIntervalTask(uint32_t intervalMs, std::function<void()> function);
 void RemoveIntervalTask(int id);
+bool HasIntervalTask(int id);
 
 // Runs once every interval task whose interval has passed (the main loop does this between frames).
 void RunIntervalTasks();

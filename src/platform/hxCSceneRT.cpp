@@ -1,5 +1,7 @@
 #include "platform/hxCSceneRT.h"
 
+#include "platform/hxCAnimatingSpriteRT.h"
+#include "platform/hxCParticleSpriteRT.h"
 #include "platform/hxCSpriteRT.h"
 #include "platform/hxCTextSpriteRT.h"
 
@@ -54,6 +56,26 @@ void hxCSceneRT::AddTextSprite(hxCTextSpriteRT* sprite) {
 }
 
 void hxCSceneRT::RemoveTextSprite(hxCTextSpriteRT* sprite) {
+    if (sprite)
+        RemoveEngineSprite(sprite->GetEngineSprite().get());
+}
+
+void hxCSceneRT::AddParticleSprite(hxCParticleSpriteRT* sprite) {
+    if (sprite)
+        AddEngineSprite(sprite->GetEffectSprite());
+}
+
+void hxCSceneRT::RemoveParticleSprite(hxCParticleSpriteRT* sprite) {
+    if (sprite)
+        RemoveEngineSprite(sprite->GetEffectSprite().get());
+}
+
+void hxCSceneRT::AddAnimatingSprite(hxCAnimatingSpriteRT* sprite) {
+    if (sprite)
+        AddEngineSprite(sprite->GetEngineSprite());
+}
+
+void hxCSceneRT::RemoveAnimatingSprite(hxCAnimatingSpriteRT* sprite) {
     if (sprite)
         RemoveEngineSprite(sprite->GetEngineSprite().get());
 }

@@ -14,6 +14,10 @@ class hxCSceneRT : public hxIScene {
     ~hxCSceneRT() override;
 
     // adding and removing sprites
+    void RemoveParticleSprite(hxCParticleSpriteRT* sprite) override;
+    void AddParticleSprite(hxCParticleSpriteRT* sprite) override;
+    void RemoveAnimatingSprite(hxCAnimatingSpriteRT* sprite) override;
+    void AddAnimatingSprite(hxCAnimatingSpriteRT* sprite) override;
     void RemoveTextSprite(hxCTextSpriteRT* sprite) override;
     void AddTextSprite(hxCTextSpriteRT* sprite) override;
     void RemoveSprite(hxCSpriteRT* sprite) override;

@@ -1,0 +1,32 @@
+#include "engine/TFxSprite.h"
+
+#include <cmath>
+
+namespace RT50 {
+
+TFxSprite::TFxSprite(int layer) : TSprite(layer) {}
+
+void TFxSprite::SetSpec(const std::string& newSpec) {
+    spec = newSpec;
+    size_t slash = spec.rfind('/');
+    folder = slash == std::string::npos ? spec : spec.substr(0, slash);
+}
+
+void TFxSprite::DrawContent(const TTransform& world) {
+    locusX = world.tx;
+    locusY = world.ty;
+    // The transformed y axis points down the sprite; up is its opposite, normalised.
+    float x = world.c, y = -world.d;
+    float length = std::sqrt(x * x + y * y);
+    if (length > 0.0f) {
+        upX = x / length;
+        upY = y / length;
+    }
+    active = true;
+    TSprite::DrawContent(world);
+    TColour tint = GetTint();
+    tint.alpha *= GetOpacity();
+    particles.Draw(world, offsetX, offsetY, tint);
+}
+
+} // namespace RT50
