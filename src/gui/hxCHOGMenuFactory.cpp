@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "frontend/hxCHOGAdvertMenu.h"
 #include "frontend/hxCHOGChoosePlayerMenu.h"
 #include "frontend/hxCHOGConfirmMenu.h"
 #include "frontend/hxCHOGCreditsMenu.h"
@@ -11,6 +12,7 @@
 #include "frontend/hxCHOGMainMenu.h"
 #include "frontend/hxCHOGNewPlayerMenu.h"
 #include "frontend/hxCHOGOptionsMenu.h"
+#include "frontend/hxCHOGPauseMenu.h"
 #include "frontend/hxCHOGQuitMenu.h"
 #include "frontend/hxCHOGSplashScreens.h"
 #include "gui/hxCHOGScreenFade.h"
@@ -44,9 +46,11 @@ const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGInfoBoxMenu", Create<hxCHOGInfoBoxMenu>},
     {"hxCHOGCreditsMenu", Create<hxCHOGCreditsMenu>},
     {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
+    {"hxCHOGPauseMenu", Create<hxCHOGPauseMenu>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
     {"hxCHOGLanguageMenu", Create<hxCHOGLanguageMenu>},
+    {"hxCHOGAdvertMenu", Create<hxCHOGAdvertMenu>},
 };
 
 } // namespace
