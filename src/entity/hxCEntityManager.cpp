@@ -24,6 +24,8 @@
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHeldItemController.h"
+#include "hog/hxCHintComponent.h"
+#include "hog/hxCHintManager.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
 #include "hog/hxCLockComponent.h"
@@ -78,7 +80,8 @@ bool IsPlaceholderSprite(hxISceneComponent* component) {
 hxCEntityManager::hxCEntityManager(std::string scenePath, const hxCAttributeSet& parameters,
                                    uint32_t actNumber)
     : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber),
-      heldItems(std::make_unique<hxCHeldItemController>(*this)) {
+      heldItems(std::make_unique<hxCHeldItemController>(*this)),
+      hints(std::make_unique<hxCHintManager>(*this)) {
     hxCLockComponent::SetCollectAction(&lockCollectAction);
 }
 
@@ -91,6 +94,7 @@ hxCEntityManager::~hxCEntityManager() {
     // Whatever path deletes the level, none of its pictures may stay on the screen.
     flyingItems.clear();
     heldItems.reset();
+    hints.reset();
     for (hxCSceneGroup& group : groups)
         for (auto& entity : group.entities)
             HideEntity(*entity);
@@ -102,6 +106,8 @@ void hxCEntityManager::SetGUI(hxCGUI* newGui) {
 }
 
 void hxCEntityManager::Update(uint32_t elapsedMs) {
+    // 2: a finished hint ring leaves the scene
+    hints->Update();
     // 3: the view
     UpdateView(elapsedMs);
     // 4: the current group's entities
@@ -357,6 +363,8 @@ void hxCEntityManager::EnterCurrentScene() {
     hxCSceneGroup* group = GetCurrentGroup();
     if (group == nullptr)
         return;
+    // 1: a hint ring of the view being left goes
+    hints->StopRing();
     // 2: a restored scene saved in an older act than the level's gets the level's act's items
     if (actRecheckPending) {
         hxCCollecting::ReevaluateActs(*this, gui != nullptr ? &gui->GetFindList() : nullptr);
@@ -393,6 +401,13 @@ void hxCEntityManager::EnterCurrentScene() {
     // 6: the cursor
     cursorControl->ResetCursor();
     // 7: the view starts as the whole of the group's first picture
+    ResetView();
+}
+
+void hxCEntityManager::ResetView() {
+    hxCSceneGroup* group = GetCurrentGroup();
+    if (group == nullptr)
+        return;
     for (const auto& entity : group->entities) {
         auto* picture = entity->GetComponent<hxCSpriteComponent>();
         if (picture != nullptr && picture->GetSprite()) {
@@ -631,7 +646,8 @@ void hxCEntityManager::ReportUnbuiltKind(const std::string& layerName) {
 // pointer input
 
 void hxCEntityManager::OnMouseDown(const hxSPoint& point) {
-    // The hint dialogue closes here once it exists; nothing else happens on a press.
+    // The hint dialogue closes; nothing else happens on a press.
+    hxCHintManager::CloseHintDialogue();
 }
 
 void hxCEntityManager::OnMouseMove(const hxSPoint& point) {
@@ -696,11 +712,13 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
             ++actNumber;
     } else if (target->GetComponent<hxCLockComponent>() != nullptr) {
         if (held == nullptr)
-            ShowMessage(hxCLockComponent::GetMessageKey(*target));
+            ShowMessage(hxCHintManager::GetMessageKey(*target));
     } else if (held == nullptr && firstCollectable != nullptr && !firstCollectable->IsCollected()) {
         keepHand = CollectAsClicked(*target);
         CheckGroupDone();
         cursorControl->ResetCursor();
+    } else if (held == nullptr && firstCollectable == nullptr && target->GetComponent<hxCHintComponent>()) {
+        ShowMessage(hxCHintManager::GetMessageKey(*target));
     }
     if (!keepHand)
         heldItems->ReturnHeldItem();
@@ -782,7 +800,7 @@ void hxCEntityManager::ShowWrongItemMessage(hxIEntity& lock, hxIEntity& item) {
 }
 
 void hxCEntityManager::ShowMessage(const std::string& key) {
-    std::printf("Level: message %s: %s\n", key.c_str(), LookUpText(key).c_str());
+    hxCHintManager::ShowMessageKey(key);
 }
 
 void hxCEntityManager::OnLockCollected(hxIEntity& lock) {

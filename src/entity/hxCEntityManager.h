@@ -22,6 +22,7 @@
 class hxCAttributeSet;
 class hxCGUI;
 class hxCHeldItemController;
+class hxCHintManager;
 class hxCSaveText;
 struct FncForEachComponent;
 
@@ -103,6 +104,7 @@ class hxCEntityManager {
     // The round-end sequence's state (0 idle, 15 finished).
     int GetRoundEndState() const;
     hxCHeldItemController& GetHeldItems() { return *heldItems; }
+    hxCHintManager& GetHints() { return *hints; }
 
     // pointer input, forwarded by the level; nothing happens without a current group
     void OnMouseDown(const hxSPoint& point);
@@ -133,6 +135,8 @@ class hxCEntityManager {
     const hxCLevelView& GetView() const { return view; }
     // Draws every sprite of every group through the view.
     void ApplyView();
+    // The view becomes the whole of the current group's first picture again, and is applied.
+    void ResetView();
     size_t GetFlyingItemCount() const { return flyingItems.size(); }
     // A layer kind whose component class nobody registered is reported once per scene.
     void ReportUnbuiltKind(const std::string& layerName);
@@ -218,6 +222,7 @@ class hxCEntityManager {
     std::unique_ptr<hxIRoundEndSequence> roundEnd;              // the installed round-end sequence, or none
     int defaultRoundEndState = hxIRoundEndSequence::kIdleState; // the state while none is installed
     std::unique_ptr<hxCHeldItemController> heldItems; // the hand, the inventory and the pending items
+    std::unique_ptr<hxCHintManager> hints;            // the hint ring, the hinted targets and messages
     std::vector<hxCFlyingItem> flyingItems;           // found items still fading
     hxCLevelView view;                                // zoom and pan of the current group
     float zoomRate = 0.0f;                            // view rates for the next update, -1 to 1

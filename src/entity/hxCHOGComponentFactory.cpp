@@ -5,6 +5,7 @@
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCHintComponent.h"
 #include "hog/hxCHotComponent.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
@@ -30,5 +31,6 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCNavigationComponent>();
     Register<hxCInventoryComponent>();
     Register<hxCLockComponent>();
+    Register<hxCHintComponent>();
     Register<hxCHotComponent>();
 }

@@ -65,5 +65,9 @@ float hxGuiGetEffectsVolume() {
 }
 
 bool hxGuiIsCasualMode() {
-    return true;
+    hxCProfileManager* profiles = hxGetProfileManager();
+    const hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    if (settings == nullptr || settings->GetPlayerFile() == nullptr)
+        return true;
+    return settings->IsCasualMode();
 }

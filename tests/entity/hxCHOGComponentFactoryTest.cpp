@@ -95,7 +95,8 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
                      "registering : hxCCollectableComponent\nregistering : hxCCollectionListComponent\n"
                      "registering : hxCRandomSelectionComponent\nregistering : hxCSubSceneComponent\n"
                      "registering : hxCNavigationComponent\nregistering : hxCInventoryComponent\n"
-                     "registering : hxCLockComponent\nregistering : hxCHotComponent\n");
+                     "registering : hxCLockComponent\nregistering : hxCHintComponent\n"
+                     "registering : hxCHotComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);
