@@ -7,11 +7,13 @@
 #include "app/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCAttributeComponent.h"
+#include "entity/hxCEffectFileLookup.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSceneFiles.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIComponentFactory.h"
+#include "entity/hxIEffectFileComponent.h"
 #include "entity/hxIMouseOverComponent.h"
 #include "entity/hxISceneComponent.h"
 #include "entity/hxTypeHash.h"
@@ -31,6 +33,7 @@
 #include "hog/hxCLockComponent.h"
 #include "hog/hxCNavigationComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "platform/hxCFileRT.h"
 #include "platform/hxIPublisher.h"
 #include "platform/hxISprite.h"
 #include "platform/hxIStringTable.h"
@@ -41,6 +44,7 @@ namespace {
 // Components of other subsystems that entity set-up attaches; named by class because the type id is the hash
 // of the name.
 constexpr uint32_t kJournalTaskTypeId = HashTypeName("hxCJournalTaskComponent");
+constexpr uint32_t kSubSceneTypeId = HashTypeName("hxCSubSceneComponent");
 constexpr uint32_t kActTriggerTypeId = HashTypeName("hxCActTriggerComponent");
 
 // A sprite this small is a placeholder that is not shown when the entity has other pictures.
@@ -494,8 +498,16 @@ void hxCEntityManager::SetUpEntity(const std::string& name, const std::string& f
         attributes->AddBool("picked", false);
         attributes->AddString("folder", entityFolder, true);
     }
+    if (!entityFolder.empty())
+        hxCEffectFileLookup::Apply(*entity, hxCSceneFiles::ReadMarkers(name).name, entityFolder,
+                                   [](const std::string& path) { return FileExists(path, false); });
     FncComponentInit init;
     entity->ForEachComponent(init);
+    // A particle component with nothing to show goes, except on close-up areas, which carry their twinkle.
+    const uint32_t particleTypeId = HashTypeName(hxCEffectFileLookup::kParticleComponent);
+    auto* particles = dynamic_cast<hxIEffectFileComponent*>(entity->GetComponent(particleTypeId));
+    if (particles != nullptr && !particles->HasContent() && entity->GetComponent(kSubSceneTypeId) == nullptr)
+        entity->RemoveComponent(particleTypeId);
 }
 
 hxIEntity* hxCEntityManager::GetLastEntity() const {

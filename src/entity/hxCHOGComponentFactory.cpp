@@ -3,16 +3,21 @@
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSpriteComponent.h"
 #include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCAnimatingSpriteComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCHintComponent.h"
 #include "hog/hxCHotComponent.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
+#include "hog/hxCJournalTaskComponent.h"
 #include "hog/hxCLockComponent.h"
 #include "hog/hxCNavigationComponent.h"
+#include "hog/hxCParticleComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "hog/hxCTextComponent.h"
+#include "hog/hxCWebPageComponent.h"
 
 // The registration table. Each component class takes its row when it is built; the full table, in order:
 // InstantTool, CollectionTrail, Text, WebPage, Bonus, Attribute, ActTrigger, Sprite, Collectable,
@@ -21,10 +26,13 @@
 // JournalTask (each "hxC...Component").
 void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCInstantToolComponent>();
+    Register<hxCTextComponent>();
+    Register<hxCWebPageComponent>();
     Register<hxCAttributeComponent>();
     Register<hxCActTriggerComponent>();
     Register<hxCSpriteComponent>();
     Register<hxCCollectableComponent>();
+    Register<hxCAnimatingSpriteComponent>();
     Register<hxCCollectionListComponent>();
     Register<hxCRandomSelectionComponent>();
     Register<hxCSubSceneComponent>();
@@ -32,5 +40,7 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCInventoryComponent>();
     Register<hxCLockComponent>();
     Register<hxCHintComponent>();
+    Register<hxCParticleComponent>();
     Register<hxCHotComponent>();
+    Register<hxCJournalTaskComponent>();
 }

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/hxCAnimatingSpriteRT.h"
 #include "platform/hxCColourRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCParticleSpriteRT.h"
 #include "platform/hxCSpriteRT.h"
 #include "platform/hxCTextSpriteRT.h"
 
@@ -36,4 +38,13 @@ hxCGuiSpriteSourceRT::CreateTextSprite(const hxSGuiTextDescription& description)
 
 bool hxCGuiSpriteSourceRT::HitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point) {
     return sprite && HitTestWithMask(*sprite, point, kHitThreshold);
+}
+
+std::shared_ptr<hxIAnimatingSprite> hxCGuiSpriteSourceRT::CreateAnimatingSprite(const std::string& path,
+                                                                                int layer) {
+    return NewAnimatingSprite(path, layer);
+}
+
+std::shared_ptr<hxIParticleSprite> hxCGuiSpriteSourceRT::CreateParticleSprite(const std::string& spec) {
+    return NewParticleSprite(spec);
 }

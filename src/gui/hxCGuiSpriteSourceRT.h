@@ -10,4 +10,6 @@ class hxCGuiSpriteSourceRT : public hxIGuiSpriteSource {
     std::shared_ptr<hxITextSprite> CreateTextSprite(const hxSGuiTextDescription& description) override;
     // HitTestWithMask with threshold 1, as buttons test clicks.
     bool HitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point) override;
+    std::shared_ptr<hxIAnimatingSprite> CreateAnimatingSprite(const std::string& path, int layer) override;
+    std::shared_ptr<hxIParticleSprite> CreateParticleSprite(const std::string& spec) override;
 };

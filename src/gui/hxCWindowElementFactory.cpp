@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "gui/hxCAnimatedPanel.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCCheckBox.h"
 #include "gui/hxCDelayedTextButton.h"
 #include "gui/hxCPanel.h"
+#include "gui/hxCParticlePanel.h"
 #include "gui/hxCRadioButton.h"
 #include "gui/hxCSlider.h"
 #include "gui/hxCTextBox.h"
@@ -22,8 +24,8 @@ struct ElementRegistration {
     hxCWindowElementFactory::Creator creator;
 };
 
-// The framework's element types, in registration order. Animated, particle and movie panels follow the
-// slider when they are built.
+// The framework's element types, in registration order. The movie panel follows the particle panel when
+// it is built.
 const ElementRegistration kFrameworkElements[] = {
     {"Panel", Create<hxCPanel>},
     {"TextBox", Create<hxCTextBox>},
@@ -33,6 +35,8 @@ const ElementRegistration kFrameworkElements[] = {
     {"CheckBox", Create<hxCCheckBox>},
     {"RadioButton", Create<hxCRadioButton>},
     {"Slider", Create<hxCSlider>},
+    {"AnimatedPanel", Create<hxCAnimatedPanel>},
+    {"ParticlePanel", Create<hxCParticlePanel>},
 };
 
 } // namespace

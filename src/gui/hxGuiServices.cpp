@@ -27,6 +27,16 @@ std::shared_ptr<hxITextSprite> hxGuiCreateText(const hxSGuiTextDescription& desc
     return source != nullptr ? source->CreateTextSprite(description) : nullptr;
 }
 
+std::shared_ptr<hxIAnimatingSprite> hxGuiCreateAnimation(const std::string& path, int layer) {
+    hxIGuiSpriteSource* source = GetSource();
+    return source != nullptr ? source->CreateAnimatingSprite(path, layer) : nullptr;
+}
+
+std::shared_ptr<hxIParticleSprite> hxGuiCreateParticles(const std::string& spec) {
+    hxIGuiSpriteSource* source = GetSource();
+    return source != nullptr ? source->CreateParticleSprite(spec) : nullptr;
+}
+
 bool hxGuiHitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point) {
     hxIGuiSpriteSource* source = GetSource();
     return sprite && source != nullptr && source->HitTest(sprite, point);

@@ -15,6 +15,9 @@ class hxITextSprite;
 std::shared_ptr<hxISprite> hxGuiCreateImage(const std::string& path, int layer);
 // A text sprite, or none without a sprite source.
 std::shared_ptr<hxITextSprite> hxGuiCreateText(const hxSGuiTextDescription& description);
+// An animating sprite or a particle sprite from the sprite source, or none.
+std::shared_ptr<hxIAnimatingSprite> hxGuiCreateAnimation(const std::string& path, int layer);
+std::shared_ptr<hxIParticleSprite> hxGuiCreateParticles(const std::string& spec);
 // Pixel-accurate hit test; false for a missing sprite.
 bool hxGuiHitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point);
 

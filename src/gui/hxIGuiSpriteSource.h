@@ -10,6 +10,8 @@
 
 class hxISprite;
 class hxITextSprite;
+class hxIAnimatingSprite;
+class hxIParticleSprite;
 class hxIColour;
 
 // What a text sprite is made from.
@@ -33,5 +35,13 @@ class hxIGuiSpriteSource {
     virtual std::shared_ptr<hxITextSprite> CreateTextSprite(const hxSGuiTextDescription& description) = 0;
     // Pixel-accurate hit test of a click (through the sprite's hit mask where it has one).
     virtual bool HitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point) = 0;
+    // An animating sprite playing the animation file in layer, not yet in the scene; none by default.
+    virtual std::shared_ptr<hxIAnimatingSprite> CreateAnimatingSprite(const std::string& path, int layer) {
+        return nullptr;
+    }
+    // A particle sprite running the effect script, not yet in the scene; none by default.
+    virtual std::shared_ptr<hxIParticleSprite> CreateParticleSprite(const std::string& spec) {
+        return nullptr;
+    }
     virtual ~hxIGuiSpriteSource() = default;
 };

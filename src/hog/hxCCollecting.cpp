@@ -13,6 +13,7 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFindList.h"
 #include "hog/hxCRandomSelectionComponent.h"
+#include "hog/hxCWebPageComponent.h"
 
 namespace {
 const char* const kObscuredMarker = "HDN-";
@@ -97,6 +98,8 @@ void hxCCollecting::Collect(hxIEntity& entity, hxCFindList* list) {
         collectable->SetCollected(true);
         collectable->OnCollected();
     }
+    if (auto* page = entity.GetComponent<hxCWebPageComponent>())
+        page->OpenPage();
     auto* attributes = entity.GetComponent<hxCAttributeComponent>();
     if (attributes == nullptr || !attributes->GetBool("remain"))
         if (auto* sprite = entity.GetComponent<hxCSpriteComponent>())

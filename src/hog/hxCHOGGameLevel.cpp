@@ -25,6 +25,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
+#include "platform/hxCParticleSpriteRT.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
 #include "profile/hxCProfileManager.h"
@@ -57,6 +58,7 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
         SaveState();
     if (entityManager && entityManager->IsLeaving())
         playerSettings.SetValue("currentLocation", hxCHOGCore::Get().GetPendingScreen());
+    debugParticle.reset();
     entityManager.reset();
     gui.reset();
 }
@@ -143,6 +145,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     }
     // 14: show the current group
     entityManager->EnterCurrentScene();
+    // 15: the debug particle
+    StartDebugParticle();
     // 17-18: the scene's music and ambience (the intro movie, which would hold the music back, plays once
     // movies exist), then its incidental sounds
     StartMusic();
@@ -158,6 +162,17 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     std::printf("Level: %s act %u %s\n", scenePath.c_str(), entityManager->GetActNumber(),
                 restored ? "restored" : "started");
     OnLevelLoaded(requested, cursors);
+}
+
+void hxCHOGGameLevel::StartDebugParticle() {
+    const std::string effect = parameters.GetString(kDebugParticleParameter);
+    if (effect.empty())
+        return;
+    debugParticle = NewParticleSprite(effect);
+    debugParticle->SetLayer(kDebugParticleLayer);
+    debugParticle->SetPosition(
+        {parameters.GetInt(kDebugParticleXParameter, 0), parameters.GetInt(kDebugParticleYParameter, 0)});
+    debugParticle->AddToGuiScene();
 }
 
 void hxCHOGGameLevel::StartMusic() {

@@ -13,6 +13,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxIKeyListener.h"
 #include "platform/hxCIncidentalSFXGroup.h"
+#include "platform/hxIParticleSprite.h"
 #include "profile/hxCDataFile.h"
 
 class hxCEntityManager;
@@ -85,6 +86,13 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kIncidentalParameter = "incidentalSFX"; // then incidentalSFX2, 3, ...
     static constexpr int kDefaultIncidentalDelaySeconds = 15;            // for a delay of 0 or none
 
+    // An effect for trying out particle scripts: "debugParticleTest" names it, shown on layer 4 at
+    // ("debugParticleX", "debugParticleY").
+    void StartDebugParticle();
+    static constexpr const char* kDebugParticleParameter = "debugParticleTest";
+    static constexpr const char* kDebugParticleXParameter = "debugParticleX";
+    static constexpr const char* kDebugParticleYParameter = "debugParticleY";
+    static constexpr int kDebugParticleLayer = 4;
     // The incidental sounds the parameters name, or none.
     static std::unique_ptr<hxCIncidentalSFXGroup> MakeIncidentalSounds(const hxCAttributeSet& parameters);
 
@@ -106,6 +114,7 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     std::shared_ptr<hxIFont> listFont;                       // "fonts/HOGList.ttf" at 24
     hxCDataFile& playerSettings;                             // where scene states are stored (not owned)
     std::unique_ptr<hxCIncidentalSFXGroup> incidentalSounds; // the scene's incidental sounds, or none
+    std::shared_ptr<hxIParticleSprite> debugParticle;        // the "debugParticleTest" effect, or none
     bool paused = false;   // a holding panel is open; the scene stands still
     bool restored = false; // loaded from a saved state
     bool loaded = false;   // Load has run

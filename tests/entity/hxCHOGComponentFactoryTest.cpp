@@ -90,13 +90,15 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     factory.RegisterAll();
     std::string trace = testing::internal::GetCapturedStdout();
     // The table's order, for the classes built so far.
-    EXPECT_EQ(trace, "registering : hxCInstantToolComponent\nregistering : hxCAttributeComponent\n"
+    EXPECT_EQ(trace, "registering : hxCInstantToolComponent\nregistering : hxCTextComponent\n"
+                     "registering : hxCWebPageComponent\nregistering : hxCAttributeComponent\n"
                      "registering : hxCActTriggerComponent\nregistering : hxCSpriteComponent\n"
-                     "registering : hxCCollectableComponent\nregistering : hxCCollectionListComponent\n"
-                     "registering : hxCRandomSelectionComponent\nregistering : hxCSubSceneComponent\n"
-                     "registering : hxCNavigationComponent\nregistering : hxCInventoryComponent\n"
-                     "registering : hxCLockComponent\nregistering : hxCHintComponent\n"
-                     "registering : hxCHotComponent\n");
+                     "registering : hxCCollectableComponent\nregistering : hxCAnimatingSpriteComponent\n"
+                     "registering : hxCCollectionListComponent\nregistering : hxCRandomSelectionComponent\n"
+                     "registering : hxCSubSceneComponent\nregistering : hxCNavigationComponent\n"
+                     "registering : hxCInventoryComponent\nregistering : hxCLockComponent\n"
+                     "registering : hxCHintComponent\nregistering : hxCParticleComponent\n"
+                     "registering : hxCHotComponent\nregistering : hxCJournalTaskComponent\n");
 
     for (uint32_t typeId : {hxCAttributeComponent::TypeId(), hxCSpriteComponent::TypeId()}) {
         std::unique_ptr<hxIComponent> component = factory.Create(typeId, nullptr);

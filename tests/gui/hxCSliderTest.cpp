@@ -28,6 +28,7 @@ class Sliders : public GuiTest {
         sprites->sizes["mid.png"] = {120, 20};
         hxCWindow* dialog = Open(std::string("Panel { name=\"dialog\" Slider { name=\"slider\" xPos=-83 ") +
                                  kSliderImages + " " + extra + " text=\"volume\" textYOff=-30 } }");
+        manager->UpdateGui(16);
         auto* slider = dynamic_cast<hxCSlider*>(dialog->FindByName("slider"));
         slider->SetAction(&action);
         return slider;
