@@ -48,10 +48,16 @@ void hxCGUI::ShowInventoryPanel() {
 }
 
 bool hxCGUI::IsPointOverPanel(const hxSPoint& point) const {
+    // The backing picture is stretched over its window, so the window's box is where it lies (the sprite
+    // hit test would use the unstretched picture).
     auto hits = [&point](const hxCWindow* panel) {
         if (panel == nullptr || !panel->GetBackingSprite() || !panel->GetBackingSprite()->IsVisible())
             return false;
-        return HitTestWithMask(*panel->GetBackingSprite(), point, 1);
+        const hxSPoint centre = panel->GetPosition();
+        const int left = centre.x - panel->GetWidth() / 2;
+        const int top = centre.y - panel->GetHeight() / 2;
+        return point.x >= left && point.x < left + panel->GetWidth() && point.y >= top &&
+               point.y < top + panel->GetHeight();
     };
     if (hits(listPanel))
         return false;

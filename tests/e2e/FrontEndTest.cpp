@@ -39,7 +39,7 @@ constexpr Point kInfoBoxOk{683, 468};
 constexpr Point kGardenBoot{295, 458};     // REQ-boot
 constexpr Point kGardenBucket{115, 470};   // REQ-bucket
 constexpr Point kGardenTrowel{560, 517};   // REQ-trowel
-constexpr Point kGardenHandFork{300, 590}; // REQ-hand_fork
+constexpr Point kGardenHandFork{305, 587}; // REQ-hand_fork, on its hit mask
 
 // An input script built line by line.
 class Script {
