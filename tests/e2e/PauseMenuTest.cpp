@@ -21,7 +21,7 @@ struct Point {
 };
 constexpr Point kSplash{683, 384};
 constexpr Point kMainNewGameOrContinue{1023, 332};
-constexpr Point kBarMenu{85, 701};
+constexpr Point kBarMenu{85, 671};
 constexpr Point kPauseSave{523, 394};
 constexpr Point kPauseQuit{843, 462};
 constexpr Point kStudyCompass{1035, 374}; // REQ-compass
