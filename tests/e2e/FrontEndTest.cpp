@@ -36,10 +36,10 @@ constexpr Point kChooseDelete{853, 600};
 constexpr Point kConfirmYes{583, 468};
 constexpr Point kInfoBoxOk{683, 468};
 // Garden items (their names as the level reports them when found).
-constexpr Point kGardenBoot{295, 458};     // REQ-boot
-constexpr Point kGardenBucket{115, 470};   // REQ-bucket
-constexpr Point kGardenTrowel{560, 517};   // REQ-trowel
-constexpr Point kGardenHandFork{305, 587}; // REQ-hand_fork, on its hit mask
+constexpr Point kGardenBoot{335, 464};     // REQ-boot
+constexpr Point kGardenBucket{219, 535};   // REQ-bucket
+constexpr Point kGardenTrowel{565, 521};   // REQ-trowel
+constexpr Point kGardenHandFork{305, 575}; // REQ-hand_fork
 
 // An input script built line by line.
 class Script {

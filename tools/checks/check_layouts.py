@@ -110,6 +110,9 @@ CONTRACTS = [
     ("gui/layouts/game/pauseMenu.txt", "hxCHOGPauseMenu", "PauseMenuWindow",
      [("PauseContinueButton", BUTTON), ("PauseOptionsButton", BUTTON), ("PauseQuitButton", BUTTON)]),
     ("gui/layouts/game/hintDialogue.txt", None, "hintDialoguePanel", [("hintDialogueText", TEXT_BOX)]),
+    ("gui/layouts/game/collectInventory.txt", "hxCHOGCollectInventoryScreen", "CollectInventoryWindow",
+     [("CollectInventoryItemGraphic", {"Panel"}), ("CollectInventoryTxt", TEXT_BOX),
+      ("CollectInventoryDoneButton", BUTTON)]),
     ("gui/layouts/game/rollOverDialogue.txt", None, None, [("rollOverText", TEXT_BOX)]),
     # The demo scenes' in-game GUI: the find list's twelve slots and its single-item line.
     ("gui/layouts/game/hogGUI.txt", "hxCHOGGUI", "HOGGUI",

@@ -7,7 +7,9 @@ For every folder under scenes/ it checks that the parameter file reads, that eve
 exists, that "coords.txt" parses and names existing layer images that lie within the 1366 x 768
 screen, that hit masks match their layers, that the texture pages parse and fit their page images,
 that the first layer is the Background, and that every item's display name is in the string table.
-It also follows the act chain ("ACT<n>NextLev") from the first scene of "appSettings.txt".
+It also follows the act chain ("ACT<n>NextLev") from the first scene of "appSettings.txt", and checks
+that everything a player clicks (items, inventory items, tools, locks, hot spots, navigation and
+close-up areas) lies inside the centre 1024 columns that a 4:3 display shows and above the bottom bar.
 
 Standard library only. Prints one line per problem and exits with 1 when there is any.
 """
@@ -15,9 +17,20 @@ Standard library only. Prints one line per problem and exits with 1 when there i
 import os
 import struct
 import sys
+import zlib
 
 SCREEN_W, SCREEN_H = 1366, 768
 ITEM_KINDS = ("REQ-", "HDN-", "PCK-")
+# Layers a player clicks: items to find, inventory items and tools, locks, hot spots, navigation areas.
+# Close-up areas ("SUB<n>", n > 0) are clickable too; "SUB0" (leaving a close-up) may cover the screen.
+CLICK_KINDS = ITEM_KINDS + ("INV-", "TLZ-", "INS-", "PRE-", "HOT-", "NAVN-", "NAVNE-", "NAVE-", "NAVSE-",
+                            "NAVS-", "NAVSW-", "NAVW-", "NAVNW-", "NAVIN-")
+# In 4:3 display mode only the centre 1024 columns are shown; the in-game bar covers the screen from
+# y = 618 down (its top edge, "gui/layouts/game/hogGUI.txt": 150 high, centred 309 below the middle).
+CENTRE_LEFT, CENTRE_RIGHT = 171, 1194
+BAR_TOP = 618
+# The map scene is reached from the bar's map button, not through the act chain.
+MAP_SCENE = "scenes/map/map.lua"
 # Screens the game can be sent to instead of a scene.
 SCREENS = {"highScoreScreen"}
 # Parameters that name files of the game data.
@@ -78,6 +91,96 @@ def png_size(path):
     if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", head[16:24])
+
+
+def png_alpha_box(path):
+    """(left, top, right, bottom) of the pixels with alpha above 8, right and bottom inclusive; None when
+    the picture has none or is not an 8-bit, non-interlaced PNG (the content pipeline writes only those)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    pos, idat, trns = 8, [], b""
+    width = height = colour = 0
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or interlace:
+                return None
+        elif kind == b"IDAT":
+            idat.append(body)
+        elif kind == b"tRNS":
+            trns = body
+        pos += 12 + length
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}.get(colour)
+    if channels is None:
+        return None
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * channels
+    prev = bytearray(stride)
+    box = None
+    for y in range(height):
+        start = y * (stride + 1)
+        ftype, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if ftype == 1:
+                line[i] = (line[i] + a) & 255
+            elif ftype == 2:
+                line[i] = (line[i] + b) & 255
+            elif ftype == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif ftype == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = line
+        if colour in (4, 6):
+            alphas = line[channels - 1::channels]
+        elif colour == 3 and trns:
+            alphas = bytes(trns[v] if v < len(trns) else 255 for v in line)
+        else:
+            alphas = None  # opaque
+        xs = [x for x, v in enumerate(alphas) if v > 8] if alphas is not None else [0, width - 1]
+        if xs:
+            box = (xs[0], y, xs[-1], y) if box is None else (min(box[0], xs[0]), box[1], max(box[2], xs[-1]), y)
+    return box
+
+
+def is_clickable(entity):
+    """Whether the player clicks this entity (the kind test of the entity factory: by containment)."""
+    if "TUT" in entity or any(kind in entity for kind in CLICK_KINDS):
+        return True
+    pos = entity.find("SUB")
+    while pos >= 0:
+        digits = ""
+        end = pos + 3 + (1 if entity.startswith("SUBH", pos) else 0)
+        while end < len(entity) and entity[end].isdigit():
+            digits += entity[end]
+            end += 1
+        if digits:
+            return int(digits) != 0
+        pos = entity.find("SUB", pos + 1)
+    return False
+
+
+def check_reachable(where, name, path, x, y, w, h):
+    """A clickable layer's clickable pixels (its hit mask where it has one) lie inside the 4:3 columns
+    and above the bar."""
+    hit = path[:path.rfind(".")] + "_hit" + path[path.rfind("."):]
+    box = png_alpha_box(hit if os.path.isfile(hit) else path)
+    if box is None:
+        return
+    left, top = x - w // 2, y - h // 2
+    x0, y0, x1, y1 = left + box[0], top + box[1], left + box[2], top + box[3]
+    if x0 < CENTRE_LEFT or x1 > CENTRE_RIGHT:
+        problem(where, f"{name} (x {x0} to {x1}) is not inside the columns {CENTRE_LEFT} to {CENTRE_RIGHT} "
+                "that a 4:3 display shows")
+    if y1 >= BAR_TOP:
+        problem(where, f"{name} reaches down to y {y1}, under the bottom bar (from y {BAR_TOP})")
 
 
 def normalise(file_name):
@@ -183,7 +286,8 @@ def check_scene(data, scene, strings):
     if not os.path.isfile(os.path.join(data, param_rel)):
         if not os.path.isfile(os.path.join(data, folder_rel + scene + ".lua")):
             problem(folder_rel, f"no parameter file {param_rel}")
-        return {}
+            return {}
+        param_rel = folder_rel + scene + ".lua"
     params = read_settings(os.path.join(data, param_rel))
     for key in FILE_PARAMS:
         if params.get(key):
@@ -237,6 +341,8 @@ def check_scene(data, scene, strings):
             if later + 2 < len(stem) and stem[later + 2].isdigit():
                 problem(where, f"{name}: the instance suffix is not the first '-m', so it would not be cut")
         entity = normalise(name)
+        if is_clickable(entity):
+            check_reachable(where, name, path, x, y, w, h)
         if any(kind in entity for kind in ITEM_KINDS) and "TUT" not in entity and entity not in strings:
             problem(where, f"item {entity} has no display name in the string table")
     if not layers:
@@ -246,7 +352,8 @@ def check_scene(data, scene, strings):
     if len(layers) != len(set(layers)):
         problem(split_rel + "coords.txt", "a layer file is listed twice")
     check_pages(data, split_rel, split_rel)
-    for suffix in ("Single", "Plural"):
+    has_list = any(any(kind in normalise(n) for kind in ITEM_KINDS) for n in layers)
+    for suffix in ("Single", "Plural") if has_list else ():
         if scene + suffix not in strings:
             problem(param_rel, f"the string table has no {scene}{suffix}")
     return params
@@ -263,7 +370,7 @@ def main(argv):
         return 1
     strings = read_strings(data)
     scenes = sorted(n for n in os.listdir(scenes_dir) if os.path.isdir(os.path.join(scenes_dir, n)))
-    params = {f"scenes/{s}/{s}.txt": check_scene(data, s, strings) for s in scenes}
+    params = {resolve_scene(data, s) or f"scenes/{s}/{s}.txt": check_scene(data, s, strings) for s in scenes}
     # The act chain from the first scene.
     settings = os.path.join(data, "appSettings.txt")
     if os.path.isfile(settings):
@@ -278,7 +385,7 @@ def main(argv):
             nxt = [table[k] for k in sorted(table) if k.startswith("ACT") and k.endswith("NextLev")]
             path = resolve_scene(data, nxt[-1]) if nxt and nxt[-1] not in SCREENS else None
         for s in params:
-            if s not in seen:
+            if s not in seen and s != MAP_SCENE:
                 problem(s, "is not reached from the first scene through the act chain")
     else:
         notes.append("appSettings.txt is not in this data folder: the first scene and act chain were not checked")

@@ -80,6 +80,8 @@ def build_picture(layer):
         foot = None
     if layer.num("shade"):
         obj = art.tint(obj, float(layer.opt("shade")))
+    if layer.opt("wilt") == "1":
+        obj = art.wilt(obj)
     return obj, foot
 
 
@@ -197,12 +199,21 @@ def write_scene(root, scene, built):
         with open(os.path.join(split, f"texturePage{n}.txt"), "w", newline="") as f:
             f.write(pack.page_text(rel_split + image_name, items))
     source = os.path.relpath(scene.path, root)
-    with open(os.path.join(folder, scene.name + ".txt"), "w", newline="\n") as f:
+    for ext in ("txt", "lua"):
+        stale = os.path.join(folder, f"{scene.name}.{ext}")
+        if ext != scene.format and os.path.exists(stale):
+            os.remove(stale)
+    with open(os.path.join(folder, f"{scene.name}.{scene.format}"), "w", newline="\n") as f:
         f.write(f"-- {scene.name}: scene parameters (written by tools/content/build_scenes.py from {source})\n")
+        if scene.format == "lua":
+            # A scene script: the game reads its entries as settings; the braces are ignored lines.
+            f.write("{\n")
         for key, value in scene.params:
             if "," in value or "\n" in value:
                 value = '"' + value + '"'
             f.write(f"{key} = {value},\n")
+        if scene.format == "lua":
+            f.write("}\n")
 
 
 def act_of(name):
@@ -235,8 +246,8 @@ def write_previews(root, scene, built):
             layers = (groups[0] if g else []) + members
             for b in layers:
                 a = act_of(b.layer.name)
-                if a is not None and a != act:
-                    continue
+                if (a is not None and a != act) or b.layer.name.startswith("-"):
+                    continue  # another act's, or hidden until an item reveals it
                 w, h = b.picture.size
                 canvas.alpha_composite(b.picture, (b.centre[0] - w // 2, b.centre[1] - h // 2))
             canvas.convert("RGB").save(os.path.join(out, f"{scene.name}-act{act}-group{g}.png"))

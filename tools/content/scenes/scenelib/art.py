@@ -86,6 +86,17 @@ def tint(img, factor):
     return Image.merge("RGBA", (r.point(lut), g.point(lut), b.point(lut), a))
 
 
+def wilt(img):
+    """A dried-up look: colours drained towards a dusty brown, a little darker."""
+    r, g, b, a = img.split()
+    grey = Image.merge("RGB", (r, g, b)).convert("L")
+    brown = Image.merge("RGB", (grey.point(lambda v: int(40 + v * 0.62)), grey.point(lambda v: int(28 + v * 0.46)),
+                                grey.point(lambda v: int(14 + v * 0.26))))
+    out = Image.blend(Image.merge("RGB", (r, g, b)), brown, 0.8)
+    out.putalpha(a)
+    return out
+
+
 def with_shadow(obj, kind="drop", strength=0.45, offset=(5, 4), blur=3):
     """Puts a soft shadow under an object picture.
 

@@ -629,7 +629,7 @@ def garden_yard(o):
     for i in range(41):
         t = i / 40
         y = 472 + (H - 472) * t
-        cx = 220 + 260 * t * t + 40 * math.sin(t * 3.0)
+        cx = 242 + 238 * t * t + 40 * math.sin(t * 3.0)
         half = 34 + 120 * t
         pts_l.append((cx - half, y))
         pts_r.append((cx + half, y))
@@ -664,7 +664,7 @@ def garden_yard(o):
     img = Image.alpha_composite(img, soft_shadow((W, H), (410, fence_y - 2, W, fence_y + 8), blur=5, alpha=90))
     d = ImageDraw.Draw(img)
     # The shed: planks, a sloping roof, a small window and a closed door.
-    sx0, sx1, sy0, sy1 = 40, 390, 196, 472
+    sx0, sx1, sy0, sy1 = 62, 412, 196, 472
     shed = wood(sx1 - sx0, sy1 - sy0, (150, 104, 64), rng, vertical=True)
     img.paste(shed, (sx0, sy0))
     for x in range(sx0, sx1, 26):
@@ -677,15 +677,15 @@ def garden_yard(o):
     d.line([(sx0 - 26, sy0 + 4), (sx1 + 26, sy0 + 4)], fill=(70, 40, 30), width=5)
     img = Image.alpha_composite(img, soft_shadow((W, H), (sx0, sy0, sx1, sy0 + 30), blur=8, alpha=120))
     d = ImageDraw.Draw(img)
-    bevel(d, (290, 250, 360, 320), (200, 196, 180), depth=3)
-    d.rectangle((297, 257, 353, 313), fill=(60, 76, 90))
-    d.line([(325, 257), (325, 313)], fill=(200, 196, 180), width=3)
-    d.line([(297, 285), (353, 285)], fill=(200, 196, 180), width=3)
-    door = (150, 290, 250, sy1)
+    bevel(d, (312, 250, 382, 320), (200, 196, 180), depth=3)
+    d.rectangle((319, 257, 375, 313), fill=(60, 76, 90))
+    d.line([(347, 257), (347, 313)], fill=(200, 196, 180), width=3)
+    d.line([(319, 285), (375, 285)], fill=(200, 196, 180), width=3)
+    door = (172, 290, 272, sy1)
     img.paste(wood(door[2] - door[0], door[3] - door[1], (110, 140, 120), rng, vertical=True), door[:2])
     d.rectangle(door, outline=(60, 80, 70), width=3)
     d.line([(door[0] + 6, door[1] + 20), (door[2] - 6, door[3] - 20)], fill=(80, 104, 90), width=6)
-    d.ellipse((230, 376, 240, 386), fill=(60, 60, 60))
+    d.ellipse((252, 376, 262, 386), fill=(60, 60, 60))
     img = Image.alpha_composite(img, soft_shadow((W, H), (sx0 - 10, sy1 - 4, sx1 + 30, sy1 + 10), blur=6, alpha=110))
     out = light_and_vignette(img, [(300, 60, 600, 0.25, (255, 240, 200))], vignette=0.35)
     return out.convert("RGBA")
@@ -993,3 +993,280 @@ def fridge(o):
     for y0, y1 in ((40, h * 0.36 - 40), (h * 0.36 + 40, h * 0.36 + 240)):
         d.rounded_rectangle((16, y0, 28, y1), radius=6, fill=(170, 176, 180))
     return img
+
+
+# ---------------------------------------------------------------- garden puzzles (act 2)
+
+@painter
+def garden_gate(o):
+    """A small wooden gate set into the picket fence, with an arrow sign: the way round the house."""
+    rng = random.Random(opt_int(o, "seed", 91))
+    w, h = opt_int(o, "w", 74), opt_int(o, "h", 96)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 6, 7, h - 1), fill=(120, 90, 60))
+    d.rectangle((w - 8, 6, w - 1, h - 1), fill=(120, 90, 60))
+    for k, x in enumerate(range(10, w - 10, 11)):
+        d.polygon([(x, h - 4), (x, 22), (x + 4, 16), (x + 8, 22), (x + 8, h - 4)], fill=mix((150, 112, 72), (176, 134, 88), rng.random()),
+                  outline=(96, 70, 44))
+    d.rectangle((8, 34, w - 9, 42), fill=(128, 94, 58))
+    d.rectangle((8, h - 28, w - 9, h - 20), fill=(128, 94, 58))
+    d.line([(10, h - 22), (w - 10, 40)], fill=(118, 86, 52), width=6)
+    d.ellipse((w - 20, h // 2 - 4, w - 12, h // 2 + 4), fill=(50, 50, 50))
+    # The sign: a white arrow on a green board.
+    d.rounded_rectangle((w // 2 - 20, 0, w // 2 + 20, 16), radius=3, fill=(60, 110, 70), outline=(30, 60, 40))
+    d.polygon([(w // 2 - 12, 6), (w // 2 + 6, 6), (w // 2 + 6, 2), (w // 2 + 15, 8), (w // 2 + 6, 14), (w // 2 + 6, 10),
+               (w // 2 - 12, 10)], fill=(245, 240, 225))
+    return img, (w // 2, h - 1)
+
+
+@painter
+def tool_chest(o):
+    """A wooden chest with iron bands. Closed it carries a padlock; open=1 shows the lid raised and the
+    dark inside."""
+    rng = random.Random(opt_int(o, "seed", 93))
+    w, h = opt_int(o, "w", 100), opt_int(o, "h", 64)
+    lid = 34 if o.get("open") == "1" else 0
+    img = Image.new("RGBA", (w, h + lid), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    top = lid
+    if lid:
+        # The raised lid, seen from below, and the chest's dark inside.
+        d.polygon([(4, top + 4), (w - 4, top + 4), (w - 10, 2), (10, 2)], fill=(112, 74, 42), outline=(70, 46, 26))
+        d.line([(w // 2 - 2, top + 4), (w // 2 - 2, 2)], fill=(70, 70, 74), width=4)
+        d.rectangle((4, top + 4, w - 5, top + 18), fill=(40, 28, 18))
+    body = wood(w, h - 18 - (0 if lid else 0), (150, 100, 58), rng)
+    img.paste(body, (0, top + 18))
+    if not lid:
+        img.paste(wood(w, 22, (162, 110, 64), rng), (0, top))
+        d.line([(0, top + 20), (w, top + 20)], fill=(90, 58, 32), width=2)
+    for x in (12, w - 18):
+        d.rectangle((x, top + (18 if lid else 0), x + 6, top + h - 1), fill=(70, 70, 74))
+    d.rectangle((0, top + 18, w - 1, top + h - 1), outline=(80, 52, 30), width=2)
+    if not lid:
+        # Hasp and padlock.
+        cx = w // 2
+        d.rectangle((cx - 5, top + 12, cx + 5, top + 30), fill=(90, 90, 96))
+        d.arc((cx - 9, top + 20, cx + 9, top + 40), 180, 360, fill=(150, 150, 158), width=4)
+        d.rounded_rectangle((cx - 12, top + 30, cx + 12, top + 52), radius=4, fill=(200, 160, 60), outline=(120, 90, 30))
+        d.ellipse((cx - 3, top + 36, cx + 3, top + 42), fill=(60, 40, 20))
+        d.line([(cx, top + 41), (cx, top + 47)], fill=(60, 40, 20), width=2)
+    return img, (w // 2, h + lid - 1)
+
+
+@painter
+def watering_can(o):
+    """A galvanised watering can with a long spout and a rose."""
+    w = opt_int(o, "w", 90)
+    s = w / 90.0
+    img = Image.new("RGBA", (90, 64), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    colour = rgb(o.get("colour", "5f8fa8"))
+    d.polygon([(44, 40), (80, 10), (84, 14), (52, 46)], fill=scale(colour, 0.85), outline=scale(colour, 0.55))
+    d.ellipse((78, 4, 90, 18), fill=scale(colour, 0.7), outline=scale(colour, 0.5))
+    d.arc((14, 2, 50, 34), 180, 360, fill=scale(colour, 0.6), width=5)
+    d.rounded_rectangle((8, 18, 56, 63), radius=6, fill=colour, outline=scale(colour, 0.55), width=2)
+    d.line([(8, 26), (56, 26)], fill=scale(colour, 0.7), width=2)
+    d.line([(8, 56), (56, 56)], fill=scale(colour, 0.7), width=2)
+    d.line([(16, 30), (16, 52)], fill=scale(colour, 1.35), width=4)
+    d.polygon([(8, 30), (0, 26), (0, 40), (8, 46)], fill=scale(colour, 0.75))
+    return art.fit(img, width=max(1, round(90 * s)))
+
+
+@painter
+def seed_packet(o):
+    """A paper seed packet with a flower on its front; colour= tints the flower."""
+    w, h = opt_int(o, "w", 40), opt_int(o, "h", 54)
+    colour = rgb(o.get("colour", "e0503c"))
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 4, w - 1, h - 1), fill=(238, 226, 190), outline=(160, 140, 100))
+    for x in range(0, w, 4):
+        d.polygon([(x, 4), (x + 2, 0), (x + 4, 4)], fill=(238, 226, 190))
+    d.rectangle((3, h - 14, w - 4, h - 5), fill=(70, 120, 60))
+    cx, cy = w // 2, h // 2 - 2
+    d.line([(cx, cy), (cx, h - 14)], fill=(60, 110, 50), width=2)
+    for k in range(6):
+        a = k * math.pi / 3
+        px, py = cx + math.cos(a) * 7, cy + math.sin(a) * 7
+        d.ellipse((px - 5, py - 5, px + 5, py + 5), fill=colour)
+    d.ellipse((cx - 4, cy - 4, cx + 4, cy + 4), fill=(240, 200, 60))
+    return img
+
+
+@painter
+def leaf_pile(o):
+    """A heap of fallen leaves, raked together."""
+    rng = random.Random(opt_int(o, "seed", 95))
+    w, h = opt_int(o, "w", 150), opt_int(o, "h", 62)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    colours = [(170, 90, 30), (200, 120, 40), (150, 60, 30), (210, 160, 60), (120, 80, 40), (180, 70, 40)]
+    for k in range(260):
+        t = rng.random()
+        x = rng.uniform(0.06, 0.94) * w
+        # Higher in the middle: a mound.
+        top = h - (h - 6) * math.sin(math.pi * x / w) ** 0.8
+        y = rng.uniform(top, h - 4)
+        leaf = Image.new("RGBA", (18, 10), (0, 0, 0, 0))
+        ld = ImageDraw.Draw(leaf)
+        c = rng.choice(colours)
+        c = mix(c, (90, 60, 30), t * 0.3)
+        ld.ellipse((0, 0, 17, 9), fill=c + (255,), outline=scale(c, 0.7) + (255,))
+        ld.line([(1, 5), (16, 5)], fill=scale(c, 0.6) + (255,))
+        leaf = leaf.rotate(rng.uniform(0, 180), expand=True, resample=Image.BICUBIC)
+        img.alpha_composite(leaf, (int(max(0, min(w - leaf.size[0], x - leaf.size[0] / 2))),
+                                   int(max(0, min(h - leaf.size[1], y - leaf.size[1] / 2)))))
+    return img
+
+
+@painter
+def soil_patch(o):
+    """Freshly dug, bare soil in a vegetable bed."""
+    rng = random.Random(opt_int(o, "seed", 97))
+    w, h = opt_int(o, "w", 150), opt_int(o, "h", 34)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    m = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(m).rounded_rectangle((0, 4, w - 1, h - 1), radius=12, fill=255)
+    soil = add_noise(Image.new("RGB", (w, h), (92, 62, 40)), noise(w, h, rng, cell=3, amount=34))
+    img.paste(soil, (0, 0), m)
+    d = ImageDraw.Draw(img)
+    for x in range(10, w - 10, 22):
+        d.line([(x, 12), (x + 14, 12)], fill=(70, 46, 30), width=3)
+    return img
+
+
+@painter
+def seedlings(o):
+    """A row of young seedlings in dark soil."""
+    rng = random.Random(opt_int(o, "seed", 99))
+    w, h = opt_int(o, "w", 150), opt_int(o, "h", 40)
+    img = soil_patch({"w": str(w), "h": "34", "seed": str(opt_int(o, "seed", 99))})
+    out = Image.new("RGBA", (w, h + 6), (0, 0, 0, 0))
+    out.paste(img, (0, h + 6 - 34))
+    d = ImageDraw.Draw(out)
+    for x in range(14, w - 8, 20):
+        base = h - 6
+        d.line([(x, base), (x, base - 16)], fill=(80, 140, 50), width=2)
+        for side in (-1, 1):
+            d.ellipse((x + (2 if side > 0 else -12), base - 24 + rng.randint(0, 3), x + (12 if side > 0 else -2), base - 16),
+                      fill=mix((90, 170, 60), (130, 200, 80), rng.random()))
+    return out
+
+
+# ---------------------------------------------------------------- the map
+
+@painter
+def fernwood_map(o):
+    """The map of Fernwood on old paper: the house with its study and kitchen, the garden with the
+    shed, paths between them, a compass rose and a dark wooden frame."""
+    rng = random.Random(opt_int(o, "seed", 101))
+    paper = add_noise(vgrad(W, H, [(0, (232, 214, 172)), (1, (214, 190, 142))]),
+                      noise(W, H, rng, cell=10, amount=10).filter(ImageFilter.GaussianBlur(4)))
+    img = paper.convert("RGBA")
+    img = Image.composite(img, Image.new("RGBA", (W, H), (150, 110, 66, 255)), radial(W, H, W // 2, H // 2, 820, 255, 120))
+    d = ImageDraw.Draw(img)
+    ink = (92, 64, 40)
+    # The house (left half) and the garden (right half), drawn as a plan.
+    d.rectangle((250, 150, 640, 560), outline=ink, width=5)
+    d.line([(250, 355), (640, 355)], fill=ink, width=3)
+    d.rectangle((640, 300, 660, 360), fill=(214, 190, 142))
+    # Garden: hedges, trees, the shed, beds.
+    for cx, cy, r in ((800, 200, 40), (860, 260, 34), (1080, 200, 54), (1120, 300, 38), (900, 480, 30)):
+        for k in range(7):
+            a = k * 2 * math.pi / 7
+            d.ellipse((cx + math.cos(a) * r * 0.5 - r * 0.55, cy + math.sin(a) * r * 0.5 - r * 0.55,
+                       cx + math.cos(a) * r * 0.5 + r * 0.55, cy + math.sin(a) * r * 0.5 + r * 0.55),
+                      fill=(150, 160, 100), outline=(96, 110, 60))
+    d.rectangle((980, 430, 1100, 520), fill=(190, 150, 100), outline=ink, width=3)
+    d.line([(980, 430), (1040, 395), (1100, 430)], fill=ink, width=3)
+    for y in (560, 590):
+        d.line([(760, y), (940, y)], fill=(130, 100, 60), width=3)
+    # Dotted paths from the house to the garden.
+    pts = [(660, 330), (720, 360), (800, 400), (900, 420), (1000, 470)]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        n = int(math.hypot(x1 - x0, y1 - y0) / 14)
+        for k in range(n):
+            t = k / max(1, n)
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=ink)
+    # Compass rose.
+    cx, cy = 1180, 130
+    for a, r in ((0, 46), (90, 46), (180, 46), (270, 46), (45, 26), (135, 26), (225, 26), (315, 26)):
+        t = math.radians(a)
+        d.polygon([(cx + math.cos(t) * r, cy - math.sin(t) * r), (cx + math.cos(t + 1.9) * 9, cy - math.sin(t + 1.9) * 9),
+                   (cx, cy), (cx + math.cos(t - 1.9) * 9, cy - math.sin(t - 1.9) * 9)], fill=ink if a % 90 == 0 else (160, 120, 80))
+    # Frame.
+    frame = wood(W, H, (96, 62, 36), rng)
+    m = Image.new("L", (W, H), 255)
+    ImageDraw.Draw(m).rectangle((60, 40, W - 61, H - 41), fill=0)
+    img.paste(frame, (0, 0), m)
+    img = Image.alpha_composite(img, soft_shadow((W, H), (52, 32, W - 52, 52), blur=8, alpha=120))
+    return light_and_vignette(img, [(683, 300, 700, 0.12, (255, 240, 200))], vignette=0.3).convert("RGBA")
+
+
+@painter
+def map_place(o):
+    """A round medallion on the map with an emoji picture of a place (emoji=hex code point)."""
+    size = opt_int(o, "size", 150)
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((2, 2, size - 3, size - 3), fill=(244, 232, 200, 255), outline=(92, 64, 40, 255), width=5)
+    d.ellipse((12, 12, size - 13, size - 13), outline=(150, 110, 70, 255), width=2)
+    pic = art.fit(art.render_emoji([int(c, 16) for c in o.get("emoji", "1F3E0").split("+")]), height=int(size * 0.56))
+    img.alpha_composite(pic, ((size - pic.size[0]) // 2, (size - pic.size[1]) // 2))
+    return img
+
+
+@painter
+def map_back(o):
+    """A ribbon with an arrow pointing back: leaves the map."""
+    w, h = opt_int(o, "w", 150), opt_int(o, "h", 60)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.polygon([(0, h // 2), (h // 2, 0), (w - 1, 0), (w - 14, h // 2), (w - 1, h - 1), (h // 2, h - 1)],
+              fill=(150, 46, 36), outline=(90, 24, 18))
+    d.polygon([(h // 2 - 6, h // 2), (h // 2 + 16, h // 2 - 16), (h // 2 + 16, h // 2 - 6), (w - 40, h // 2 - 6),
+               (w - 40, h // 2 + 6), (h // 2 + 16, h // 2 + 6), (h // 2 + 16, h // 2 + 16)], fill=(246, 232, 200))
+    return img
+
+
+# ---------------------------------------------------------------- kitchen clutter
+
+@painter
+def fruit_bowl(o):
+    """A wide ceramic bowl seen a little from above. part=back is the inside and far rim (drawn under
+    the fruit), part=front the near wall (drawn over the fruit's lower halves)."""
+    w, h = opt_int(o, "w", 160), opt_int(o, "h", 64)
+    colour = rgb(o.get("colour", "3f6fa8"))
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    rim = h // 3
+    if o.get("part", "front") == "back":
+        d.ellipse((0, 0, w - 1, 2 * rim), fill=scale(colour, 0.55), outline=(236, 232, 222), width=3)
+        return img, (w // 2, h - 1)
+    d.chord((0, 0, w - 1, 2 * rim), 0, 180, fill=colour)
+    d.polygon([(0, rim), (w - 1, rim), (w * 0.8, h - 8), (w * 0.2, h - 8)], fill=colour)
+    d.rectangle((w * 0.3, h - 9, w * 0.7, h - 1), fill=scale(colour, 0.7))
+    d.arc((0, 0, w - 1, 2 * rim), 0, 180, fill=(236, 232, 222), width=3)
+    for k in range(5):
+        x = w * (0.2 + 0.15 * k)
+        d.ellipse((x - 5, rim + 12, x + 5, rim + 22), fill=(236, 232, 222))
+    d.line([(w * 0.12, rim + 4), (w * 0.25, h - 12)], fill=scale(colour, 1.3), width=4)
+    return img, (w // 2, h - 1)
+
+
+@painter
+def cutting_board(o):
+    """A wooden chopping board lying on the worktop, with a handle."""
+    rng = random.Random(opt_int(o, "seed", 111))
+    w, h = opt_int(o, "w", 170), opt_int(o, "h", 22)
+    img = Image.new("RGBA", (w + 30, h), (0, 0, 0, 0))
+    board = wood(w, h, (196, 150, 96), rng)
+    m = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(m).rounded_rectangle((0, 0, w - 1, h - 1), radius=8, fill=255)
+    img.paste(board, (0, 0), m)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((w - 4, h // 2 - 5, w + 28, h // 2 + 5), radius=5, fill=(184, 138, 86))
+    d.ellipse((w + 14, h // 2 - 3, w + 20, h // 2 + 3), fill=(120, 84, 50))
+    d.line([(4, h - 5), (w - 4, h - 5)], fill=(150, 108, 64), width=3)
+    return img, ((w + 30) // 2, h - 1)

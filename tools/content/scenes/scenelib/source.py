@@ -3,7 +3,8 @@ docs/scene-sources.md."""
 
 import shlex
 
-ITEM_PREFIXES = ("REQ-", "HDN-", "PCK-")
+# Things the player finds: list items and candidates, inventory items, reusable and instant tools.
+ITEM_PREFIXES = ("REQ-", "HDN-", "PCK-", "INV-", "TLZ-", "INS-")
 
 
 class SceneError(Exception):
@@ -48,6 +49,7 @@ class Scene:
         self.name = name
         self.path = path
         self.params = []    # (key, value) in file order
+        self.format = "txt" # the parameter file's extension: "txt", or "lua" for a scene script
         self.strings = []   # (key, text)
         self.layers = []
 
@@ -99,6 +101,11 @@ def read_scene(path):
             continue
         if scene is None:
             raise SceneError(f"{where}: the file must start with 'scene <name>'")
+        if word == "format":
+            if rest not in ("txt", "lua"):
+                raise SceneError(f"{where}: format must be txt or lua")
+            scene.format = rest
+            continue
         if word in ("param", "string"):
             key, eq, value = rest.partition("=")
             if not eq or not key.strip():
