@@ -71,9 +71,15 @@ std::string hxCHOGGUI::GetRollOverName(hxIEntity& item) {
     auto* attributes = item.GetComponent<hxCAttributeComponent>();
     if (attributes == nullptr)
         return std::string();
-    if (!attributes->HasString(hxCCollectionListComponent::kDisplayNameAttribute))
-        attributes->SetString(hxCCollectionListComponent::kDisplayNameAttribute,
-                              hxCCollectionListComponent::GetDisplayText(attributes->GetString("name")));
+    const char* key = hxCCollectionListComponent::kDisplayNameAttribute;
+    if (attributes->GetString(key).empty()) {
+        // Computed once and kept on the item, not in its save record.
+        const std::string shown = hxCCollectionListComponent::GetDisplayText(attributes->GetString("name"));
+        if (attributes->HasString(key))
+            attributes->SetString(key, shown);
+        else
+            attributes->AddString(key, shown, false);
+    }
     return attributes->GetString(hxCCollectionListComponent::kDisplayNameAttribute);
 }
 
