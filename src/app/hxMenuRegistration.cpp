@@ -1,5 +1,6 @@
 #include "app/hxMenuRegistration.h"
 
+#include "frontend/hxCHOGAdvertMenu.h"
 #include "frontend/hxCHOGChoosePlayerMenu.h"
 #include "frontend/hxCHOGConfirmMenu.h"
 #include "frontend/hxCHOGCreditsMenu.h"
@@ -10,6 +11,7 @@
 #include "frontend/hxCHOGMoviePanel.h"
 #include "frontend/hxCHOGNewPlayerMenu.h"
 #include "frontend/hxCHOGOptionsMenu.h"
+#include "frontend/hxCHOGPauseMenu.h"
 #include "frontend/hxCHOGQuitMenu.h"
 #include "frontend/hxCHOGScreenCrack.h"
 #include "frontend/hxCHOGSplashScreens.h"
@@ -48,12 +50,14 @@ const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGCreditsMenu", Create<hxCHOGCreditsMenu>},
     {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
     {hxCHOGGUI::kClassName, &hxCHOGGUI::Create},
+    {"hxCHOGPauseMenu", Create<hxCHOGPauseMenu>},
     {"hxCHOGMiniGameGUI", Create<hxCHOGMiniGameGUI>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
     {hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create},
     {"hxCHOGLanguageMenu", Create<hxCHOGLanguageMenu>},
     {"hxCHOGScreenCrack", Create<hxCHOGScreenCrack>},
+    {"hxCHOGAdvertMenu", Create<hxCHOGAdvertMenu>},
     {"hxCHOGMoviePanel", Create<hxCHOGMoviePanel>},
 };
 

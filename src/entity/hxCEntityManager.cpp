@@ -28,6 +28,8 @@
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCHeldItemController.h"
+#include "hog/hxCHintComponent.h"
+#include "hog/hxCHintManager.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
 #include "hog/hxCLockComponent.h"
@@ -86,7 +88,8 @@ hxCEntityManager::hxCEntityManager(std::string scenePath, const hxCAttributeSet&
                                    uint32_t actNumber)
     : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber),
       miniGames(std::make_unique<hxCMiniGameController>(*this)),
-      heldItems(std::make_unique<hxCHeldItemController>(*this)) {
+      heldItems(std::make_unique<hxCHeldItemController>(*this)),
+      hints(std::make_unique<hxCHintManager>(*this)) {
     hxCLockComponent::SetCollectAction(&lockCollectAction);
 }
 
@@ -101,6 +104,7 @@ hxCEntityManager::~hxCEntityManager() {
     // A sequence ended by the teardown hands the inventory over while the hand still exists.
     roundEnd.reset();
     heldItems.reset();
+    hints.reset();
     for (hxCSceneGroup& group : groups)
         for (auto& entity : group.entities)
             HideEntity(*entity);
@@ -112,6 +116,8 @@ void hxCEntityManager::SetGUI(hxCGUI* newGui) {
 }
 
 void hxCEntityManager::Update(uint32_t elapsedMs) {
+    // 2: a finished hint ring leaves the scene
+    hints->Update();
     // 3: the view
     UpdateView(elapsedMs);
     // 4: the current group's entities
@@ -373,6 +379,8 @@ void hxCEntityManager::EnterCurrentScene() {
     hxCSceneGroup* group = GetCurrentGroup();
     if (group == nullptr)
         return;
+    // 1: a hint ring of the view being left goes
+    hints->StopRing();
     // 2: a restored scene saved in an older act than the level's gets the level's act's items
     if (actRecheckPending) {
         hxCCollecting::ReevaluateActs(*this, gui != nullptr ? &gui->GetFindList() : nullptr);
@@ -410,6 +418,13 @@ void hxCEntityManager::EnterCurrentScene() {
     miniGames->Enter(*group);
     cursorControl->ResetCursor();
     // 7: the view starts as the whole of the group's first picture
+    ResetView();
+}
+
+void hxCEntityManager::ResetView() {
+    hxCSceneGroup* group = GetCurrentGroup();
+    if (group == nullptr)
+        return;
     for (const auto& entity : group->entities) {
         auto* picture = entity->GetComponent<hxCSpriteComponent>();
         if (picture != nullptr && picture->GetSprite()) {
@@ -656,7 +671,8 @@ void hxCEntityManager::ReportUnbuiltKind(const std::string& layerName) {
 // pointer input
 
 void hxCEntityManager::OnMouseDown(const hxSPoint& point) {
-    // The hint dialogue closes here once it exists; nothing else happens on a press.
+    // The hint dialogue closes; nothing else happens on a press.
+    hxCHintManager::CloseHintDialogue();
 }
 
 void hxCEntityManager::OnMouseMove(const hxSPoint& point) {
@@ -735,7 +751,7 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
             ++actNumber;
     } else if (target->GetComponent<hxCLockComponent>() != nullptr) {
         if (held == nullptr)
-            ShowMessage(hxCLockComponent::GetMessageKey(*target));
+            ShowMessage(hxCHintManager::GetMessageKey(*target));
     } else if (held == nullptr && firstCollectable != nullptr && !firstCollectable->IsCollected()) {
         keepHand = CollectAsClicked(*target);
         CheckGroupDone();
@@ -745,6 +761,8 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
         miniGames->TryPickUp(*target);
         CheckGroupDone();
         cursorControl->ResetCursor();
+    } else if (held == nullptr && firstCollectable == nullptr && target->GetComponent<hxCHintComponent>()) {
+        ShowMessage(hxCHintManager::GetMessageKey(*target));
     }
     if (!keepHand)
         heldItems->ReturnHeldItem();
@@ -826,7 +844,7 @@ void hxCEntityManager::ShowWrongItemMessage(hxIEntity& lock, hxIEntity& item) {
 }
 
 void hxCEntityManager::ShowMessage(const std::string& key) {
-    std::printf("Level: message %s: %s\n", key.c_str(), LookUpText(key).c_str());
+    hxCHintManager::ShowMessageKey(key);
 }
 
 void hxCEntityManager::OnLockCollected(hxIEntity& lock) {

@@ -23,6 +23,7 @@ class hxCAttributeSet;
 class hxCGUI;
 class hxCHeldItemController;
 class hxCMiniGameController;
+class hxCHintManager;
 class hxCSaveText;
 struct FncForEachComponent;
 
@@ -105,6 +106,7 @@ class hxCEntityManager {
     int GetRoundEndState() const;
     hxCHeldItemController& GetHeldItems() { return *heldItems; }
     hxCMiniGameController& GetMiniGameController() { return *miniGames; }
+    hxCHintManager& GetHints() { return *hints; }
 
     // pointer input, forwarded by the level; nothing happens without a current group
     void OnMouseDown(const hxSPoint& point);
@@ -135,6 +137,8 @@ class hxCEntityManager {
     const hxCLevelView& GetView() const { return view; }
     // Draws every sprite of every group through the view.
     void ApplyView();
+    // The view becomes the whole of the current group's first picture again, and is applied.
+    void ResetView();
     size_t GetFlyingItemCount() const { return flyingItems.size(); }
     // A layer kind whose component class nobody registered is reported once per scene.
     void ReportUnbuiltKind(const std::string& layerName);
@@ -223,6 +227,7 @@ class hxCEntityManager {
     std::unique_ptr<hxIRoundEndSequence> roundEnd;              // the installed round-end sequence, or none
     int defaultRoundEndState = hxIRoundEndSequence::kIdleState; // the state while none is installed
     std::unique_ptr<hxCHeldItemController> heldItems; // the hand, the inventory and the pending items
+    std::unique_ptr<hxCHintManager> hints;            // the hint ring, the hinted targets and messages
     std::vector<hxCFlyingItem> flyingItems;           // found items still fading
     hxCLevelView view;                                // zoom and pan of the current group
     float zoomRate = 0.0f;                            // view rates for the next update, -1 to 1

@@ -6,6 +6,7 @@
 #include "hog/hxCAnimatingSpriteComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCHintComponent.h"
 #include "hog/hxCHotComponent.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
@@ -45,6 +46,7 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCNavigationComponent>();
     Register<hxCInventoryComponent>();
     Register<hxCLockComponent>();
+    Register<hxCHintComponent>();
     Register<hxCJigsawComponent>();
     Register<hxCFlipsawComponent>();
     Register<hxCRotateComponent>();

@@ -89,6 +89,11 @@ void hxCDelayedTextButton::ConfigureFill(bool fullWidth, bool fullHeight, int de
     Update(1);
 }
 
+void hxCDelayedTextButton::RestartFill() {
+    elapsedMs = -1;
+    Update(1);
+}
+
 bool hxCDelayedTextButton::IsGamePaused() {
     hxCWindowManager* manager = hxGetWindowManager();
     if (manager == nullptr)

@@ -37,6 +37,8 @@ class hxCDelayedTextButton : public hxCTextButton {
     // casual mode), starting full or empty, growing from the top (invert) or the bottom.
     void ConfigureFill(bool fullWidth, bool fullHeight, int delay, bool startsFull, bool invertBar);
     bool IsFilling() const { return elapsedMs < delayMs; }
+    // The bar goes back to empty and fills again over the delay (after a hint was given).
+    void RestartFill();
     int GetElapsedMs() const { return elapsedMs; }
     int GetDelayMs() const { return delayMs; }
     const std::shared_ptr<hxISprite>& GetFillSprite() const { return fillSprite; }

@@ -1,17 +1,78 @@
 #pragma once
-// The in-game GUI window ("hxCHOGGUI" in a layout): the panel holding the find list's slots. The list itself
-// is driven by hxCGUI; the inventory bar joins with the inventory.
+// The in-game bar's window ("hxCHOGGUI" in a layout, window "HOGGUI"): the hint button "GUIHintButton", the
+// Menu button "HOGGUIOptionsButton" (the pause menu), the optional map ("HOGGUIMapButton") and journal
+// ("HOGGUIJournalButton") buttons and the inventory bar's scroll buttons. The find list and the inventory
+// bar in it are driven by hxCGUI. While nothing is held, the name of the bar's item under the pointer
+// floats above it ("gui/layouts/game/rollOverDialogue.txt").
 
+#include <string>
+
+#include "gui/fncButtonAction.h"
 #include "gui/hxIHOGMenu.h"
+
+class hxCGUI;
+class hxCHOGGameLevel;
+class hxIEntity;
 
 class hxCHOGGUI : public hxIHOGMenu {
   public:
-    void Setup() override {}
+    ~hxCHOGGUI() override;
+
+    // menu
+    void Setup() override;
     uint32_t GetTypeId() const override;
     std::string GetTypeName() const override { return kClassName; }
+    // The roll-over name of the bar's item under the pointer, then the buttons.
+    bool OnMouseMove(const hxSPoint& point) override;
 
     // The menu factory's creator.
     static hxIHOGMenu* Create() { return new hxCHOGGUI(); }
 
+    // Menu: the pause menu over this window.
+    struct fncOptionsAction : fncButtonAction {
+        explicit fncOptionsAction(hxCHOGGUI& window) : window(window) {}
+        void Invoke() override;
+        hxCHOGGUI& window;
+    };
+    // Hint: the level's hint manager looks for a target; when it finds one the button empties and refills
+    // and the hint sound plays; otherwise the button stays full and silent.
+    struct fncHintAction : fncButtonAction {
+        void Invoke() override;
+    };
+    // Journal: opens the journal once the game has one.
+    struct fncJournalAction : fncButtonAction {
+        void Invoke() override {}
+    };
+    struct fncScrollLeftAction : fncButtonAction {
+        void Invoke() override;
+    };
+    struct fncScrollRightAction : fncButtonAction {
+        void Invoke() override;
+    };
+    // Map: the map scene.
+    struct fncMapAction : fncButtonAction {
+        void Invoke() override;
+    };
+
+    // The roll-over name for an item: its "lzdName", made once from its name when it has none.
+    static std::string GetRollOverName(hxIEntity& item);
+    // Shows the name near point (the dialogue is loaded on first use), or hides it for none.
+    static void ShowRollOver(hxIEntity* item, const hxSPoint& point);
+
     static constexpr const char* kClassName = "hxCHOGGUI";
+    static constexpr const char* kWindowName = "HOGGUI";
+    static constexpr const char* kHintButtonName = "GUIHintButton";
+    static constexpr const char* kRollOverLayout = "gui/layouts/game/rollOverDialogue.txt";
+    static constexpr const char* kRollOverWindow = "rollOverDialogue";
+    static constexpr const char* kRollOverText = "rollOverText";
+    // The roll-over name floats this far above the pointer, pixels.
+    static constexpr int kRollOverLift = 56;
+
+  private:
+    fncOptionsAction optionsAction{*this};
+    fncHintAction hintAction;
+    fncJournalAction journalAction;
+    fncScrollLeftAction scrollLeftAction;
+    fncScrollRightAction scrollRightAction;
+    fncMapAction mapAction;
 };

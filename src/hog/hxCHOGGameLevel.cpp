@@ -11,7 +11,9 @@
 #include "entity/hxCSceneFiles.h"
 #include "entity/hxCSceneLoader.h"
 #include "entity/hxCSpriteComponent.h"
+#include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGMoviePanel.h"
+#include "frontend/hxCHOGPauseMenu.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
@@ -351,6 +353,8 @@ bool hxCHOGGameLevel::OnMouseUp(const hxSPoint& point) {
 }
 
 bool hxCHOGGameLevel::OnKeyDown(int key) {
+    if (key == kEscapeKey)
+        return TogglePauseMenu();
     // key, zoom rate, horizontal and vertical pan rates
     struct ViewKey {
         int key;
@@ -367,4 +371,18 @@ bool hxCHOGGameLevel::OnKeyDown(int key) {
         return true;
     }
     return false;
+}
+
+bool hxCHOGGameLevel::TogglePauseMenu() {
+    if (hxCWindow* menu = hxCFrontEnd::FindWindowNamed(hxCHOGPauseMenu::kWindowName)) {
+        // Escape again resumes, unless a dialog (the options, the adverts) stands over the pause menu.
+        if (menu->FindTopModal() == menu)
+            hxCFrontEnd::CloseWindowNamed(hxCHOGPauseMenu::kWindowName);
+        return true;
+    }
+    // Another holding panel (a conversation, the quit confirmation) keeps the key.
+    if (paused)
+        return true;
+    hxCHOGPauseMenu::Open();
+    return true;
 }

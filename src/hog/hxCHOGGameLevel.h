@@ -44,8 +44,11 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     virtual void OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) {}
     virtual void OnGUICreated(int act) {}
 
-    // keys: the view's zoom ("H", "Y") and pan ("J", "L", "I", "K") rates
+    // keys: the view's zoom ("H", "Y") and pan ("J", "L", "I", "K") rates; Escape opens the pause menu,
+    // and closes it again while nothing stands over it
     bool OnKeyDown(int key) override;
+    bool TogglePauseMenu();
+    static constexpr int kEscapeKey = 27;
 
     // loading
     // Loads the scene named sceneName ("garden", "garden-ACT2" or a parameter file path): fresh, or

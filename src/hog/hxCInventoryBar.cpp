@@ -154,7 +154,8 @@ void hxCInventoryBar::ShowCount(size_t slot, const hxIEntity* item) {
     if (text != nullptr && shown)
         text->SetRawText(std::to_string(inventory->GetCollectedCount()) + "/" +
                          std::to_string(inventory->GetUseCount()));
-    for (hxCWindow* element : {static_cast<hxCWindow*>(text), panel}) {
+    // The badge first, so that the number is drawn over it.
+    for (hxCWindow* element : {panel, static_cast<hxCWindow*>(text)}) {
         if (element == nullptr)
             continue;
         if (shown)

@@ -86,7 +86,7 @@ TEST_F(ScenePlayTest, ClickRoadTakesEachBranch) {
 
     Click(400, 100); // a lock with an empty hand: its message, not opened
     EXPECT_FALSE(IsCollected(*lock));
-    EXPECT_NE(output.find("message hint-PRE-key-gate"), std::string::npos) << output;
+    EXPECT_NE(output.find("message hint-key-gate"), std::string::npos) << output;
 
     hxIEntity* rope = HoldItem("INV-rope");
     Click(400, 100); // the wrong item: a message, and the rope goes back

@@ -104,6 +104,7 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
                      "registering : hxCNavigationComponent\n"
                      "registering : hxCInventoryComponent\n"
                      "registering : hxCLockComponent\n"
+                     "registering : hxCHintComponent\n"
                      "registering : hxCJigsawComponent\n"
                      "registering : hxCFlipsawComponent\n"
                      "registering : hxCRotateComponent\n"
