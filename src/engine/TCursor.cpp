@@ -1,5 +1,7 @@
 #include "engine/TCursor.h"
 
+#include <cstring>
+
 #include <SDL.h>
 
 #include <map>
@@ -38,6 +40,10 @@ void FreeCursors() {
 
 bool SetHardwareCursor(const std::shared_ptr<TTexture>& picture, int hotX, int hotY) {
     if (!picture || picture->IsEmpty() || SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return false;
+    // Headless runs have no system pointer to dress, so there is nothing to report.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "dummy") == 0)
         return false;
     static bool hooked = false;
     if (!hooked) {

@@ -186,12 +186,12 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
         .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
-        .Click(800, kGardenBoot)  // after the study's round end (its 2 s pause) and the fade
-        .Click(810, kGardenBucket)
-        .Click(820, kGardenTrowel)
-        .Close(900)
-        .Click(930, kQuitYes);
-    GameRun run = Run(play, 1400, "play");
+        .Click(950, kGardenBoot)  // after the study's round end (its 2 s pause) and the fade
+        .Click(960, kGardenBucket)
+        .Click(970, kGardenTrowel)
+        .Close(1050)
+        .Click(1080, kQuitYes);
+    GameRun run = Run(play, 1500, "play");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "Main menu: Wren, New Game shown, Continue hidden")) << run.output;
     const size_t study = run.output.find("Level: scenes/study/study.txt act 1 started");

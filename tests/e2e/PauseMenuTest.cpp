@@ -21,6 +21,7 @@ struct Point {
 };
 constexpr Point kSplash{683, 384};
 constexpr Point kMainNewGameOrContinue{1023, 332};
+constexpr Point kSkipMovie{1103, 724};
 constexpr Point kBarMenu{85, 671};
 constexpr Point kPauseSave{523, 394};
 constexpr Point kPauseQuit{843, 462};
@@ -67,19 +68,20 @@ TEST(PauseMenu, SaveAndQuitThenContinueReturnsToTheSameScene) {
     Script script;
     script.SkipSplash()
         .Click(100, kMainNewGameOrContinue) // New Game: the study, on screen about 40 frames later
-        .Click(180, kStudyCompass)
-        .Click(190, kStudyScissors)
-        .Key(215, 27) // Escape opens the pause menu...
-        .Key(230, 27) // ...and closes it again
-        .Click(260, kBarMenu)
-        .Click(290, kPauseSave)
-        .Click(330, kPauseQuit)
-        .Click(440, kMainNewGameOrContinue) // Continue
-        .Click(500, kStudyCompass)
-        .Click(510, kStudyScissors)
-        .Click(520, kStudyQuill);
+        .Click(200, kSkipMovie)             // behind its intro movie (Skip answers after a moment)
+        .Click(280, kStudyCompass)
+        .Click(290, kStudyScissors)
+        .Key(315, 27) // Escape opens the pause menu...
+        .Key(330, 27) // ...and closes it again
+        .Click(360, kBarMenu)
+        .Click(390, kPauseSave)
+        .Click(430, kPauseQuit)
+        .Click(540, kMainNewGameOrContinue) // Continue: the saved study, without its intro
+        .Click(600, kStudyCompass)
+        .Click(610, kStudyScissors)
+        .Click(620, kStudyQuill);
     const auto scriptPath = scratch.Write("pause.txt", script.Text());
-    GameRun run = RunGame({"--headless", "--frames", "560", "--fixed-step", "16", "--input-script",
+    GameRun run = RunGame({"--headless", "--frames", "660", "--fixed-step", "16", "--input-script",
                            scriptPath.string(), "--user-dir", user.string(), "--data-dir",
                            DataFolder().string(), "--screenshot", (scratch.Path() / "pause.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;

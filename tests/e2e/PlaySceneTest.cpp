@@ -20,7 +20,7 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     const auto userFolder = scratch.Path() / "user";
     const std::string script =
         (std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt").string();
-    GameRun run = RunGame({"--frames", "600", "--fixed-step", "16", "--scene", "study", "--input-script",
+    GameRun run = RunGame({"--frames", "800", "--fixed-step", "16", "--scene", "study", "--input-script",
                            script, "--user-dir", userFolder.string(), "--data-dir", DataFolder().string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Level: scenes/study/study.txt act 1 started"), std::string::npos)
@@ -46,14 +46,17 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
 // the same ones (a run can be replayed), and "--seed" picks another set.
 TEST(PlayScene, FixedStepRunsChooseTheSameCandidatesAndSeedChangesThem) {
     ScratchFolder scratch("fernwood-seed");
+    // The intro movie covers the study until it is skipped.
+    const auto skipIntro = scratch.Write("skip.txt", "30 leftdown 1103 724\n31 leftup 1103 724\n");
     auto shoot = [&](const std::string& name, const std::vector<std::string>& extra) {
         const auto shot = scratch.Path() / (name + ".png");
-        std::vector<std::string> arguments = {"--frames",     "40",
-                                              "--fixed-step", "16",
-                                              "--scene",      "study",
-                                              "--user-dir",   (scratch.Path() / name).string(),
-                                              "--data-dir",   DataFolder().string(),
-                                              "--screenshot", shot.string()};
+        std::vector<std::string> arguments = {"--frames",       "80",
+                                              "--input-script", skipIntro.string(),
+                                              "--fixed-step",   "16",
+                                              "--scene",        "study",
+                                              "--user-dir",     (scratch.Path() / name).string(),
+                                              "--data-dir",     DataFolder().string(),
+                                              "--screenshot",   shot.string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         GameRun run = RunGame(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output;

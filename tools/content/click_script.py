@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes an input script (docs/input-scripts.md) that clicks every item to find of a built scene.
 
-Usage: click_script.py <data folder> <scene> [--start N] [--every N] [--again N] > script.txt
+Usage: click_script.py <data folder> <scene> [--start N] [--every N] [--again N] [--rest N] > script.txt
 
 Items are clicked topmost layer first, each on the pixel of its hit mask (or picture) nearest its
 centre that no higher layer covers, so a click never lands on scenery in front of the item (a
 blocking layer) or on another item. With --again N the same clicks are repeated from frame N (a
 found item fades for a while and catches clicks meanwhile). Only the first act's and the main
-picture's items are clicked.
+picture's items are clicked. With --rest N the clicks pause for N frames after every fifth, so that
+the candidates the level did not choose (clicks that miss) never come fast enough to crack the screen.
 """
 
 import os
@@ -28,7 +29,7 @@ LIST_KINDS = ("REQ-", "HDN-", "PCK-")
 
 def main(argv):
     args = [a for a in argv[1:]]
-    opts = {"--start": 10, "--every": 5, "--again": 0}
+    opts = {"--start": 10, "--every": 5, "--again": 0, "--rest": 0}
     pos = []
     while args:
         a = args.pop(0)
@@ -88,14 +89,17 @@ def main(argv):
         clicks.append((best[1], best[2], name))
     print("# Clicks every item of the " + scene + ", listed or candidate, topmost layer first, each on the pixel of")
     print("# its hit mask nearest its centre that no higher layer covers; one click every "
-          f"{opts['--every']} frames." + (" A found" if opts["--again"] else ""))
+          f"{opts['--every']} frames" + (f", resting {opts['--rest']} after every fifth." if opts["--rest"] else ".")
+          + (" A found" if opts["--again"] else ""))
     if opts["--again"]:
         print("# item fades for 1.8 s and catches clicks meanwhile, so a second round collects what lay under it.")
     print(f"# Written by tools/content/click_script.py {scene}.")
     rounds = [opts["--start"]] + ([opts["--again"]] if opts["--again"] else [])
     for start in rounds:
         frame = start
-        for x, y, name in clicks:
+        for number, (x, y, name) in enumerate(clicks):
+            if opts["--rest"] and number and number % 5 == 0:
+                frame += opts["--rest"]
             print(f"{frame} leftdown {x} {y}   # {name}")
             print(f"{frame + 1} leftup {x} {y}")
             frame += opts["--every"]
