@@ -15,6 +15,7 @@
 #include "engine/TOptions.h"
 #include "engine/TStringTable.h"
 #include "engine/TTexture.h"
+#include "entity/hxCEntityManager.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSceneFiles.h"
 #include "entity/hxIComponentFactory.h"
@@ -27,6 +28,7 @@
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCHOGCore.h"
+#include "minigames/hxCMiniGameController.h"
 #include "platform/hxCFileListRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
@@ -36,6 +38,7 @@
 #include "platform/hxCTextureRT.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
+#include "platform/hxISprite.h"
 #include "title/CGameSpecificGame.h"
 
 namespace {
@@ -539,12 +542,29 @@ void hxCContentChecker::CheckScene(const std::string& sceneName) {
         if (hasItems && !hxGetPlatform()->GetEngineStringTable().Has(sceneName + word))
             Report(parameterFile, 0,
                    "the find list's word " + sceneName + word + " has no text in the string table");
+    // A mini-game level's work is its pieces, not a find list.
+    const bool miniGame = hxCMiniGameController::IsMiniGameScene(sceneName);
     for (const auto& [act, items] : itemsPerAct)
-        if (items == 0 && itemsForEveryAct.empty())
+        if (items == 0 && itemsForEveryAct.empty() && !miniGame)
             Report(parameterFile, LineOfSettingsKey(parameterText, "ACT" + std::to_string(act) + "NextLev"),
                    "act " + std::to_string(act) + " has nothing to find");
     textures->ClearLevelTextures();
 }
+
+namespace {
+// The columns of the picture's opaque pixels: a transparent margin is neither seen nor clicked.
+void OpaqueColumns(const hxCTextureRT& texture, int& first, int& last) {
+    first = texture.GetWidth();
+    last = -1;
+    for (int x = 0; x < texture.GetWidth(); ++x)
+        for (int y = 0; y < texture.GetHeight(); ++y)
+            if (texture.GetAlphaAt(x, y) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                break;
+            }
+}
+} // namespace
 
 void hxCContentChecker::CheckLayer(const std::string& layerList, int line, const std::string& splitFolder,
                                    const hxSLayerRecord& record, std::map<int, int>& itemsPerAct,
@@ -557,23 +577,30 @@ void hxCContentChecker::CheckLayer(const std::string& layerList, int line, const
         entities != nullptr ? entities->FindKind(name) : hxCHOGEntityFactory::kPlainPictureKind;
     const std::vector<std::string> classes = hxCHOGEntityFactory::GetKindComponentClasses(kind);
     // Told once per scene and kind, at the kind's first layer.
-    if (unbuiltKindsTold.insert(layerList + " " + kind).second)
-        for (const std::string& className : classes)
-            if (components != nullptr && !components->IsRegistered(HashTypeName(className)))
-                Report(layerList, line,
-                       "layer " + record.fileName + " is a " + kind + " layer, whose " + className +
-                           " is not built yet");
+    if (components != nullptr && unbuiltKindsTold.insert(layerList + " " + kind).second)
+        for (const std::string& className : hxCHOGEntityFactory::GetUnbuiltClasses(kind, *components))
+            Report(layerList, line,
+                   "layer " + record.fileName + " is a " + kind + " layer, whose " + className +
+                       " is not built yet");
 
     // The picture: a rectangle of a texture page, or a file of its own.
     const std::string imagePath = hxCSceneFiles::GetLayerImagePath(splitFolder, record.fileName);
     hxCTextureManager* textures = hxGetTextureManager();
     int width = 0;
     int height = 0;
+    int firstOpaque = 0;
+    int lastOpaque = -1;
     if (textures->IsInLevelCache(imagePath) || FileExists(imagePath, false)) {
         RunReader(layerList, line, [&] {
             if (auto texture = textures->GetTexture(imagePath)) {
                 width = texture->GetWidth();
                 height = texture->GetHeight();
+                // Clicks follow the hit mask where there is one, so that is what must lie on a 4:3 screen.
+                const std::string maskPath = HitMaskPath(imagePath);
+                std::shared_ptr<hxCTextureRT> mask;
+                if (textures->IsInLevelCache(maskPath) || FileExists(maskPath, false))
+                    mask = textures->GetTexture(maskPath);
+                OpaqueColumns(mask && mask->GetWidth() == width ? *mask : *texture, firstOpaque, lastOpaque);
             }
         });
         const int left = record.x - width / 2;
@@ -597,9 +624,9 @@ void hxCContentChecker::CheckLayer(const std::string& layerList, int line, const
         return;
     if (!hxGetPlatform()->GetEngineStringTable().Has(markers.name))
         Report(layerList, line, "item " + markers.name + " has no display name in the string table");
-    if (width > 0) {
-        const int left = record.x - width / 2;
-        const int right = left + width;
+    if (width > 0 && lastOpaque >= firstOpaque) {
+        const int left = record.x - width / 2 + firstOpaque;
+        const int right = record.x - width / 2 + lastOpaque + 1;
         if (left < kCentreLeft || right > kCentreRight)
             Report(layerList, line,
                    "item " + markers.name + " spans columns " + std::to_string(left) + " to " +
@@ -621,8 +648,10 @@ void hxCContentChecker::CheckReachableScenes() {
     const std::string first = ReduceToSceneName(appSettings.GetString(hxCHOGCore::kFirstSceneSetting));
     if (first.empty() || scenes.count(first) == 0)
         return;
-    std::set<std::string> reached = {first};
-    std::vector<std::string> waiting = {first};
+    // The bar's map button opens the map from any scene.
+    const std::string map = ReduceToSceneName(hxCEntityManager::kMapScript);
+    std::set<std::string> reached = {first, map};
+    std::vector<std::string> waiting = {first, map};
     while (!waiting.empty()) {
         const std::string scene = waiting.back();
         waiting.pop_back();
@@ -631,7 +660,7 @@ void hxCContentChecker::CheckReachableScenes() {
                 waiting.push_back(next);
     }
     for (const std::string& scene : scenes) {
-        if (reached.count(scene) != 0 || hxCTestLoadLevels::IsMiniGameScene(scene))
+        if (reached.count(scene) != 0 || hxCMiniGameController::IsMiniGameScene(scene))
             continue;
         const std::string parameterFile = FindSceneParameterFile(scene);
         Report(parameterFile.empty() ? std::string(kScenesFolder) + "/" + scene : parameterFile, 0,

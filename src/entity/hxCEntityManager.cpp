@@ -37,6 +37,7 @@
 #include "hog/hxCSubSceneComponent.h"
 #include "minigames/hxCMiniGameController.h"
 #include "platform/hxCFileRT.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPublisher.h"
 #include "platform/hxISprite.h"
 #include "platform/hxIStringTable.h"
@@ -658,14 +659,12 @@ void hxCEntityManager::ReportUnbuiltKind(const std::string& layerName) {
     const std::string kind = factory->FindKind(layerName);
     if (std::find(reportedKinds.begin(), reportedKinds.end(), kind) != reportedKinds.end())
         return;
-    for (const std::string& className : hxCHOGEntityFactory::GetKindClassNames(kind)) {
-        if (components->IsRegistered(HashTypeName(className)))
-            continue;
-        reportedKinds.push_back(kind);
-        std::printf("%s: layer %s is a \"%s\" layer, but %s is not built; it shows as a plain picture\n",
-                    scenePath.c_str(), layerName.c_str(), kind.c_str(), className.c_str());
+    const std::vector<std::string> unbuilt = hxCHOGEntityFactory::GetUnbuiltClasses(kind, *components);
+    if (unbuilt.empty())
         return;
-    }
+    reportedKinds.push_back(kind);
+    hxReport("%s: layer %s is a \"%s\" layer, but %s is not built; it shows as a plain picture\n",
+             scenePath.c_str(), layerName.c_str(), kind.c_str(), unbuilt.front().c_str());
 }
 
 // pointer input

@@ -63,14 +63,6 @@ hxCHOGEntityFactory::hxCHOGEntityFactory() {
     }
 }
 
-std::vector<std::string> hxCHOGEntityFactory::GetKindClassNames(const std::string& kindName) {
-    for (const KindRow& row : GetKindTable())
-        for (const char* name : row.kindNames)
-            if (kindName == name)
-                return std::vector<std::string>(row.componentClasses.begin(), row.componentClasses.end());
-    return {};
-}
-
 std::unique_ptr<hxIEntity> hxCHOGEntityFactory::CreateEmptyEntity() {
     return std::make_unique<hxCHOGEntity>();
 }
@@ -111,6 +103,15 @@ std::vector<std::string> hxCHOGEntityFactory::GetKindComponentClasses(const std:
         }
     }
     return {};
+}
+
+std::vector<std::string> hxCHOGEntityFactory::GetUnbuiltClasses(const std::string& kindName,
+                                                                const hxIComponentFactory& components) {
+    std::vector<std::string> unbuilt;
+    for (const std::string& className : GetKindComponentClasses(kindName))
+        if (className != kDecorationOnlyClass && !components.IsRegistered(HashTypeName(className)))
+            unbuilt.push_back(className);
+    return unbuilt;
 }
 
 std::string hxCHOGEntityFactory::FindKind(const std::string& layerName) const {

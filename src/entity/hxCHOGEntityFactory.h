@@ -8,6 +8,8 @@
 
 #include "entity/hxIEntityFactory.h"
 
+class hxIComponentFactory;
+
 class hxCHOGEntityFactory : public hxIEntityFactory {
   public:
     // The kind of every layer whose name contains no known kind name: a plain picture.
@@ -30,13 +32,16 @@ class hxCHOGEntityFactory : public hxIEntityFactory {
     // The kind name of a layer name: "TUT" when it contains "TUT", else the first registered kind name it
     // contains, else "MASK-".
     std::string FindKind(const std::string& layerName) const;
-    // The component classes a kind adds to the attribute and sprite components, by name.
-    static std::vector<std::string> GetKindClassNames(const std::string& kindName);
     // The component type ids of a kind, or none when the kind is unknown.
     const std::vector<uint32_t>* GetKindComponents(const std::string& kindName) const;
     // The class names of the kind table's components of a kind (attribute and sprite first), or none for a
     // kind the table does not hold; the content check names the classes that are not registered.
     static std::vector<std::string> GetKindComponentClasses(const std::string& kindName);
+    // The classes of a kind that nothing has registered, leaving out the trail a found item draws (the item
+    // is found without it); the content check and the entity manager name them to content authors.
+    static std::vector<std::string> GetUnbuiltClasses(const std::string& kindName,
+                                                      const hxIComponentFactory& components);
+    static constexpr const char* kDecorationOnlyClass = "hxCCollectionTrailComponent";
     // Appends a kind at the end of the matching order (a second registration of a name is ignored).
     void RegisterKind(const std::string& kindName, std::vector<uint32_t> typeIds);
 
