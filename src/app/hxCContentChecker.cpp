@@ -1,9 +1,9 @@
 #include "app/hxCContentChecker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include "app/hxCTestLoadLevels.h"
@@ -121,6 +121,50 @@ int LineStartingWith(const std::string& text, const std::string& start) {
 
 // ---- running the check ----
 
+namespace {
+// "file:line: what", the form in which readers name the place of a problem themselves.
+bool SplitPlacedLine(const std::string& text, std::string& file, int& line, std::string& what) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || text.find(' ') < colon)
+        return false;
+    size_t digits = colon + 1;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    if (digits == colon + 1 || digits + 1 >= text.size() || text[digits] != ':' || text[digits + 1] != ' ' ||
+        digits - colon > 9)
+        return false;
+    file = text.substr(0, colon);
+    line = std::stoi(text.substr(colon + 1, digits - colon - 1));
+    what = text.substr(digits + 2);
+    return true;
+}
+
+// Eight hexadecimal digits, blanks allowed around them.
+bool IsColourText(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    size_t last = text.find_last_not_of(" \t");
+    if (first == std::string::npos || last - first + 1 != 8)
+        return false;
+    for (size_t at = first; at <= last; ++at)
+        if (!std::isxdigit(static_cast<unsigned char>(text[at])))
+            return false;
+    return true;
+}
+
+// The act of an "ACT<n>NextLev" key, or -1 for any other key.
+int NextLevelKeyAct(const std::string& key) {
+    static const std::string prefix = "ACT";
+    static const std::string suffix = "NextLev";
+    if (key.size() <= prefix.size() + suffix.size() || key.compare(0, prefix.size(), prefix) != 0 ||
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return -1;
+    const std::string digits = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(digits);
+}
+} // namespace
+
 int hxCContentChecker::CheckFromCommandLine(const RT50::TOptions& commandLine) {
     RT50::TOptions options = commandLine;
     options.headless = true;
@@ -209,10 +253,11 @@ int hxCContentChecker::RunReader(const std::string& where, int line, const std::
                          [&text](const char* candidate) { return StartsWith(text, candidate); });
         if (prefix == std::end(kProblemPrefixes)) {
             // A reader's "file:line: what" names its place itself.
-            static const std::regex placed("([^ :]+):([0-9]+): (.*)");
-            std::smatch match;
-            if (std::regex_match(text, match, placed) && FileExists(match[1].str(), false)) {
-                Report(match[1].str(), std::stoi(match[2].str()), match[3].str());
+            std::string file;
+            int lineNumber = 0;
+            std::string what;
+            if (SplitPlacedLine(text, file, lineNumber, what) && FileExists(file, false)) {
+                Report(file, lineNumber, what);
                 ++reported;
             }
             continue;
@@ -249,13 +294,21 @@ int hxCContentChecker::RunReader(const std::string& where, int line, const std::
 }
 
 int hxCContentChecker::LineOfSettingsKey(const std::string& text, const std::string& key) {
-    const std::regex definition("(^|[\\s,])" + key + "\\s*=");
     std::istringstream lines(text);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
-        if (std::regex_search(line, definition))
-            return number;
+        // The key stands at the start of the line or after a blank or comma, and only blanks lie between
+        // it and its "=".
+        for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+            if (at > 0 && !std::isspace(static_cast<unsigned char>(line[at - 1])) && line[at - 1] != ',')
+                continue;
+            size_t after = at + key.size();
+            while (after < line.size() && std::isspace(static_cast<unsigned char>(line[after])))
+                ++after;
+            if (after < line.size() && line[after] == '=')
+                return number;
+        }
     }
     return 0;
 }
@@ -325,8 +378,7 @@ void hxCContentChecker::CheckAppSettings() {
     for (const char* key : kColourSettings) {
         if (!appSettings.Has(key))
             continue;
-        static const std::regex colour("\\s*[0-9a-fA-F]{8}\\s*");
-        if (!std::regex_match(appSettings.GetString(key), colour))
+        if (!IsColourText(appSettings.GetString(key)))
             Report(file, LineOfSettingsKey(text, key),
                    std::string(key) + " \"" + appSettings.GetString(key) + "\" is not a colour RRGGBBAA");
     }
@@ -487,13 +539,12 @@ void hxCContentChecker::CheckScene(const std::string& sceneName) {
             CheckSound(parameters.GetString(key), parameterFile, LineOfSettingsKey(parameterText, key));
 
     // The acts: each "ACT<n>NextLev" names the scene (or front-end screen) that follows act n.
-    static const std::regex nextLevelKey("ACT([0-9]+)NextLev");
     std::map<int, int> itemsPerAct;
     for (const auto& [key, value] : parameters.GetEntries()) {
-        std::smatch match;
-        if (!std::regex_match(key, match, nextLevelKey))
+        const int act = NextLevelKeyAct(key);
+        if (act < 0)
             continue;
-        itemsPerAct[std::stoi(match[1].str())] = 0;
+        itemsPerAct[act] = 0;
         const bool screen = std::find(std::begin(kFrontEndScreens), std::end(kFrontEndScreens), value) !=
                             std::end(kFrontEndScreens);
         if (!screen && FindSceneParameterFile(value).empty())
