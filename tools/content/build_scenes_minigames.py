@@ -469,11 +469,29 @@ TEXTS = [
 ]
 
 
+FRENCH_TEXTS = {
+    "skip": "Passer",
+    "differences": "Différences :",
+    "of": "sur",
+    "helpJigsaw": "Prenez la pièce du dessus de la pile et posez-la à sa place dans le cadre.",
+    "helpDifferences": "Trouvez les six différences entre les deux images.",
+    "helpFlipsaw": "Cliquez sur deux carreaux pour les échanger jusqu'à ce que la cuisine soit entière.",
+    "helpRotate": "Cliquez sur un carreau pour le tourner jusqu'à ce que tous soient droits.",
+    "helpPairs": "Retournez deux cartes à la fois et trouvez les six paires d'animaux.",
+    "helpJoinTheDots": "Reliez les points dans l'ordre, de 1 à 10.",
+}
+
+
 def texts(root):
     with open(os.path.join(root, "data", "strings", "minigames.txt"), "w", encoding="utf-8", newline="\n") as f:
         f.write("# The mini-games' texts (English). Written by tools/content/build_scenes_minigames.py: edit that.\n")
         for key, text in TEXTS:
             f.write(f"{key} = {text}\n")
+    with open(os.path.join(root, "data", "strings", "fr", "minigames.txt"), "w", encoding="utf-8",
+              newline="\n") as f:
+        f.write("# The mini-games' texts (French). Written by tools/content/build_scenes_minigames.py: edit that.\n")
+        for key, _ in TEXTS:
+            f.write(f"{key} = {FRENCH_TEXTS[key]}\n")
 
 
 def main(argv):
