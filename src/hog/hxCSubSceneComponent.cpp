@@ -5,6 +5,7 @@
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxIEntity.h"
+#include "hog/hxCParticleComponent.h"
 
 void hxCSubSceneComponent::Init() {
     auto* attributes = owner->GetComponent<hxCAttributeComponent>();
@@ -37,4 +38,11 @@ std::unique_ptr<hxIComponent> hxCSubSceneComponent::Clone(hxIEntity* newOwner) c
     auto copy = std::make_unique<hxCSubSceneComponent>(newOwner);
     copy->number = number;
     return copy;
+}
+
+bool hxCSubSceneComponent::StartTwinkle(bool closeUpHasFindList) {
+    auto* particles = owner->GetComponent<hxCParticleComponent>();
+    if (number == 0 || particles == nullptr)
+        return false;
+    return particles->Start(closeUpHasFindList ? kFindTwinkle : kPlainTwinkle);
 }
