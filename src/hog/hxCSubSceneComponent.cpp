@@ -6,6 +6,7 @@
 #include "entity/hxCSaveText.h"
 #include "entity/hxIEntity.h"
 #include "hog/hxCParticleComponent.h"
+#include "platform/hxIParticleSprite.h"
 
 void hxCSubSceneComponent::Init() {
     auto* attributes = owner->GetComponent<hxCAttributeComponent>();
@@ -44,5 +45,11 @@ bool hxCSubSceneComponent::StartTwinkle(bool closeUpHasFindList) {
     auto* particles = owner->GetComponent<hxCParticleComponent>();
     if (number == 0 || particles == nullptr)
         return false;
-    return particles->Start(closeUpHasFindList ? kFindTwinkle : kPlainTwinkle);
+    if (!particles->Start(closeUpHasFindList ? kFindTwinkle : kPlainTwinkle))
+        return false;
+    // The twinkle lies over the scene's pictures; the scene places a sprite by its layer when it is added.
+    particles->RemoveFromScene();
+    particles->GetEffect()->SetLayer(kTwinkleLayer);
+    particles->AddToScene();
+    return true;
 }

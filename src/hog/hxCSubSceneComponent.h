@@ -18,6 +18,8 @@ class hxCSubSceneComponent : public hxIMouseOverComponent {
     // The twinkle effects: a close-up with things to find, and one without.
     static constexpr const char* kFindTwinkle = "particles/hog.lua";
     static constexpr const char* kPlainTwinkle = "particles/hint_twinkle.lua";
+    // The layer the twinkle is drawn on, above the scene's pictures.
+    static constexpr int kTwinkleLayer = 4;
 
     explicit hxCSubSceneComponent(hxIEntity* owner) : hxIMouseOverComponent(owner) {}
 
