@@ -12,6 +12,7 @@
 #include "app/hxCommandLine.h"
 #include "app/hxCoreRegistry.h"
 #include "app/hxMenuRegistration.h"
+#include "app/hxPlatformEffects.h"
 #include "engine/TDisplay.h"
 #include "engine/TOptions.h"
 #include "entity/hxCHOGComponentFactory.h"
@@ -207,6 +208,7 @@ void hxCGame::Initialise() {
     core.keyInputHandler.Set(new hxCKeyInputHandler());
     SeedRandom();
     CreateFactories();
+    hxInstallPlatformEffects();
     delete core.textureManager.Take();
     core.textureManager.Set(new hxCTextureManager());
     if (core.stringTable.Get() == nullptr)
@@ -324,6 +326,7 @@ void hxCGame::Teardown() {
         windows->SetOpenLayoutHook(nullptr);
     hxCCursorSwitch::SetHandler(nullptr);
     cursorManager.reset();
+    hxRemovePlatformEffects();
     delete core.movieRegistry.Take();
     hxCHOGCore::Destroy();
     delete core.platform.Take();

@@ -25,6 +25,8 @@
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHeldItemController.h"
+#include "hog/hxCParticleComponent.h"
+#include "hog/hxCSubSceneComponent.h"
 #include "minigames/hxCHOGMiniGameGUI.h"
 #include "minigames/hxCMiniGameController.h"
 #include "minigames/hxCRoundEndSequence.h"
@@ -160,7 +162,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     // 13: the mini-games of every group are set up (a fresh level's are scrambled)
     entityManager->GetMiniGameController().ReadOptions(parameters);
     entityManager->GetMiniGameController().SetUpAll(restored);
-    // 14: show the current group
+    // 14: the close-up areas twinkle; show the current group
+    StartSubSceneTwinkles(*entityManager, hxGuiIsCasualMode());
     entityManager->EnterCurrentScene();
     // 15: the debug particle
     StartDebugParticle();
@@ -189,6 +192,28 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     hxReport("Level: %s act %u %s\n", scenePath.c_str(), entityManager->GetActNumber(),
              restored ? "restored" : "started");
     OnLevelLoaded(requested, cursors);
+}
+
+void hxCHOGGameLevel::StartSubSceneTwinkles(hxCEntityManager& manager, bool casualMode) {
+    if (!casualMode)
+        return;
+    const int act = static_cast<int>(manager.GetActNumber());
+    auto holdsFindList = [&manager, act](int32_t groupId) {
+        for (const hxCSceneGroup& group : manager.GetGroups())
+            if (group.id == groupId)
+                for (const auto& entity : group.entities)
+                    if (entity->GetComponent<hxCCollectionListComponent>() != nullptr &&
+                        hxCActTriggerComponent::IsActiveForAct(*entity, act))
+                        return true;
+        return false;
+    };
+    for (const hxCSceneGroup& group : manager.GetGroups())
+        for (const auto& entity : group.entities)
+            if (auto* area = entity->GetComponent<hxCSubSceneComponent>())
+                if (area->StartTwinkle(holdsFindList(area->GetNumber())))
+                    // Showing is the entering of the area's group; until then the twinkle stays hidden.
+                    if (auto* particles = entity->GetComponent<hxCParticleComponent>())
+                        particles->RemoveFromScene();
 }
 
 void hxCHOGGameLevel::StartDebugParticle() {

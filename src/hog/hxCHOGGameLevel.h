@@ -100,6 +100,9 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     static constexpr const char* kDebugParticleXParameter = "debugParticleX";
     static constexpr const char* kDebugParticleYParameter = "debugParticleY";
     static constexpr int kDebugParticleLayer = 4;
+    // In casual mode every close-up area twinkles: with the find twinkle when its close-up holds a find-list
+    // entity of the manager's act, else the plain one. The twinkles show with their groups.
+    static void StartSubSceneTwinkles(hxCEntityManager& manager, bool casualMode);
     // The incidental sounds the parameters name, or none.
     static std::unique_ptr<hxCIncidentalSFXGroup> MakeIncidentalSounds(const hxCAttributeSet& parameters);
 

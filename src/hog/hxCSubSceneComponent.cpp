@@ -5,6 +5,8 @@
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxIEntity.h"
+#include "hog/hxCParticleComponent.h"
+#include "platform/hxIParticleSprite.h"
 
 void hxCSubSceneComponent::Init() {
     auto* attributes = owner->GetComponent<hxCAttributeComponent>();
@@ -37,4 +39,17 @@ std::unique_ptr<hxIComponent> hxCSubSceneComponent::Clone(hxIEntity* newOwner) c
     auto copy = std::make_unique<hxCSubSceneComponent>(newOwner);
     copy->number = number;
     return copy;
+}
+
+bool hxCSubSceneComponent::StartTwinkle(bool closeUpHasFindList) {
+    auto* particles = owner->GetComponent<hxCParticleComponent>();
+    if (number == 0 || particles == nullptr)
+        return false;
+    if (!particles->Start(closeUpHasFindList ? kFindTwinkle : kPlainTwinkle))
+        return false;
+    // The twinkle lies over the scene's pictures; the scene places a sprite by its layer when it is added.
+    particles->RemoveFromScene();
+    particles->GetEffect()->SetLayer(kTwinkleLayer);
+    particles->AddToScene();
+    return true;
 }

@@ -4,7 +4,7 @@
 #include "platform/hxISprite.h"
 
 namespace {
-// The marker drawn until animating sprites exist: the still picture beside the animation file.
+// The marker of an animation file no maker could animate: the still picture beside it.
 class StillMarker : public hxCMiniGameEffects::Marker {
   public:
     explicit StillMarker(std::shared_ptr<hxISprite> sprite) : sprite(std::move(sprite)) {}
@@ -14,9 +14,6 @@ class StillMarker : public hxCMiniGameEffects::Marker {
   private:
     std::shared_ptr<hxISprite> sprite;
 };
-
-// Markers are drawn above the pieces and their sparkles.
-constexpr int kMarkerLayer = 5;
 
 hxCMiniGameEffects::SparkleMaker& SparkleMakerSlot() {
     static hxCMiniGameEffects::SparkleMaker maker;
@@ -40,7 +37,8 @@ std::shared_ptr<hxCMiniGameEffects::Sparkle> hxCMiniGameEffects::MakeSparkle(con
 
 std::shared_ptr<hxCMiniGameEffects::Marker> hxCMiniGameEffects::MakeMarker(const std::string& animationFile) {
     if (MarkerMakerSlot())
-        return MarkerMakerSlot()(animationFile);
+        if (std::shared_ptr<Marker> marker = MarkerMakerSlot()(animationFile))
+            return marker;
     std::shared_ptr<hxISprite> still = hxGuiCreateImage(StillPicturePath(animationFile), kMarkerLayer);
     if (still == nullptr)
         return nullptr;

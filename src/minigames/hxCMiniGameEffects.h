@@ -1,8 +1,8 @@
 #pragma once
 // Where the mini-games get their effects: the sparkle particle effect of a solved piece and the animated
-// markers of spot the difference (circle and cross). Until the platform layer makes particle and animating
-// sprites, a sparkle ends as soon as it starts and a marker is the still picture beside its animation file
-// (".png" for ".xml"). The platform (or a test) installs real makers here.
+// markers of spot the difference (circle and cross). The application installs makers of the platform's
+// particle and animating sprites here (a test its own). Without a sparkle maker a sparkle ends as soon as it
+// starts; a marker that no maker gives is the still picture beside its animation file (".png" for ".xml").
 
 #include <functional>
 #include <memory>
@@ -36,7 +36,7 @@ class hxCMiniGameEffects {
 
     // A new sparkle from an effect script, or none (no maker, or the script cannot be loaded).
     static std::shared_ptr<Sparkle> MakeSparkle(const std::string& effectFile);
-    // A new marker from an animation file, or none.
+    // A new marker from an animation file: the maker's, else the still picture beside it, else none.
     static std::shared_ptr<Marker> MakeMarker(const std::string& animationFile);
     // Installs the makers; an empty function restores the stand-in.
     static void SetSparkleMaker(SparkleMaker maker);
@@ -46,4 +46,6 @@ class hxCMiniGameEffects {
     static constexpr const char* kSparkleEffect = "particles/sparkle.lua";
     // The layer sparkles are drawn on.
     static constexpr int kSparkleLayer = 4;
+    // Markers are drawn above the pieces and their sparkles.
+    static constexpr int kMarkerLayer = 5;
 };

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MiniGameRun{"diff_study", "diff_study_solve.txt", 480, "flp_kitchen"},
                       MiniGameRun{"flp_kitchen", "skip.txt", 600, "rot_garden"},
                       MiniGameRun{"rot_garden", "skip.txt", 600, "prs_cards"},
-                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 640, "jtd_lantern"},
+                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 720, "jtd_lantern"},
                       MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 520, ""}),
     [](const ::testing::TestParamInfo<MiniGameRun>& info) { return std::string(info.param.scene); });
 

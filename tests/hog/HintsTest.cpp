@@ -11,7 +11,10 @@
 #include "gui/hxCAttributeSet.h"
 #include "gui/hxCDelayedTextButton.h"
 #include "hog/hxCCollectableComponent.h"
+#include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCHintManager.h"
+#include "hog/hxCParticleComponent.h"
+#include "hog/hxCSubSceneComponent.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 
@@ -93,6 +96,45 @@ TEST_F(Hints, ValidTargetsAreThingsStillToDoInThisAct) {
     Layer("crate", 2);
     for (size_t i = 0; i < std::size(rows); ++i)
         EXPECT_EQ(HintManager().IsValidTarget(*entities[i]), rows[i].valid) << rows[i].layer;
+}
+
+TEST_F(Hints, CloseUpAreasTwinkleInCasualModeByWhatIsLeftToFind) {
+    struct Row {
+        const char* layer;
+        int32_t group;
+        const char* twinkle; // the effect in casual mode; none: the area keeps its own file
+    };
+    const Row rows[] = {
+        {"SUB1-shed_door", 0, hxCSubSceneComponent::kFindTwinkle}, // things to find in this act
+        {"SUB2-box", 0, hxCSubSceneComponent::kPlainTwinkle},      // only pictures
+        {"SUBH3-chest", 0, hxCSubSceneComponent::kPlainTwinkle},   // another act's item only
+        {"SUB4-cellar", 0, hxCSubSceneComponent::kPlainTwinkle},   // no such close-up
+        {"SUB0-veil", 1, nullptr},                                 // the way back out
+    };
+    Layer("Background", 0);
+    Layer("Background", 1);
+    Layer("REQ-hammer", 1);
+    Layer("Background", 2);
+    Layer("crate", 2);
+    Layer("Background", 3);
+    Layer("ACT2-REQ-saw", 3);
+    for (bool casual : {false, true}) {
+        SCOPED_TRACE(casual ? "casual" : "challenge");
+        std::vector<std::string> before;
+        for (const Row& row : rows) {
+            hxIEntity* entity = manager.FindEntityByName(row.layer);
+            if (entity == nullptr)
+                entity = Layer(row.layer, row.group);
+            before.push_back(entity->GetComponent<hxCParticleComponent>()->GetFile());
+        }
+        hxCHOGGameLevel::StartSubSceneTwinkles(manager, casual);
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            auto* particles = manager.FindEntityByName(rows[i].layer)->GetComponent<hxCParticleComponent>();
+            EXPECT_EQ(particles->GetFile(), casual && rows[i].twinkle ? rows[i].twinkle : before[i])
+                << rows[i].layer;
+            EXPECT_FALSE(particles->IsInScene()) << rows[i].layer;
+        }
+    }
 }
 
 TEST_F(Hints, EveryTargetComesRoundOnceBeforeTheListStartsAgain) {

@@ -5,6 +5,9 @@
                                       info, hold, crazy, skill, the eight arrows north ... northWest, into)
   data/cursor/hardware/regPoints.txt  each picture's hot spot: <name>RegX and <name>RegY, pixels from the
                                       picture's top-left corner
+  data/cursor/<name>.xml              the software pointer of each kind: its hardware picture moved so that
+                                      the hot spot lies on the pointer position; the penalty pointer spins
+                                      through the eight arrows, 64 ms each, as the hardware one does
   data/gui/graphics/misc/screencrack.png   1366 x 768 cracked glass, transparent between the cracks
 
 Drawn with Pillow in the demo's colours (cream on dark brown), deterministically. Usage:
@@ -146,6 +149,28 @@ def crack(width=1366, height=768):
     return glass
 
 
+SPIN_FRAME_MS = 64
+
+
+def frame(name, hot_spot, ms=None):
+    """One frame showing a hardware picture with its hot spot on the sprite's position (its centre)."""
+    hot_x, hot_y = hot_spot
+    timing = f' ms="{ms}"' if ms is not None else ""
+    return (f'    <frame image="cursor/hardware/{name}.png" dx="{SIZE // 2 - hot_x}" dy="{SIZE // 2 - hot_y}"'
+            f"{timing}/>")
+
+
+def software_cursor(name, pictures):
+    """The animation file of a software pointer."""
+    if name == "crazy":
+        frames = [frame(arrow_name, pictures[arrow_name][1], SPIN_FRAME_MS) for arrow_name in ARROWS]
+    else:
+        frames = [frame(name, pictures[name][1])]
+    return "\n".join([f"<!-- cursor/{name}.xml: written by tools/content/build_cursors.py -->",
+                      "<animations>", '  <animation name="main">', *frames, "  </animation>",
+                      "</animations>", ""])
+
+
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     folder = root / "data/cursor/hardware"
@@ -168,6 +193,8 @@ def main():
         image.save(folder / f"{name}.png")
         lines.append(f"{name}RegX = {hot_x}, {name}RegY = {hot_y},")
     (folder / "regPoints.txt").write_text("\n".join(lines) + "\n")
+    for name in pictures:
+        (root / "data/cursor" / f"{name}.xml").write_text(software_cursor(name, pictures))
     crack().save(root / "data/gui/graphics/misc/screencrack.png", optimize=True)
     print("build_cursors: data/cursor/ and the screen crack written")
 
