@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "profile/hxCDataFile.h"
@@ -31,6 +32,24 @@ constexpr Point kGardenSeedsPiece2{243, 588};
 constexpr Point kShedHammer{425, 261};
 constexpr Point kShedScrewdriver{705, 257};
 constexpr Point kShedWrench{954, 275};
+constexpr Point kShedSaw{566, 436};
+constexpr Point kShedMallet{725, 460};
+constexpr Point kShedPaintbrush{885, 443};
+constexpr Point kShedGloves{1015, 456};
+constexpr Point kShedTorch{365, 452};
+constexpr Point kShedVeil{150, 384};
+constexpr Point kGardenToolChest{520, 439};
+constexpr Point kGardenWateringCan{527, 431};
+constexpr Point kGardenGeraniums{440, 445};
+constexpr Point kGardenTulips{1085, 551};
+constexpr Point kGardenRake{842, 491};
+constexpr Point kGardenLeafPile{960, 581};
+constexpr Point kGardenSeedsPiece3{964, 590};
+constexpr Point kGardenBareSoil{560, 562};
+constexpr Point kStudyShedKey{968, 374};
+// The inventory bar's first two places.
+constexpr Point kBarFirst{294, 700};
+constexpr Point kBarSecond{404, 700};
 
 class Script {
   public:
@@ -44,14 +63,20 @@ class Script {
         return *this;
     }
     Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
-    // Every line of a fixture script under tests/fixtures/play (comments dropped).
-    Script& Append(const std::string& fixture) {
+    // Every line of a fixture script under tests/fixtures/play, its frames moved by offset (comments
+    // dropped).
+    Script& Append(const std::string& fixture, int offset = 0) {
         std::istringstream lines(
             ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play" / fixture));
         for (std::string line; std::getline(lines, line);) {
             line = line.substr(0, line.find('#'));
-            if (line.find_first_not_of(" \t") != std::string::npos)
-                text << line << '\n';
+            std::istringstream fields(line);
+            int frame = 0;
+            std::string rest;
+            if (!(fields >> frame))
+                continue;
+            std::getline(fields, rest);
+            text << frame + offset << rest << '\n';
         }
         return *this;
     }
@@ -77,7 +102,11 @@ hxCDataFile::Values LoadSave(const std::filesystem::path& path) {
 
 class Story : public ::testing::Test {
   protected:
-    Story() : scratch("fernwood-story"), user(scratch.Path() / "user") {
+    Story() : scratch("fernwood-story"), user(scratch.Path() / "user") { FreshPlayer(); }
+
+    // The player "Wren", current, with no game played yet.
+    void FreshPlayer() {
+        std::filesystem::remove_all(user);
         std::filesystem::create_directories(user);
         scratch.Write(
             "user/globalValues.dat",
@@ -152,6 +181,87 @@ TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
     EXPECT_NE(wren["currentLocation"].find("garden"), std::string::npos) << wren["currentLocation"];
     // The seed packet stays in the bag: three pieces to collect, two collected.
     EXPECT_NE(wren["invData"].find("\n3\n2\n"), std::string::npos) << wren["invData"];
+}
+
+// From the study (where the shed key is found and handed over at its round end) through the garden's first
+// act into its second: the shed close-up's tools but the torch are found, the close-up is left, the key opens
+// the tool chest, the watering can, the rake and the seed packet open the other locks, and the torch found
+// last in the close-up ends the act, which leads to the kitchen. The rake is spent after the leaf pile: the
+// hand is empty again, so the seed piece under the pile is collected by the next click.
+TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
+    Script script;
+    script.Append("study_click_all.txt")
+        .Click(245, kStudyShedKey)
+        .Click(760, kCollectDone)            // the key, handed over at the study's round end
+        .Append("garden_click_all.txt", 800) // the garden's first act ends about frame 1270
+        .Click(1340, kGardenShedDoor)
+        .Click(1400, kShedHammer)
+        .Click(1420, kShedScrewdriver)
+        .Click(1440, kShedWrench)
+        .Click(1460, kShedSaw)
+        .Click(1480, kShedMallet)
+        .Click(1500, kShedPaintbrush)
+        .Click(1520, kShedGloves);
+    GameRun closeUp = Run(script, 1545, "closeup", {"--scene", "study"});
+    ASSERT_EQ(closeUp.exitCode, 0) << closeUp.output;
+    EXPECT_NE(closeUp.output.find("Level: found HDN-gloves"), std::string::npos) << closeUp.output;
+    int width = 0, height = 0;
+    EXPECT_TRUE(ReadPngSize(scratch.Path() / "closeup.png", width, height));
+
+    FreshPlayer();
+    script.Click(1560, kShedVeil)
+        .Click(1600, kBarFirst) // the shed key
+        .Click(1630, kGardenToolChest)
+        .Click(1700, kGardenWateringCan)
+        .Click(1750, kCollectDone)
+        .Click(1790, kBarFirst) // the watering can, used twice
+        .Click(1820, kGardenGeraniums)
+        .Click(1870, kBarFirst)
+        .Click(1900, kGardenTulips)
+        .Click(1950, kGardenBlackbird)
+        .Click(1980, kGardenSeedsPiece1)
+        .Click(2030, kCollectDone)
+        .Click(2070, kGardenSeedsPiece2)
+        .Click(2110, kCollectDone)
+        .Click(2150, kGardenRake)
+        .Click(2180, kGardenLeafPile)
+        .Click(2330, kGardenSeedsPiece3)
+        .Click(2380, kCollectDone)
+        .Click(2420, kBarSecond) // the seed packet, complete
+        .Click(2450, kGardenBareSoil)
+        .Click(2500, kGardenShedDoor)
+        .Click(2560, kShedTorch);
+    GameRun run = Run(script, 2980, "through", {"--scene", "study"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t act2 = out.find("Level: scenes/garden/garden.txt act 1 finished");
+    ASSERT_NE(act2, std::string::npos) << out;
+    const std::vector<std::string> inOrder = {"Level: found HDN-gloves",
+                                              "Level: INV-shed_key used on PRE-tool_chest",
+                                              "Level: found TLZ-watering_can",
+                                              "Level: TLZ-watering_can used on PRE-dry_geraniums",
+                                              "Level: TLZ-watering_can used on PRE-dry_tulips",
+                                              "Level: INS-rake used on PRE-leaf_pile",
+                                              "Level: INV-seeds-3 used on PRE-bare_soil",
+                                              "Level: found REQ-flashlight",
+                                              "Level: scenes/garden/garden.txt act 2 finished",
+                                              "Level: scenes/garden/garden.txt state saved",
+                                              "Level: scenes/kitchen/kitchen.txt act 1 started"};
+    size_t at = act2;
+    for (const std::string& line : inOrder) {
+        const size_t next = out.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << "\n" << out;
+        at = next;
+    }
+    // Spent on the leaf pile, the rake is never taken into the hand again.
+    EXPECT_EQ(CountOf(out, "Level: found INS-rake"), 1u) << out;
+    EXPECT_EQ(CountOf(out, "Level: found INV-seeds-3"), 3u) << out;
+    EXPECT_EQ(out.find("cantUse"), std::string::npos) << out;
+
+    hxCDataFile::Values wren = LoadSave(user / "user00.dat");
+    EXPECT_EQ(wren["currentLocation"], "scenes/kitchen/kitchen.txt");
+    EXPECT_FALSE(wren["scenes/garden/garden.txt"].empty());
+    EXPECT_FALSE(wren["invData"].empty());
 }
 
 } // namespace
