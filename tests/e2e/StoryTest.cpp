@@ -24,6 +24,8 @@ constexpr Point kSplash{683, 384};
 constexpr Point kMainNewGameOrContinue{1023, 332};
 constexpr Point kQuitYes{583, 468};
 constexpr Point kCollectDone{683, 467};
+constexpr Point kMiniGameSkip{1115, 701};
+constexpr Point kHighScoresClose{683, 628};
 // The garden's second act: the main picture, then the shed close-up (left through its veil).
 constexpr Point kGardenShedDoor{262, 381};
 constexpr Point kGardenBlackbird{1015, 427};
@@ -136,7 +138,7 @@ class Story : public ::testing::Test {
 TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
     Script first;
     first
-        .Append("garden_click_all.txt") // act 1 ends about frame 470
+        .Append("play/garden_click_all.txt") // act 1 ends about frame 470
         .Click(540, kGardenSeedsPiece1)
         .Click(580, kCollectDone)
         .Click(620, kGardenBlackbird)
@@ -190,10 +192,10 @@ TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
 // hand is empty again, so the seed piece under the pile is collected by the next click.
 TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
     Script script;
-    script.Append("study_click_all.txt")
+    script.Append("play/study_click_all.txt")
         .Click(245, kStudyShedKey)
-        .Click(760, kCollectDone)            // the key, handed over at the study's round end
-        .Append("garden_click_all.txt", 800) // the garden's first act ends about frame 1270
+        .Click(760, kCollectDone)                 // the key, handed over at the study's round end
+        .Append("play/garden_click_all.txt", 800) // the garden's first act ends about frame 1270
         .Click(1340, kGardenShedDoor)
         .Click(1400, kShedHammer)
         .Click(1420, kShedScrewdriver)
@@ -262,6 +264,41 @@ TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
     EXPECT_EQ(wren["currentLocation"], "scenes/kitchen/kitchen.txt");
     EXPECT_FALSE(wren["scenes/garden/garden.txt"].empty());
     EXPECT_FALSE(wren["invData"].empty());
+}
+
+// The end of the game: the last level of the story, a mini-game, is skipped with its bar's Skip button once
+// the button answers; the round end leads to the high-score table over the main menu, and its Close leaves
+// the main menu with no picture of the story behind it.
+TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
+    Script script;
+    script.Click(60, kMiniGameSkip);
+    GameRun table = Run(script, 550, "table", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(table.exitCode, 0) << table.output;
+    const size_t finished = table.output.find("Level: scenes/jtd_lantern/jtd_lantern.txt act 1 finished");
+    const size_t shown = table.output.find("Menu: hxCHOGHighScoresMenu opened");
+    ASSERT_NE(finished, std::string::npos) << table.output;
+    ASSERT_NE(shown, std::string::npos) << table.output;
+    EXPECT_LT(finished, shown);
+    EXPECT_NE(table.output.find("Main menu: Wren, New Game shown", finished), std::string::npos)
+        << table.output;
+
+    FreshPlayer();
+    script.Click(560, kHighScoresClose);
+    GameRun closed = Run(script, 600, "closed", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    const std::string& out = closed.output;
+    const size_t menu = out.find("Menu: hxCHOGHighScoresMenu opened");
+    ASSERT_NE(menu, std::string::npos) << out;
+    // Nothing of the story comes back once the game is over.
+    EXPECT_EQ(out.find("Level:", menu), std::string::npos) << out;
+    EXPECT_EQ(out.find("Menu: hxCHOG", menu + 1), std::string::npos) << out;
+    // Where the table's panel stood, the main menu's picture shows again.
+    uint32_t withTable = 0, afterClose = 0;
+    ASSERT_TRUE(ReadPngPixel(scratch.Path() / "table.png", 683, 250, withTable));
+    ASSERT_TRUE(ReadPngPixel(scratch.Path() / "closed.png", 683, 250, afterClose));
+    EXPECT_NE(withTable, afterClose);
+    // The player's progress starts again: the main menu offers a new game.
+    EXPECT_EQ(LoadSave(user / "user00.dat")["currentLocation"], "");
 }
 
 } // namespace
