@@ -65,11 +65,10 @@ class Script {
         return *this;
     }
     Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
-    // Every line of a fixture script under tests/fixtures/play, its frames moved by offset (comments
-    // dropped).
+    // Every line of a fixture script under tests/fixtures, its frames moved by offset (comments dropped).
     Script& Append(const std::string& fixture, int offset = 0) {
         std::istringstream lines(
-            ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play" / fixture));
+            ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures" / fixture));
         for (std::string line; std::getline(lines, line);) {
             line = line.substr(0, line.find('#'));
             std::istringstream fields(line);
