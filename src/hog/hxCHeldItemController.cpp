@@ -242,7 +242,7 @@ void hxCHeldItemController::ConsumeToolIfSpent() {
                 picture->GetSprite()->SetVisible(true);
         if (auto* attributes = source->GetComponent<hxCAttributeComponent>())
             attributes->SetBool("remain", false);
-        manager.CollectAsClicked(*source);
+        hxCCollecting::Collect(*source, nullptr);
     }
 }
 

@@ -1,0 +1,303 @@
+// The story played headless through the real executable across its seams: a second act left and continued,
+// the garden's second act through the shed close-up and the tool chest, and the end of the game through the
+// high-score table back to the main menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "profile/hxCDataFile.h"
+
+using namespace fernwood_test;
+
+namespace {
+
+// Screen points of the demo's wide-screen layouts.
+struct Point {
+    int x;
+    int y;
+};
+constexpr Point kSplash{683, 384};
+constexpr Point kMainNewGameOrContinue{1023, 332};
+constexpr Point kQuitYes{583, 468};
+constexpr Point kCollectDone{683, 467};
+constexpr Point kMiniGameSkip{1115, 701};
+constexpr Point kHighScoresClose{683, 628};
+// The garden's second act: the main picture, then the shed close-up (left through its veil).
+constexpr Point kGardenShedDoor{262, 381};
+constexpr Point kGardenBlackbird{1015, 427};
+constexpr Point kGardenSeedsPiece1{1005, 471};
+constexpr Point kGardenSeedsPiece2{243, 588};
+constexpr Point kShedHammer{425, 261};
+constexpr Point kShedScrewdriver{705, 257};
+constexpr Point kShedWrench{954, 275};
+constexpr Point kShedSaw{566, 436};
+constexpr Point kShedMallet{725, 460};
+constexpr Point kShedPaintbrush{885, 443};
+constexpr Point kShedGloves{1015, 456};
+constexpr Point kShedTorch{365, 452};
+constexpr Point kShedVeil{150, 384};
+constexpr Point kGardenToolChest{520, 439};
+constexpr Point kGardenWateringCan{527, 431};
+constexpr Point kGardenGeraniums{440, 445};
+constexpr Point kGardenTulips{1085, 551};
+constexpr Point kGardenRake{842, 491};
+constexpr Point kGardenLeafPile{960, 581};
+constexpr Point kGardenSeedsPiece3{964, 590};
+constexpr Point kGardenBareSoil{560, 562};
+constexpr Point kStudyShedKey{968, 374};
+// The inventory bar's first two places.
+constexpr Point kBarFirst{294, 700};
+constexpr Point kBarSecond{404, 700};
+
+class Script {
+  public:
+    Script& Click(int frame, Point at) {
+        text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
+             << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
+        return *this;
+    }
+    Script& Close(int frame) {
+        text << frame << " close\n";
+        return *this;
+    }
+    Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
+    // Every line of a fixture script under tests/fixtures, its frames moved by offset (comments dropped).
+    Script& Append(const std::string& fixture, int offset = 0) {
+        std::istringstream lines(
+            ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures" / fixture));
+        for (std::string line; std::getline(lines, line);) {
+            line = line.substr(0, line.find('#'));
+            std::istringstream fields(line);
+            int frame = 0;
+            std::string rest;
+            if (!(fields >> frame))
+                continue;
+            std::getline(fields, rest);
+            text << frame + offset << rest << '\n';
+        }
+        return *this;
+    }
+    std::string Text() const { return text.str(); }
+
+  private:
+    std::ostringstream text;
+};
+
+size_t CountOf(const std::string& text, const std::string& wanted) {
+    size_t count = 0;
+    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
+        ++count;
+    return count;
+}
+
+hxCDataFile::Values LoadSave(const std::filesystem::path& path) {
+    const std::string bytes = ReadWholeFile(path);
+    hxCDataFile::Values values;
+    EXPECT_EQ(hxCDataFile::ParseImage(bytes.data(), bytes.size(), values), hxCDataFile::kLoaded) << path;
+    return values;
+}
+
+class Story : public ::testing::Test {
+  protected:
+    Story() : scratch("fernwood-story"), user(scratch.Path() / "user") { FreshPlayer(); }
+
+    // The player "Wren", current, with no game played yet.
+    void FreshPlayer() {
+        std::filesystem::remove_all(user);
+        std::filesystem::create_directories(user);
+        scratch.Write(
+            "user/globalValues.dat",
+            hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
+    }
+
+    GameRun Run(const Script& script, int frames, const std::string& name,
+                const std::vector<std::string>& extra = {}) {
+        const std::filesystem::path scriptPath = scratch.Write(name + ".txt", script.Text());
+        std::vector<std::string> arguments = {"--frames",       std::to_string(frames),
+                                              "--fixed-step",   "16",
+                                              "--input-script", scriptPath.string(),
+                                              "--user-dir",     user.string(),
+                                              "--data-dir",     DataFolder().string(),
+                                              "--screenshot",   (scratch.Path() / (name + ".png")).string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return RunGame(arguments);
+    }
+
+    ScratchFolder scratch;
+    std::filesystem::path user;
+};
+
+// The garden's first act is played through; in the second, two seed pieces and the blackbird are taken in
+// the main picture and two tools found in the shed close-up before the window is closed. Continue brings the
+// player back into the second act with those finds kept, and the close-up's list goes on from there.
+TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
+    Script first;
+    first
+        .Append("play/garden_click_all.txt") // act 1 ends about frame 470
+        .Click(540, kGardenSeedsPiece1)
+        .Click(580, kCollectDone)
+        .Click(620, kGardenBlackbird)
+        .Click(660, kGardenSeedsPiece2)
+        .Click(700, kCollectDone)
+        .Click(740, kGardenShedDoor)
+        .Click(800, kShedHammer)
+        .Click(840, kShedScrewdriver)
+        .Close(900)
+        .Click(930, kQuitYes);
+    GameRun left = Run(first, 1000, "left", {"--scene", "garden"});
+    ASSERT_EQ(left.exitCode, 0) << left.output;
+    ASSERT_NE(left.output.find("Level: scenes/garden/garden.txt act 1 finished"), std::string::npos)
+        << left.output;
+    EXPECT_EQ(CountOf(left.output, "Level: found INV-seeds-3"), 2u) << left.output;
+    EXPECT_EQ(CountOf(left.output, "Level: found HOT-blackbird"), 1u) << left.output;
+    EXPECT_EQ(CountOf(left.output, "Level: found REQ-hammer"), 1u) << left.output;
+    EXPECT_EQ(CountOf(left.output, "Level: found REQ-screwdriver"), 1u) << left.output;
+    EXPECT_EQ(left.output.find("act 2 finished"), std::string::npos) << left.output;
+
+    Script again;
+    again.SkipSplash()
+        .Click(100, kMainNewGameOrContinue)
+        .Click(200, kGardenShedDoor)
+        .Click(260, kShedHammer)
+        .Click(300, kShedScrewdriver)
+        .Click(340, kShedWrench);
+    GameRun back = Run(again, 400, "back");
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    const std::string& out = back.output;
+    const size_t restored = out.find("Level: scenes/garden/garden.txt act 2 restored");
+    ASSERT_NE(restored, std::string::npos) << out;
+    EXPECT_EQ(out.find("act 1 restored"), std::string::npos) << out;
+    EXPECT_EQ(out.find("finished"), std::string::npos) << out;
+    EXPECT_EQ(out.find("kitchen"), std::string::npos) << out;
+    // Found before leaving, the hammer and the screwdriver are no longer there to click; the spanner is.
+    EXPECT_EQ(out.find("Level: found REQ-hammer"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Level: found REQ-screwdriver"), std::string::npos) << out;
+    EXPECT_NE(out.find("Level: found REQ-wrench", restored), std::string::npos) << out;
+
+    hxCDataFile::Values wren = LoadSave(user / "user00.dat");
+    EXPECT_NE(wren["currentLocation"].find("garden"), std::string::npos) << wren["currentLocation"];
+    // The seed packet stays in the bag: three pieces to collect, two collected.
+    EXPECT_NE(wren["invData"].find("\n3\n2\n"), std::string::npos) << wren["invData"];
+}
+
+// From the study (where the shed key is found and handed over at its round end) through the garden's first
+// act into its second: the shed close-up's tools but the torch are found, the close-up is left, the key opens
+// the tool chest, the watering can, the rake and the seed packet open the other locks, and the torch found
+// last in the close-up ends the act, which leads to the kitchen. The rake is spent after the leaf pile: the
+// hand is empty again, so the seed piece under the pile is collected by the next click.
+TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
+    Script script;
+    script.Append("play/study_click_all.txt")
+        .Click(245, kStudyShedKey)
+        .Click(760, kCollectDone)                 // the key, handed over at the study's round end
+        .Append("play/garden_click_all.txt", 800) // the garden's first act ends about frame 1270
+        .Click(1340, kGardenShedDoor)
+        .Click(1400, kShedHammer)
+        .Click(1420, kShedScrewdriver)
+        .Click(1440, kShedWrench)
+        .Click(1460, kShedSaw)
+        .Click(1480, kShedMallet)
+        .Click(1500, kShedPaintbrush)
+        .Click(1520, kShedGloves);
+    GameRun closeUp = Run(script, 1545, "closeup", {"--scene", "study"});
+    ASSERT_EQ(closeUp.exitCode, 0) << closeUp.output;
+    EXPECT_NE(closeUp.output.find("Level: found HDN-gloves"), std::string::npos) << closeUp.output;
+    int width = 0, height = 0;
+    EXPECT_TRUE(ReadPngSize(scratch.Path() / "closeup.png", width, height));
+
+    FreshPlayer();
+    script.Click(1560, kShedVeil)
+        .Click(1600, kBarFirst) // the shed key
+        .Click(1630, kGardenToolChest)
+        .Click(1700, kGardenWateringCan)
+        .Click(1750, kCollectDone)
+        .Click(1790, kBarFirst) // the watering can, used twice
+        .Click(1820, kGardenGeraniums)
+        .Click(1870, kBarFirst)
+        .Click(1900, kGardenTulips)
+        .Click(1950, kGardenBlackbird)
+        .Click(1980, kGardenSeedsPiece1)
+        .Click(2030, kCollectDone)
+        .Click(2070, kGardenSeedsPiece2)
+        .Click(2110, kCollectDone)
+        .Click(2150, kGardenRake)
+        .Click(2180, kGardenLeafPile)
+        .Click(2330, kGardenSeedsPiece3)
+        .Click(2380, kCollectDone)
+        .Click(2420, kBarSecond) // the seed packet, complete
+        .Click(2450, kGardenBareSoil)
+        .Click(2500, kGardenShedDoor)
+        .Click(2560, kShedTorch);
+    GameRun run = Run(script, 2980, "through", {"--scene", "study"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t act2 = out.find("Level: scenes/garden/garden.txt act 1 finished");
+    ASSERT_NE(act2, std::string::npos) << out;
+    const std::vector<std::string> inOrder = {"Level: found HDN-gloves",
+                                              "Level: INV-shed_key used on PRE-tool_chest",
+                                              "Level: found TLZ-watering_can",
+                                              "Level: TLZ-watering_can used on PRE-dry_geraniums",
+                                              "Level: TLZ-watering_can used on PRE-dry_tulips",
+                                              "Level: INS-rake used on PRE-leaf_pile",
+                                              "Level: INV-seeds-3 used on PRE-bare_soil",
+                                              "Level: found REQ-flashlight",
+                                              "Level: scenes/garden/garden.txt act 2 finished",
+                                              "Level: scenes/garden/garden.txt state saved",
+                                              "Level: scenes/kitchen/kitchen.txt act 1 started"};
+    size_t at = act2;
+    for (const std::string& line : inOrder) {
+        const size_t next = out.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << "\n" << out;
+        at = next;
+    }
+    // Spent on the leaf pile, the rake is never taken into the hand again.
+    EXPECT_EQ(CountOf(out, "Level: found INS-rake"), 1u) << out;
+    EXPECT_EQ(CountOf(out, "Level: found INV-seeds-3"), 3u) << out;
+    EXPECT_EQ(out.find("cantUse"), std::string::npos) << out;
+
+    hxCDataFile::Values wren = LoadSave(user / "user00.dat");
+    EXPECT_EQ(wren["currentLocation"], "scenes/kitchen/kitchen.txt");
+    EXPECT_FALSE(wren["scenes/garden/garden.txt"].empty());
+    EXPECT_FALSE(wren["invData"].empty());
+}
+
+// The end of the game: the last level of the story, a mini-game, is skipped with its bar's Skip button once
+// the button answers; the round end leads to the high-score table over the main menu, and its Close leaves
+// the main menu with no picture of the story behind it.
+TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
+    Script script;
+    script.Click(60, kMiniGameSkip);
+    GameRun table = Run(script, 550, "table", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(table.exitCode, 0) << table.output;
+    const size_t finished = table.output.find("Level: scenes/jtd_lantern/jtd_lantern.txt act 1 finished");
+    const size_t shown = table.output.find("Menu: hxCHOGHighScoresMenu opened");
+    ASSERT_NE(finished, std::string::npos) << table.output;
+    ASSERT_NE(shown, std::string::npos) << table.output;
+    EXPECT_LT(finished, shown);
+    EXPECT_NE(table.output.find("Main menu: Wren, New Game shown", finished), std::string::npos)
+        << table.output;
+
+    FreshPlayer();
+    script.Click(560, kHighScoresClose);
+    GameRun closed = Run(script, 600, "closed", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    const std::string& out = closed.output;
+    const size_t menu = out.find("Menu: hxCHOGHighScoresMenu opened");
+    ASSERT_NE(menu, std::string::npos) << out;
+    // Nothing of the story comes back once the game is over.
+    EXPECT_EQ(out.find("Level:", menu), std::string::npos) << out;
+    EXPECT_EQ(out.find("Menu: hxCHOG", menu + 1), std::string::npos) << out;
+    // Where the table's panel stood, the main menu's picture shows again.
+    uint32_t withTable = 0, afterClose = 0;
+    ASSERT_TRUE(ReadPngPixel(scratch.Path() / "table.png", 683, 250, withTable));
+    ASSERT_TRUE(ReadPngPixel(scratch.Path() / "closed.png", 683, 250, afterClose));
+    EXPECT_NE(withTable, afterClose);
+    // The player's progress starts again: the main menu offers a new game.
+    EXPECT_EQ(LoadSave(user / "user00.dat")["currentLocation"], "");
+}
+
+} // namespace
