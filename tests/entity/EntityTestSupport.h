@@ -14,6 +14,7 @@
 #include "entity/hxIMouseOverComponent.h"
 #include "entity/hxTypeHash.h"
 #include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCJournalTaskComponent.h"
 #include "platform/hxISprite.h"
 
 // A sprite with a box of its own size around its position; HitTest answers inside the box.
@@ -75,8 +76,6 @@ template <const char* Name> class StandInComponent : public hxIComponent {
     std::string GetTypeName() const override { return Name; }
     int initCount = 0;
 };
-inline constexpr char kJournalTaskName[] = "hxCJournalTaskComponent";
-using JournalTaskStandIn = StandInComponent<kJournalTaskName>;
 
 // A pointer-reactive component that uses the shared IsMouseOver and accepts every point.
 class ClickableComponent : public hxIMouseOverComponent {
@@ -101,7 +100,7 @@ class EntityTestEnvironment {
             componentFactory.RegisterAll();
         else
             componentFactory.Register<hxCAttributeComponent>();
-        componentFactory.Register<JournalTaskStandIn>();
+        componentFactory.Register<hxCJournalTaskComponent>();
         componentFactory.Register<hxCActTriggerComponent>();
         componentFactory.Register<ClickableComponent>();
         testing::internal::GetCapturedStdout();

@@ -59,7 +59,7 @@ TEST_F(EntityManagerTest, SetsEntitiesUpFromTheirNameMarkers) {
     EXPECT_EQ(NameOf(*apple), "apple");
     EXPECT_TRUE(apple->GetComponent<hxCAttributeComponent>()->GetBool("unLinked"));
     EXPECT_TRUE(apple->GetComponent<hxCAttributeComponent>()->GetBool("cmnTex"));
-    EXPECT_NE(apple->GetComponent<JournalTaskStandIn>(), nullptr);
+    EXPECT_NE(apple->GetComponent<hxCJournalTaskComponent>(), nullptr);
     EXPECT_EQ(apple->GetComponent<hxCActTriggerComponent>(), nullptr);
 
     hxIEntity* cup = MakeEntity(manager, "ACTX-HDN-cup", 0);
