@@ -6,10 +6,10 @@ namespace RT50 {
 
 TFxSprite::TFxSprite(int layer) : TSprite(layer) {}
 
-void TFxSprite::SetSpec(const std::string& newSpec) {
-    spec = newSpec;
-    size_t slash = spec.rfind('/');
-    folder = slash == std::string::npos ? spec : spec.substr(0, slash);
+void TFxSprite::SetScriptPath(const std::string& newPath) {
+    scriptPath = newPath;
+    size_t slash = scriptPath.rfind('/');
+    folder = slash == std::string::npos ? scriptPath : scriptPath.substr(0, slash);
 }
 
 void TFxSprite::DrawContent(const TTransform& world) {

@@ -34,8 +34,8 @@ class TFxSprite : public TSprite {
     float GetUpY() const { return upY; }
 
     // the script it was loaded from, and its folder (the script up to its last "/", or all of it)
-    const std::string& GetSpec() const { return spec; }
-    void SetSpec(const std::string& newSpec);
+    const std::string& GetScriptPath() const { return scriptPath; }
+    void SetScriptPath(const std::string& newPath);
     const std::string& GetFolder() const { return folder; }
 
     // only active effects advance; drawing makes an effect active
@@ -50,7 +50,7 @@ class TFxSprite : public TSprite {
     float locusX = 400.0f, locusY = 300.0f;      // screen pixels
     float upX = 0.0f, upY = -1.0f;               // unit vector; (0, -1) points to the top of the screen
     TParticleSystem particles;
-    std::string spec;
+    std::string scriptPath;
     std::string folder;
     bool active = false;
 };

@@ -443,7 +443,7 @@ int TParticleSystem::LuaCreateFx(lua_State* lua) {
     {
         TParticleSystem* system = FromState(lua);
         if (lua_type(lua, 1) != LUA_TTABLE) {
-            std::snprintf(message, sizeof message, "CreateFx needs a table: CreateFx{ spec = ... }");
+            std::snprintf(message, sizeof message, "CreateFx needs a table: CreateFx{ file = ... }");
         } else if (system->childrenMade >= kMaxChildrenPerLoad) {
             std::snprintf(message, sizeof message, "more than %d CreateFx calls", kMaxChildrenPerLoad);
         } else {
@@ -452,7 +452,7 @@ int TParticleSystem::LuaCreateFx(lua_State* lua) {
             request.x = reader.Number("x", 0, -1e5f, 1e5f);
             request.y = reader.Number("y", 0, -1e5f, 1e5f);
             request.layer = static_cast<int>(reader.Number("layer", 0, -1e6f, 1e6f));
-            request.spec = reader.String("spec");
+            request.scriptPath = reader.String("file");
             if (!reader.fault.empty()) {
                 std::snprintf(message, sizeof message, "CreateFx: %s", reader.fault.c_str());
             } else {

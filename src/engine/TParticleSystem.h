@@ -25,12 +25,12 @@ namespace RT50 {
 
 class TTexture;
 
-// What CreateFx{...} asked for: a child effect at (x, y) relative to the parent, on layer, from spec.
+// What CreateFx{...} asked for: a child effect at (x, y) relative to the parent, on layer, from scriptPath.
 struct TFxChildRequest {
     float x = 0.0f;
     float y = 0.0f;
     int layer = 0;
-    std::string spec; // as written in the script (the caller resolves it against the parent's folder)
+    std::string scriptPath; // as written in the script (the caller resolves it against the parent's folder)
 };
 
 struct TParticleRange {

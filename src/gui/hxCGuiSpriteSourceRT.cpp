@@ -51,6 +51,6 @@ std::shared_ptr<hxIAnimatingSprite> hxCGuiSpriteSourceRT::CreateAnimatingSprite(
     return NewAnimatingSprite(path, layer);
 }
 
-std::shared_ptr<hxIParticleSprite> hxCGuiSpriteSourceRT::CreateParticleSprite(const std::string& spec) {
-    return NewParticleSprite(spec);
+std::shared_ptr<hxIParticleSprite> hxCGuiSpriteSourceRT::CreateParticleSprite(const std::string& scriptPath) {
+    return NewParticleSprite(scriptPath);
 }

@@ -12,5 +12,5 @@ class hxCGuiSpriteSourceRT : public hxIGuiSpriteSource {
     // HitTestWithMask with threshold 1, as buttons test clicks.
     bool HitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point) override;
     std::shared_ptr<hxIAnimatingSprite> CreateAnimatingSprite(const std::string& path, int layer) override;
-    std::shared_ptr<hxIParticleSprite> CreateParticleSprite(const std::string& spec) override;
+    std::shared_ptr<hxIParticleSprite> CreateParticleSprite(const std::string& scriptPath) override;
 };

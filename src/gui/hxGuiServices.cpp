@@ -42,9 +42,9 @@ std::shared_ptr<hxIAnimatingSprite> hxGuiCreateAnimation(const std::string& path
     return source != nullptr ? source->CreateAnimatingSprite(path, layer) : nullptr;
 }
 
-std::shared_ptr<hxIParticleSprite> hxGuiCreateParticles(const std::string& spec) {
+std::shared_ptr<hxIParticleSprite> hxGuiCreateParticles(const std::string& scriptPath) {
     hxIGuiSpriteSource* source = GetSource();
-    return source != nullptr ? source->CreateParticleSprite(spec) : nullptr;
+    return source != nullptr ? source->CreateParticleSprite(scriptPath) : nullptr;
 }
 
 bool hxGuiHitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point) {

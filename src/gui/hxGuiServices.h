@@ -22,7 +22,7 @@ std::shared_ptr<hxIMovie> hxGuiCreateMovie();
 std::shared_ptr<hxITextSprite> hxGuiCreateText(const hxSGuiTextDescription& description);
 // An animating sprite or a particle sprite from the sprite source, or none.
 std::shared_ptr<hxIAnimatingSprite> hxGuiCreateAnimation(const std::string& path, int layer);
-std::shared_ptr<hxIParticleSprite> hxGuiCreateParticles(const std::string& spec);
+std::shared_ptr<hxIParticleSprite> hxGuiCreateParticles(const std::string& scriptPath);
 // Pixel-accurate hit test; false for a missing sprite.
 bool hxGuiHitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& point);
 

@@ -43,7 +43,7 @@ class hxIGuiSpriteSource {
         return nullptr;
     }
     // A particle sprite running the effect script, not yet in the scene; none by default.
-    virtual std::shared_ptr<hxIParticleSprite> CreateParticleSprite(const std::string& spec) {
+    virtual std::shared_ptr<hxIParticleSprite> CreateParticleSprite(const std::string& scriptPath) {
         return nullptr;
     }
     virtual ~hxIGuiSpriteSource() = default;

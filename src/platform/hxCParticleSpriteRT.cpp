@@ -9,14 +9,14 @@ const char* const kLocusFunction = "dLocus";
 const char* const kUpFunction = "dUp";
 
 // A child's script is named relative to its parent's folder.
-std::string ChildSpec(const RT50::TFxSprite& parent, const std::string& spec) {
-    if (spec.empty() || parent.GetFolder().empty())
-        return spec;
-    return parent.GetFolder() + "/" + spec;
+std::string ChildScriptPath(const RT50::TFxSprite& parent, const std::string& scriptPath) {
+    if (scriptPath.empty() || parent.GetFolder().empty())
+        return scriptPath;
+    return parent.GetFolder() + "/" + scriptPath;
 }
 } // namespace
 
-std::shared_ptr<RT50::TFxSprite> CreateFxSprite(int layer, const std::string& spec) {
+std::shared_ptr<RT50::TFxSprite> CreateFxSprite(int layer, const std::string& scriptPath) {
     auto effect = std::make_shared<RT50::TFxSprite>(layer);
     std::weak_ptr<RT50::TFxSprite> parent = effect;
     effect->GetParticleSystem().SetCreateFxHandler([parent](const RT50::TFxChildRequest& request) {
@@ -24,18 +24,18 @@ std::shared_ptr<RT50::TFxSprite> CreateFxSprite(int layer, const std::string& sp
         if (!owner)
             return;
         std::shared_ptr<RT50::TFxSprite> child =
-            CreateFxSprite(request.layer, ChildSpec(*owner, request.spec));
+            CreateFxSprite(request.layer, ChildScriptPath(*owner, request.scriptPath));
         child->SetPosition(request.x, request.y);
         owner->AddChild(child);
     });
-    effect->SetSpec(spec);
+    effect->SetScriptPath(scriptPath);
     effect->GetParticleSystem().SetParentPointer(effect.get());
-    if (!spec.empty())
-        LoadFx(effect, spec, false);
+    if (!scriptPath.empty())
+        LoadFx(effect, scriptPath, false);
     return effect;
 }
 
-bool LoadFx(const std::shared_ptr<RT50::TFxSprite>& effect, const std::string& spec, bool restart) {
+bool LoadFx(const std::shared_ptr<RT50::TFxSprite>& effect, const std::string& scriptPath, bool restart) {
     if (!effect)
         return false;
     RT50::TParticleSystem& particles = effect->GetParticleSystem();
@@ -43,7 +43,7 @@ bool LoadFx(const std::shared_ptr<RT50::TFxSprite>& effect, const std::string& s
         effect->SetActive(false);
         particles.Reset();
     }
-    if (spec.empty())
+    if (scriptPath.empty())
         return true;
     particles.RegisterFunction(kLocusFunction, std::make_shared<RT50::TEmitterLocus>(effect.get()));
     particles.RegisterFunction(kUpFunction, std::make_shared<RT50::TEmitterUp>(effect.get()));
@@ -55,9 +55,9 @@ bool LoadFx(const std::shared_ptr<RT50::TFxSprite>& effect, const std::string& s
                 effect->RemoveChild(child.get());
         }
     }
-    // The spec is taken before the script runs, so that CreateFx calls in it find their folder.
-    effect->SetSpec(spec);
-    if (!particles.LoadScript(spec))
+    // The script's path is taken before the script runs, so that CreateFx calls in it find their folder.
+    effect->SetScriptPath(scriptPath);
+    if (!particles.LoadScript(scriptPath))
         return false;
     hxCEffectAnimationTask::GetOrCreate().Add(effect);
     return true;
@@ -74,14 +74,15 @@ bool IsFxFinished(const RT50::TFxSprite& effect) {
     return true;
 }
 
-hxCParticleSpriteRT::hxCParticleSpriteRT(const std::string& spec) : effect(CreateFxSprite(0, spec)) {}
+hxCParticleSpriteRT::hxCParticleSpriteRT(const std::string& scriptPath)
+    : effect(CreateFxSprite(0, scriptPath)) {}
 
 hxCParticleSpriteRT::~hxCParticleSpriteRT() {
     RemoveFromScene();
 }
 
-std::shared_ptr<hxCParticleSpriteRT> NewParticleSprite(const std::string& spec) {
-    return std::make_shared<hxCParticleSpriteRT>(spec);
+std::shared_ptr<hxCParticleSpriteRT> NewParticleSprite(const std::string& scriptPath) {
+    return std::make_shared<hxCParticleSpriteRT>(scriptPath);
 }
 
 void hxCParticleSpriteRT::RebuildTransform() {
@@ -135,7 +136,7 @@ hxSPoint hxCParticleSpriteRT::GetEmitterOffset() {
 }
 
 bool hxCParticleSpriteRT::RestartEffect() {
-    return LoadFx(effect, effect->GetSpec(), true);
+    return LoadFx(effect, effect->GetScriptPath(), true);
 }
 
 bool hxCParticleSpriteRT::IsFinished() {

@@ -10,7 +10,7 @@
 
 class hxCParticleSpriteRT : public hxIParticleSprite {
   public:
-    explicit hxCParticleSpriteRT(const std::string& spec);
+    explicit hxCParticleSpriteRT(const std::string& scriptPath);
     ~hxCParticleSpriteRT() override;
 
     // size, layer and placement
@@ -49,13 +49,13 @@ class hxCParticleSpriteRT : public hxIParticleSprite {
     std::shared_ptr<RT50::TFxSprite> effect;           // always present
 };
 
-std::shared_ptr<hxCParticleSpriteRT> NewParticleSprite(const std::string& spec);
+std::shared_ptr<hxCParticleSpriteRT> NewParticleSprite(const std::string& scriptPath);
 
-// An effect sprite on layer running the script spec (none: an effect that shows nothing). Its Lua state
-// gets gParent (the sprite) and CreateFx, which makes child effects relative to the script's folder.
-std::shared_ptr<RT50::TFxSprite> CreateFxSprite(int layer, const std::string& spec);
-// (Re)loads spec into the effect and registers it with the effect animation task; with restart the effect
-// first goes back to inactive with no particles. False when the script cannot be loaded.
-bool LoadFx(const std::shared_ptr<RT50::TFxSprite>& effect, const std::string& spec, bool restart);
+// An effect sprite on layer running the script at scriptPath (none: an effect that shows nothing). Its Lua
+// state gets gParent (the sprite) and CreateFx, which makes child effects relative to the script's folder.
+std::shared_ptr<RT50::TFxSprite> CreateFxSprite(int layer, const std::string& scriptPath);
+// (Re)loads scriptPath into the effect and registers it with the effect animation task; with restart the
+// effect first goes back to inactive with no particles. False when the script cannot be loaded.
+bool LoadFx(const std::shared_ptr<RT50::TFxSprite>& effect, const std::string& scriptPath, bool restart);
 // Whether the effect and every effect below it have finished.
 bool IsFxFinished(const RT50::TFxSprite& effect);

@@ -110,17 +110,17 @@ TEST(TParticleSystem, CreateFxAndGlobalsReachTheScript) {
     system.SetCreateFxHandler(
         [&requests](const RT50::TFxChildRequest& request) { requests.push_back(request); });
     ASSERT_TRUE(system.LoadScriptText("assert(type(gParent) == 'userdata')\n"
-                                      "CreateFx{ spec = 'spark.lua', x = 5, y = -6, layer = -1.7 }\n"
+                                      "CreateFx{ file = 'spark.lua', x = 5, y = -6, layer = -1.7 }\n"
                                       "CreateFx{}\n"
                                       "assert(math.random() < 1 and math.random(3) <= 3)",
                                       "fx/parent.lua"))
         << system.GetError();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].spec, "spark.lua");
+    EXPECT_EQ(requests[0].scriptPath, "spark.lua");
     EXPECT_FLOAT_EQ(requests[0].x, 5.0f);
     EXPECT_FLOAT_EQ(requests[0].y, -6.0f);
     EXPECT_EQ(requests[0].layer, -1);
-    EXPECT_EQ(requests[1].spec, "");
+    EXPECT_EQ(requests[1].scriptPath, "");
 }
 
 } // namespace

@@ -86,11 +86,11 @@ TEST_F(ParticleSprites, FinishedEffectsLeaveTheirSceneButTheSpriteKnowsItFinishe
 }
 
 TEST_F(ParticleSprites, CreateFxMakesChildrenRelativeToTheParentsFolder) {
-    Write("fx/score/parent.lua", "CreateFx{ spec = 'spark.lua', x = 5, y = 6, layer = -1 }\n"
-                                 "CreateFx{ spec = 'missing.lua', layer = 2 }\n"
+    Write("fx/score/parent.lua", "CreateFx{ file = 'spark.lua', x = 5, y = 6, layer = -1 }\n"
+                                 "CreateFx{ file = 'missing.lua', layer = 2 }\n"
                                  "Emitter{ rate = 1 }");
     Write("fx/score/spark.lua", "Emitter{ rate = 5 }");
-    Write("top.lua", "CreateFx{ spec = 'spark.lua' }");
+    Write("top.lua", "CreateFx{ file = 'spark.lua' }");
     testing::internal::CaptureStdout();
     auto parent = CreateFxSprite(0, "fx/score/parent.lua");
     auto top = CreateFxSprite(0, "top.lua");
@@ -100,7 +100,7 @@ TEST_F(ParticleSprites, CreateFxMakesChildrenRelativeToTheParentsFolder) {
     auto* broken = dynamic_cast<RT50::TFxSprite*>(parent->GetChildren()[1].get());
     ASSERT_NE(behind, nullptr);
     ASSERT_NE(broken, nullptr);
-    EXPECT_EQ(behind->GetSpec(), "fx/score/spark.lua");
+    EXPECT_EQ(behind->GetScriptPath(), "fx/score/spark.lua");
     EXPECT_EQ(behind->GetLayer(), -1);
     EXPECT_FLOAT_EQ(behind->GetX(), 5.0f);
     EXPECT_FLOAT_EQ(behind->GetY(), 6.0f);
@@ -111,12 +111,12 @@ TEST_F(ParticleSprites, CreateFxMakesChildrenRelativeToTheParentsFolder) {
     // A script named without a folder: its whole name is the folder (so such a child cannot be found).
     ASSERT_EQ(top->GetChildren().size(), 1u);
     auto* nested = dynamic_cast<RT50::TFxSprite*>(top->GetChildren()[0].get());
-    EXPECT_EQ(nested->GetSpec(), "top.lua/spark.lua");
+    EXPECT_EQ(nested->GetScriptPath(), "top.lua/spark.lua");
     EXPECT_EQ(nested->GetParticleSystem().GetEmitterCount(), 0u);
 }
 
 TEST_F(ParticleSprites, AnEffectThatCreatesItselfIsStoppedNotOverflowed) {
-    Write("fx/echo.lua", "CreateFx{ spec = 'echo.lua' }\nEmitter{ rate = 1 }");
+    Write("fx/echo.lua", "CreateFx{ file = 'echo.lua' }\nEmitter{ rate = 1 }");
     testing::internal::CaptureStdout();
     auto echo = CreateFxSprite(0, "fx/echo.lua");
     std::string output = testing::internal::GetCapturedStdout();
