@@ -573,7 +573,8 @@ def greenhouse_room(o):
             d.rectangle((lx, 456, lx + 12, 600), fill=(110, 80, 50))
         for px in range(bx0 + 50, bx1 - 30, 90):
             clay_pot(d, px + rng.randint(-10, 10), 600, 0.9 + rng.random() * 0.3, colour=(150, 80, 56))
-    out = light_and_vignette(img, [(683, 300, 640, 0.18, (255, 190, 130))], vignette=0.5)
+    out = darken(img, (150, 130, 170), 0.45)
+    out = light_and_vignette(out, [(400, 160, 420, 0.3, (255, 200, 130))], vignette=0.55)
     return out.convert("RGBA")
 
 
@@ -602,15 +603,15 @@ def bramble(o):
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     for _ in range(opt_int(o, "stems", 16)):
-        x, y = rng.uniform(0, w), h
+        x, y = rng.uniform(w * 0.15, w * 0.85), h
         a = rng.uniform(-0.6, 0.6)
         pts = [(x, y)]
         for _ in range(14):
             a += rng.uniform(-0.5, 0.5)
+            if not 20 < x + math.sin(a) * 20 < w - 20:
+                a = -a
             x += math.sin(a) * 20
-            y -= math.cos(a) * 20
-            x = max(4, min(w - 4, x))
-            y = max(4, y)
+            y = max(10, y - math.cos(a) * 18)
             pts.append((x, y))
         d.line(pts, fill=(96, 40, 50), width=4)
         for (px, py) in pts[1::2]:
@@ -686,11 +687,11 @@ def moth_sheet(o):
 @painter
 def hanging_lamp(o):
     """A lit lantern hanging from a chain, a warm halo round it."""
-    img = Image.new("RGBA", (160, 200), (0, 0, 0, 0))
-    halo = Image.new("L", (160, 200), 0)
-    ImageDraw.Draw(halo).ellipse((10, 60, 150, 200), fill=110)
-    halo = halo.filter(ImageFilter.GaussianBlur(22))
-    glow = Image.new("RGBA", (160, 200), (255, 210, 120, 0))
+    img = Image.new("RGBA", (160, 220), (0, 0, 0, 0))
+    halo = Image.new("L", (160, 220), 0)
+    ImageDraw.Draw(halo).ellipse((36, 84, 124, 180), fill=120)
+    halo = halo.filter(ImageFilter.GaussianBlur(18))
+    glow = Image.new("RGBA", (160, 220), (255, 210, 120, 0))
     glow.putalpha(halo)
     img.alpha_composite(glow)
     d = ImageDraw.Draw(img)
