@@ -1030,3 +1030,29 @@ def floor_hatch(o):
     d.line([(10, 60), (w - 10, 60)], fill=(70, 46, 28), width=3)
     d.ellipse((w // 2 - 8, 14, w // 2 + 8, 30), outline=(60, 60, 60), width=3)
     return img, (w // 2, h + 59)
+
+
+@painter
+def dresser(o):
+    """An old kitchen dresser moved down to the cellar: plate rack above, two drawers (one open) and a
+    cupboard below; its top, where things stand, at y = 150."""
+    rng = random.Random(opt_int(o, "seed", 171))
+    w, h = opt_int(o, "w", 220), opt_int(o, "h", 300)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    img.paste(wood(w - 20, 150, (96, 70, 46), rng, vertical=True), (10, 0))
+    d = ImageDraw.Draw(img)
+    for y in (50, 100):
+        d.rectangle((10, y, w - 10, y + 6), fill=(120, 86, 54))
+        for x in range(24, w - 30, 30):
+            d.ellipse((x, y - 40, x + 26, y + 2), fill=(214, 214, 200), outline=(90, 110, 150), width=3)
+    img.paste(wood(w, h - 150, (120, 84, 52), rng), (0, 150))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 150, w - 1, 158), fill=(150, 110, 70))
+    d.rectangle((8, 166, w // 2 - 4, 206), outline=(70, 46, 28), width=3)
+    d.rectangle((w // 2 + 4, 176, w - 4, 226), fill=(60, 40, 24), outline=(70, 46, 28), width=3)
+    d.rectangle((w // 2 + 10, 180, w - 10, 196), fill=(200, 190, 160))
+    d.rectangle((8, 232, w - 9, h - 8), outline=(70, 46, 28), width=3)
+    for x in (w // 4, 3 * w // 4):
+        d.ellipse((x - 5, 180, x + 5, 190), fill=(190, 160, 80))
+    return img
