@@ -1056,3 +1056,63 @@ def dresser(o):
     for x in (w // 4, 3 * w // 4):
         d.ellipse((x - 5, 180, x + 5, 190), fill=(190, 160, 80))
     return img
+
+
+@painter
+def apple_store(o):
+    """A small plank apple store with a shingle roof; open=1 shows its door open on the lantern-lit
+    inside, else the door is shut with a padlocked hasp."""
+    rng = random.Random(opt_int(o, "seed", 181))
+    w, h = opt_int(o, "w", 200), opt_int(o, "h", 220)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    img.paste(planks(w - 20, h - 50, rng, (100, 84, 70), board=24), (10, 50))
+    d = ImageDraw.Draw(img)
+    d.polygon([(0, 56), (w // 2, 0), (w, 56)], fill=(60, 50, 56))
+    for k in range(1, 4):
+        d.line([(w // 2 * k / 4, 56 - 56 * k / 4), (w - w // 2 * k / 4, 56 - 56 * k / 4)], fill=(44, 36, 42), width=2)
+    dx0, dy0, dx1 = w // 2 - 40, 90, w // 2 + 40
+    if o.get("open") == "1":
+        d.rectangle((dx0, dy0, dx1, h - 1), fill=(250, 200, 120))
+        for y in (130, 170):
+            d.rectangle((dx0 + 4, y, dx1 - 4, y + 6), fill=(120, 80, 50))
+            for x in range(dx0 + 8, dx1 - 10, 14):
+                d.ellipse((x, y - 12, x + 12, y), fill=(170, 50, 40))
+        d.polygon([(dx1, dy0), (dx1 + 26, dy0 - 8), (dx1 + 26, h + 6), (dx1, h - 1)], fill=(80, 66, 56))
+    else:
+        img.paste(planks(dx1 - dx0, h - dy0, rng, (86, 70, 58), board=20), (dx0, dy0))
+        d = ImageDraw.Draw(img)
+        d.rectangle((dx0, dy0, dx1, h - 1), outline=(50, 40, 34), width=3)
+        d.line([(dx0 + 4, dy0 + 30), (dx1 - 4, h - 30)], fill=(70, 56, 46), width=6)
+        cy = (dy0 + h) // 2
+        d.rectangle((dx1 - 26, cy - 4, dx1 + 6, cy + 4), fill=(90, 90, 96))
+        d.arc((dx1 - 18, cy - 2, dx1 - 2, cy + 16), 180, 360, fill=(150, 150, 158), width=3)
+        d.rounded_rectangle((dx1 - 20, cy + 8, dx1, cy + 26), radius=3, fill=(190, 150, 60), outline=(110, 80, 30))
+    return img
+
+
+@painter
+def lantern_hook(o):
+    """An iron shepherd's hook pushed into the grass, ready for a lantern."""
+    h = opt_int(o, "h", 200)
+    img = Image.new("RGBA", (70, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.line([(20, 20), (20, h - 1)], fill=(50, 54, 60), width=6)
+    d.arc((20, 4, 60, 40), 180, 360, fill=(50, 54, 60), width=5)
+    d.line([(58, 22), (58, 36)], fill=(50, 54, 60), width=3)
+    return img, (20, h - 1)
+
+
+@painter
+def lit_lantern(o):
+    """Grandmother's lantern hanging lit from its hook, a warm light round it."""
+    lamp = art.fit(art.render_svg("tools/hurricane_lamp_ganson.svg"), height=opt_int(o, "h", 80))
+    w, h = lamp.size
+    img = Image.new("RGBA", (w + 120, h + 120), (0, 0, 0, 0))
+    halo = Image.new("L", img.size, 0)
+    ImageDraw.Draw(halo).ellipse((30, 30, img.size[0] - 30, img.size[1] - 30), fill=130)
+    glow = Image.new("RGBA", img.size, (255, 200, 110, 0))
+    glow.putalpha(halo.filter(ImageFilter.GaussianBlur(20)))
+    img.alpha_composite(glow)
+    img.alpha_composite(lamp, (60, 60))
+    return img
