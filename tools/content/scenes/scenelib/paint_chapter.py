@@ -33,8 +33,8 @@ def stones(w, h, rng, base, mortar, row=(34, 52), width=(50, 96), jitter=0.14):
             d.line([(x + 4, y + rh - 3), (x + bw - 6, y + rh - 3)], fill=scale(c, 0.72), width=2)
             x += bw
         y += rh
-    img = img.filter(ImageFilter.GaussianBlur(0.6))
-    return add_noise(img, noise(w, h, rng, cell=3, amount=14))
+    img = img.filter(ImageFilter.GaussianBlur(0.8))
+    return add_noise(img, noise(w, h, rng, cell=8, amount=9))
 
 
 def planks(w, h, rng, base, board=48, vertical=True, gap=(0, 0, 0)):
@@ -159,7 +159,7 @@ def attic_room(o):
         fd.line([(x_far, 0), (x_near, H - fy)], fill=(84, 56, 34), width=2)
     for y in (40, 100, 178):
         fd.line([(0, y), (W, y)], fill=(96, 66, 40), width=1)
-    floor = add_noise(floor, noise(W, H - fy, rng, cell=4, amount=10))
+    floor = add_noise(floor, noise(W, H - fy, rng, cell=8, amount=8))
     img.paste(floor, (0, fy))
     d = ImageDraw.Draw(img)
     d.rectangle((0, fy - 6, W, fy + 2), fill=(80, 54, 34))
