@@ -16,6 +16,11 @@ struct MiniGameRun {
     const char* next; // the scene the level leads to, or "" for the end of the story
 };
 
+// CTest shows a parameter in the test's name: the scene and its script rather than the raw bytes.
+void PrintTo(const MiniGameRun& game, std::ostream* out) {
+    *out << game.scene << " by " << game.script;
+}
+
 class DemoMiniGames : public ::testing::TestWithParam<MiniGameRun> {};
 
 TEST_P(DemoMiniGames, AreSolvedAndLeadOn) {
