@@ -1,6 +1,6 @@
-// The demo's mini-games played headless through the real executable: each is solved by an input script (or,
-// where the start is scrambled at random, skipped with the bar's Skip button), runs its round-end sequence
-// and leads to the next level of the story.
+// The demo's mini-games played headless through the real executable: each is solved by an input script (the
+// scrambled ones as the fixed clock step's seed scrambles them) or skipped with the bar's Skip button, runs
+// its round-end sequence and leads to the next level of the story.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -50,10 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
     Story, DemoMiniGames,
     ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 560, "diff_study"},
                       MiniGameRun{"diff_study", "diff_study_solve.txt", 480, "flp_kitchen"},
+                      MiniGameRun{"flp_kitchen", "flp_kitchen_solve.txt", 700, "rot_garden"},
                       MiniGameRun{"flp_kitchen", "skip.txt", 600, "rot_garden"},
+                      MiniGameRun{"rot_garden", "rot_garden_solve.txt", 600, "prs_cards"},
                       MiniGameRun{"rot_garden", "skip.txt", 600, "prs_cards"},
                       MiniGameRun{"prs_cards", "prs_cards_solve.txt", 720, "jtd_lantern"},
                       MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 520, ""}),
-    [](const ::testing::TestParamInfo<MiniGameRun>& info) { return std::string(info.param.scene); });
+    [](const ::testing::TestParamInfo<MiniGameRun>& info) {
+        return std::string(info.param.scene) +
+               (std::string(info.param.script) == "skip.txt" ? "_skipped" : "");
+    });
 
 } // namespace
