@@ -3,6 +3,7 @@
 #include "app/hxCoreRegistry.h"
 #include "entity/hxCEntityManager.h"
 #include "entity/hxIEntity.h"
+#include "frontend/hxCHOGPauseMenu.h"
 #include "gui/hxCAttributeSet.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCTextBox.h"
@@ -56,6 +57,7 @@ void hxCHOGMiniGameGUI::fncSkipAction::Invoke() {
 }
 
 void hxCHOGMiniGameGUI::fncOptionsAction::Invoke() {
-    if (hxCWindowManager* windows = hxGetWindowManager())
-        windows->OpenLayout(kPauseMenuLayout, true, &gui);
+    // The pause menu covers the whole screen: opened on the root window (a layout is placed relative to its
+    // parent, and under the bar it would hang off the screen's foot).
+    hxCHOGPauseMenu::Open();
 }

@@ -26,7 +26,7 @@ class hxCHOGMiniGameGUI : public hxIHOGMenu {
     struct fncSkipAction : fncButtonAction {
         void Invoke() override;
     };
-    // The pause menu opens modally over the bar.
+    // The pause menu opens modally over the whole screen, as from the in-game bar.
     struct fncOptionsAction : fncButtonAction {
         explicit fncOptionsAction(hxCHOGMiniGameGUI& gui) : gui(gui) {}
         void Invoke() override;

@@ -3,7 +3,11 @@
 // its round-end sequence and leads to the next level of the story.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "TestSupport.h"
+#include "profile/hxCDataFile.h"
 
 using namespace fernwood_test;
 
@@ -60,5 +64,40 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.scene) +
                (std::string(info.param.script) == "skip.txt" ? "_skipped" : "");
     });
+
+} // namespace
+
+namespace {
+
+// A player who leaves for the main menu while the round end still runs (the solved tiles sparkling) has
+// finished the puzzle all the same: Continue leads on to the next level, not back to a solved puzzle.
+TEST(DemoMiniGameRoundEnd, LeftForTheMenuHalfWayItStillLeadsOn) {
+    ScratchFolder scratch("fernwood-minigame-left");
+    const auto user = scratch.Path() / "user";
+    std::filesystem::create_directories(user);
+    scratch.Write(
+        "user/globalValues.dat",
+        hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
+    std::string script = ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) /
+                                       "tests/fixtures/minigames/flp_kitchen_solve.txt");
+    script += "212 leftdown 250 700\n213 leftup 250 700\n"    // the bar's Menu button: the pause menu
+              "240 leftdown 843 462\n241 leftup 843 462\n"    // Main Menu
+              "360 leftdown 1023 332\n361 leftup 1023 332\n"; // Continue
+    const auto scriptPath = scratch.Write("left.txt", script);
+    GameRun run = RunGame({"--headless", "--frames", "480", "--fixed-step", "16", "--scene", "flp_kitchen",
+                           "--input-script", scriptPath.string(), "--user-dir", user.string(), "--data-dir",
+                           DataFolder().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t back = out.find("Pause menu: back to the main menu");
+    const size_t finished = out.find("Level: scenes/flp_kitchen/flp_kitchen.txt act 1 finished");
+    const size_t next = out.find("Level: scenes/rot_garden/rot_garden.txt act 1 started");
+    ASSERT_NE(back, std::string::npos) << out;
+    ASSERT_NE(finished, std::string::npos) << out;
+    ASSERT_NE(next, std::string::npos) << out;
+    EXPECT_LT(back, finished);
+    EXPECT_LT(finished, next);
+    EXPECT_EQ(out.find("Level: scenes/flp_kitchen/flp_kitchen.txt act 1 restored"), std::string::npos) << out;
+}
 
 } // namespace
