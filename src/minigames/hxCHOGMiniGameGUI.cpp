@@ -9,6 +9,7 @@
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
+#include "hog/hxCHOGGUI.h"
 #include "hog/hxCHOGGameLevel.h"
 #include "minigames/hxCRoundEndSequence.h"
 
@@ -54,6 +55,10 @@ void hxCHOGMiniGameGUI::fncSkipAction::Invoke() {
     if (auto* sequence = dynamic_cast<hxCRoundEndSequence*>(manager->GetRoundEndSequence()))
         sequence->Skip();
     manager->CheckGroupDone();
+}
+
+void hxCHOGMiniGameGUI::fncHintAction::Invoke() {
+    hxCHOGGUI::fncHintAction().Invoke();
 }
 
 void hxCHOGMiniGameGUI::fncOptionsAction::Invoke() {

@@ -32,10 +32,9 @@ class hxCHOGMiniGameGUI : public hxIHOGMenu {
         void Invoke() override;
         hxCHOGMiniGameGUI& gui;
     };
-    // The in-game hint action (within a mini-game only spot-the-difference pieces are hint targets); it
-    // does nothing until hints exist.
+    // The in-game bar's hint action (within a mini-game only spot-the-difference pieces are hint targets).
     struct fncHintAction : fncButtonAction {
-        void Invoke() override {}
+        void Invoke() override;
     };
 
     static constexpr const char* kClassName = "hxCHOGMiniGameGUI";

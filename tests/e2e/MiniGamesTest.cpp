@@ -100,4 +100,15 @@ TEST(DemoMiniGameRoundEnd, LeftForTheMenuHalfWayItStillLeadsOn) {
     EXPECT_EQ(out.find("Level: scenes/flp_kitchen/flp_kitchen.txt act 1 restored"), std::string::npos) << out;
 }
 
+// The spot-the-difference bar's Hint button points at a difference still to find, as the in-game bar's does.
+TEST(DemoMiniGameHint, TheSpotTheDifferenceHintButtonPointsAtADifference) {
+    ScratchFolder scratch("fernwood-minigame-hint");
+    const auto scriptPath = scratch.Write("hint.txt", "60 leftdown 1115 701\n61 leftup 1115 701\n");
+    GameRun run = RunGame({"--headless", "--frames", "90", "--fixed-step", "16", "--scene", "diff_study",
+                           "--input-script", scriptPath.string(), "--user-dir",
+                           (scratch.Path() / "user").string(), "--data-dir", DataFolder().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Hint: DIF-"), std::string::npos) << run.output;
+}
+
 } // namespace
