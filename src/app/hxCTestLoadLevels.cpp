@@ -12,13 +12,12 @@
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
+#include "minigames/hxCMiniGameController.h"
 #include "platform/hxCFileListRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxDiagnostics.h"
 
 namespace {
-// Scene folders of the mini-games, which are entered from their parent scenes and never loaded alone.
-constexpr const char* kMiniGamePrefixes[] = {"diff_", "flp_", "jig_", "jtd_", "prs_"};
 constexpr const char* kNextLevelFormat = "ACT%dNextLev";
 
 // A scene path or name reduced to the scene's name: "scenes\garden\garden-ACT2.txt" gives "garden".
@@ -70,7 +69,8 @@ std::vector<std::string> SceneFolders(const std::string& folder) {
         // Folders below a scene folder (its split folder) are recorded too; only the scene folders count.
         if (!entry.isFolder || entry.directory != scenes)
             continue;
-        if (!hxCTestLoadLevels::IsMiniGameScene(entry.name))
+        // Mini-game scenes are entered from their parent scenes and never loaded alone.
+        if (!hxCMiniGameController::IsMiniGameScene(entry.name))
             names.push_back(entry.name);
     }
     return names;
@@ -83,11 +83,6 @@ bool IsFadeClear(const hxCHOGScreenFade* fade) {
 } // namespace
 
 hxCTestLoadLevels::hxCTestLoadLevels() : levels(LevelList("")) {}
-
-bool hxCTestLoadLevels::IsMiniGameScene(const std::string& folderName) {
-    return std::any_of(std::begin(kMiniGamePrefixes), std::end(kMiniGamePrefixes),
-                       [&folderName](const char* prefix) { return folderName.rfind(prefix, 0) == 0; });
-}
 
 std::vector<std::string> hxCTestLoadLevels::LevelList(const std::string& folder) {
     std::vector<std::string> chain = ActChain(folder);

@@ -21,8 +21,6 @@ class hxCTestLoadLevels : public hxITestLogic {
     static std::vector<std::string> LevelList(const std::string& folder);
 
     const std::vector<std::string>& GetLevels() const { return levels; }
-    // True for the scene folders of mini-games ("jig_", "diff_", ...), which their parent scenes open.
-    static bool IsMiniGameScene(const std::string& folderName);
 
     static constexpr const char* kClassName = "hxCTestLoadLevels";
 

@@ -211,11 +211,19 @@ void hxCEntityManager::UpdateDefaultRoundEnd() {
     defaultRoundEndState = hxIRoundEndSequence::kFinishedState;
 }
 
-void hxCEntityManager::FinishRoundEnd() {
+int hxCEntityManager::FinishRoundEndOnLeaving() {
+    const int state = GetRoundEndState();
+    if (state == hxIRoundEndSequence::kIdleState || state == hxIRoundEndSequence::kFinishedState)
+        return hxIRoundEndSequence::kIdleState;
+    FinishRoundEnd(false);
+    return state;
+}
+
+void hxCEntityManager::FinishRoundEnd(bool requestScene) {
     if (hxCWindowManager* windows = hxGetWindowManager())
         windows->SetInputBlocked(false);
     const uint32_t finishedAct = actNumber;
-    AdvanceAct();
+    AdvanceAct(requestScene);
     std::printf("Level: %s act %u finished\n", scenePath.c_str(), finishedAct);
     const bool newItems =
         hxCCollecting::ReevaluateActs(*this, gui != nullptr ? &gui->GetFindList() : nullptr);
@@ -227,7 +235,7 @@ void hxCEntityManager::FinishRoundEnd() {
     if (groups.empty() || (!newItems && !groupUnfinished))
         currentGroup = 0;
     SetRoundEndState(hxIRoundEndSequence::kIdleState);
-    if (leaving)
+    if (leaving || !requestScene)
         return;
     for (hxCSceneGroup& group : groups)
         for (auto& entity : group.entities)
@@ -639,7 +647,7 @@ void hxCEntityManager::ReadNextLevelTable() {
     }
 }
 
-void hxCEntityManager::AdvanceAct() {
+void hxCEntityManager::AdvanceAct(bool requestScene) {
     std::string key = "ACT" + std::to_string(actNumber) + "NextLev";
     ++actNumber;
     actIntroPending = true;
@@ -647,7 +655,8 @@ void hxCEntityManager::AdvanceAct() {
     if (found != levelVariables.end()) {
         leaving = true;
         nextLevel = found->second;
-        hxCHOGCore::Get().GoToScene(nextLevel);
+        if (requestScene)
+            hxCHOGCore::Get().GoToScene(nextLevel);
     }
 }
 

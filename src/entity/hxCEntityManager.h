@@ -174,8 +174,8 @@ class hxCEntityManager {
     // Copies the non-empty "ACT<n>NextLev" parameters into the level variables (a fresh start of the level).
     void ReadNextLevelTable();
     // Moves to the next act; when the act-to-next-level table names a scene for the act that ended, the level
-    // is leaving.
-    void AdvanceAct();
+    // is leaving and, with requestScene, the HOG core is asked for that scene.
+    void AdvanceAct(bool requestScene = true);
     uint32_t GetActNumber() const { return actNumber; }
     void SetActNumber(uint32_t act) { actNumber = act; }
     // The act re-check after a restore whose saved act was older than the level's (runs on entering).
@@ -192,8 +192,14 @@ class hxCEntityManager {
     const hxCAttributeSet& GetParameters() const { return parameters; }
 
     // The round's end: input unblocked, the act advanced and re-evaluated, the scene shown again for the
-    // new act unless the level is leaving.
-    void FinishRoundEnd();
+    // new act unless the level is leaving. Without requestScene neither the next scene is asked for nor the
+    // scene shown again.
+    void FinishRoundEnd(bool requestScene = true);
+    // The level is torn down while its round end runs (neither idle nor finished): the round ends at once as
+    // if it had finished, without showing the scene again or asking for the next one (the application is
+    // already on its way elsewhere; the level records the next scene as the player's location). Answers
+    // the state the round end was in, or idle when none was running.
+    int FinishRoundEndOnLeaving();
 
   private:
     // The round-end sequence's frame when none is installed: the hand-over, then the end.

@@ -16,4 +16,9 @@ class hxIEffectFileComponent : public hxISceneComponent {
     virtual bool IsActive() const = 0;
     // Whether Init loaded something to show.
     virtual bool HasContent() const = 0;
+
+    // The render layer of what these components show: over the scene's pictures (layer 0, where an
+    // entity's own picture would otherwise cover its animation or effect, which is shown before it), under
+    // the close-up twinkles (layer 4) and the in-game GUI.
+    static constexpr int kSceneEffectLayer = 1;
 };

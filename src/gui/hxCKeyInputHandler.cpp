@@ -31,19 +31,31 @@ bool hxCKeyInputHandler::Offer(bool character, int value) {
     return false;
 }
 
-void hxCKeyInputHandler::Dispatch() {
-    int key = pendingKey;
-    int character = pendingCharacter;
-    pendingKey = 0;
-    pendingCharacter = 0;
-    hxCWindowManager* manager = hxGetWindowManager();
-    if (manager != nullptr && (manager->IsInputBlocked() || manager->IsFadeInProgress()))
+void hxCKeyInputHandler::AddToStroke(bool key, uint8_t value) {
+    if (value == 0)
         return;
-    if (manager != nullptr)
-        manager->SetDispatchingInput(true);
-    bool characterTaken = character != 0 && Offer(true, character);
-    if (key != 0 && !characterTaken)
-        Offer(false, key);
-    if (hxCWindowManager* after = hxGetWindowManager())
-        after->SetDispatchingInput(false);
+    if (pending.empty() || (key ? pending.back().key : pending.back().character) != 0) {
+        if (pending.size() >= kMaxStrokes)
+            return;
+        pending.emplace_back();
+    }
+    (key ? pending.back().key : pending.back().character) = value;
+}
+
+void hxCKeyInputHandler::Dispatch() {
+    std::vector<Stroke> strokes;
+    strokes.swap(pending);
+    for (const Stroke& stroke : strokes) {
+        // A stroke may start a fade or block input (Return on a dialog): the strokes after it are lost.
+        hxCWindowManager* manager = hxGetWindowManager();
+        if (manager != nullptr && (manager->IsInputBlocked() || manager->IsFadeInProgress()))
+            return;
+        if (manager != nullptr)
+            manager->SetDispatchingInput(true);
+        const bool characterTaken = stroke.character != 0 && Offer(true, stroke.character);
+        if (stroke.key != 0 && !characterTaken)
+            Offer(false, stroke.key);
+        if (hxCWindowManager* after = hxGetWindowManager())
+            after->SetDispatchingInput(false);
+    }
 }

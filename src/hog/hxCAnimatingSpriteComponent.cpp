@@ -16,7 +16,7 @@ void hxCAnimatingSpriteComponent::Init() {
         return;
     if (animation)
         animation->RemoveFromScene();
-    animation = NewAnimatingSprite(file, 0);
+    animation = NewAnimatingSprite(file, kSceneEffectLayer);
     if (auto* sprite = owner->GetComponent<hxCSpriteComponent>())
         animation->SetPosition(sprite->GetPosition());
 }

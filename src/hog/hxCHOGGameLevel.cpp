@@ -61,16 +61,32 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
     if (entityManager) {
         // A held item that cannot stay where it is goes back to the inventory.
         entityManager->GetHeldItems().ReturnHeldItem();
-        if (entityManager->GetRoundEndState() != hxIRoundEndSequence::kIdleState)
-            entityManager->GetHeldItems().HandOverAll(entityManager->GetCurrentGroupId());
+        // A round end left half-way is finished at once: the act advances and the saved state shows it.
+        const int groupId = entityManager->GetCurrentGroupId();
+        const int stateWhenLeft = entityManager->GetRoundEndState();
+        if (stateWhenLeft != hxIRoundEndSequence::kIdleState) {
+            entityManager->FinishRoundEndOnLeaving();
+            if (auto* sequence = dynamic_cast<hxCRoundEndSequence*>(entityManager->GetRoundEndSequence()))
+                sequence->OnLevelLeft(stateWhenLeft);
+            entityManager->GetHeldItems().HandOverAll(groupId);
+        }
     }
     if (loaded)
         SaveState();
     if (entityManager && entityManager->IsLeaving())
-        playerSettings.SetValue("currentLocation", hxCHOGCore::Get().GetPendingScreen());
+        RecordLocation(hxCHOGCore::Get().GetPendingScreen().empty() ? entityManager->GetNextLevel()
+                                                                    : hxCHOGCore::Get().GetPendingScreen());
     debugParticle.reset();
     entityManager.reset();
     gui.reset();
+}
+
+void hxCHOGGameLevel::RecordLocation(const std::string& location) {
+    playerSettings.SetValue("currentLocation", location);
+    hxCProfileManager* profiles = hxGetProfileManager();
+    if (hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+        settings != nullptr && settings->GetPlayerFile() == &playerSettings)
+        settings->SetCurrentLocation(location);
 }
 
 std::string hxCHOGGameLevel::ChooseIntroMovie(const hxCAttributeSet& table, int act) {

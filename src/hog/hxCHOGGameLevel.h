@@ -57,6 +57,8 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
 
     // Saves the scene's state into the player's settings under the scene path.
     void SaveState();
+    // The player's current location (in the settings file and in memory): where Continue leads.
+    void RecordLocation(const std::string& location);
 
     // questions
     hxCEntityManager* GetEntityManager() const { return entityManager.get(); }

@@ -17,6 +17,7 @@ void hxCParticleComponent::Init() {
     if (effect)
         effect->RemoveFromScene();
     effect = NewParticleSprite(file);
+    effect->SetLayer(kSceneEffectLayer);
     if (auto* sprite = owner->GetComponent<hxCSpriteComponent>())
         effect->SetPosition(sprite->GetPosition());
     active = true;

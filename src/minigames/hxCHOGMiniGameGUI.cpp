@@ -3,11 +3,13 @@
 #include "app/hxCoreRegistry.h"
 #include "entity/hxCEntityManager.h"
 #include "entity/hxIEntity.h"
+#include "frontend/hxCHOGPauseMenu.h"
 #include "gui/hxCAttributeSet.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
+#include "hog/hxCHOGGUI.h"
 #include "hog/hxCHOGGameLevel.h"
 #include "minigames/hxCRoundEndSequence.h"
 
@@ -55,7 +57,12 @@ void hxCHOGMiniGameGUI::fncSkipAction::Invoke() {
     manager->CheckGroupDone();
 }
 
+void hxCHOGMiniGameGUI::fncHintAction::Invoke() {
+    hxCHOGGUI::fncHintAction().Invoke();
+}
+
 void hxCHOGMiniGameGUI::fncOptionsAction::Invoke() {
-    if (hxCWindowManager* windows = hxGetWindowManager())
-        windows->OpenLayout(kPauseMenuLayout, true, &gui);
+    // The pause menu covers the whole screen: opened on the root window (a layout is placed relative to its
+    // parent, and under the bar it would hang off the screen's foot).
+    hxCHOGPauseMenu::Open();
 }

@@ -26,16 +26,15 @@ class hxCHOGMiniGameGUI : public hxIHOGMenu {
     struct fncSkipAction : fncButtonAction {
         void Invoke() override;
     };
-    // The pause menu opens modally over the bar.
+    // The pause menu opens modally over the whole screen, as from the in-game bar.
     struct fncOptionsAction : fncButtonAction {
         explicit fncOptionsAction(hxCHOGMiniGameGUI& gui) : gui(gui) {}
         void Invoke() override;
         hxCHOGMiniGameGUI& gui;
     };
-    // The in-game hint action (within a mini-game only spot-the-difference pieces are hint targets); it
-    // does nothing until hints exist.
+    // The in-game bar's hint action (within a mini-game only spot-the-difference pieces are hint targets).
     struct fncHintAction : fncButtonAction {
-        void Invoke() override {}
+        void Invoke() override;
     };
 
     static constexpr const char* kClassName = "hxCHOGMiniGameGUI";

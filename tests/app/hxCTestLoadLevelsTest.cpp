@@ -42,5 +42,6 @@ TEST_F(LevelList, FollowsTheActChainOnceThroughEachScene) {
 TEST_F(LevelList, TakesTheSceneFoldersWhenTheChainMissesSome) {
     Scene("map_only", ""); // reached only from a map: not on the chain
     scratch.Write("scenes/prs_cards/prs_cards.lua", "");
+    Scene("rot_wheel", ""); // mini-games of every kind are left out
     EXPECT_EQ(hxCTestLoadLevels::LevelList(""), (std::vector<std::string>{"a", "b", "hub", "map_only"}));
 }

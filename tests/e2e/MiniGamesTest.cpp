@@ -1,9 +1,13 @@
-// The demo's mini-games played headless through the real executable: each is solved by an input script (or,
-// where the start is scrambled at random, skipped with the bar's Skip button), runs its round-end sequence
-// and leads to the next level of the story.
+// The demo's mini-games played headless through the real executable: each is solved by an input script (the
+// scrambled ones as the fixed clock step's seed scrambles them) or skipped with the bar's Skip button, runs
+// its round-end sequence and leads to the next level of the story.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "TestSupport.h"
+#include "profile/hxCDataFile.h"
 
 using namespace fernwood_test;
 
@@ -15,6 +19,11 @@ struct MiniGameRun {
     int frames;
     const char* next; // the scene the level leads to, or "" for the end of the story
 };
+
+// CTest shows a parameter in the test's name: the scene and its script rather than the raw bytes.
+void PrintTo(const MiniGameRun& game, std::ostream* out) {
+    *out << game.scene << " by " << game.script;
+}
 
 class DemoMiniGames : public ::testing::TestWithParam<MiniGameRun> {};
 
@@ -41,15 +50,65 @@ TEST_P(DemoMiniGames, AreSolvedAndLeadOn) {
     EXPECT_TRUE(ReadPngSize(screenshot, width, height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, DemoMiniGames,
-                         ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 560, "attic"},
-                                           MiniGameRun{"diff_study", "diff_study_solve.txt", 480, "lane"},
-                                           MiniGameRun{"flp_kitchen", "skip.txt", 600, "greenhouse"},
-                                           MiniGameRun{"rot_garden", "skip.txt", 600, "cellar"},
-                                           MiniGameRun{"prs_cards", "prs_cards_solve.txt", 720, "orchard"},
-                                           MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 520, ""}),
-                         [](const ::testing::TestParamInfo<MiniGameRun>& info) {
-                             return std::string(info.param.scene);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Story, DemoMiniGames,
+    ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 560, "attic"},
+                      MiniGameRun{"diff_study", "diff_study_solve.txt", 480, "lane"},
+                      MiniGameRun{"flp_kitchen", "flp_kitchen_solve.txt", 700, "greenhouse"},
+                      MiniGameRun{"flp_kitchen", "skip.txt", 600, "greenhouse"},
+                      MiniGameRun{"rot_garden", "rot_garden_solve.txt", 600, "cellar"},
+                      MiniGameRun{"rot_garden", "skip.txt", 600, "cellar"},
+                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 720, "orchard"},
+                      MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 520, ""}),
+    [](const ::testing::TestParamInfo<MiniGameRun>& info) {
+        return std::string(info.param.scene) +
+               (std::string(info.param.script) == "skip.txt" ? "_skipped" : "");
+    });
+
+} // namespace
+
+namespace {
+
+// A player who leaves for the main menu while the round end still runs (the solved tiles sparkling) has
+// finished the puzzle all the same: Continue leads on to the next level, not back to a solved puzzle.
+TEST(DemoMiniGameRoundEnd, LeftForTheMenuHalfWayItStillLeadsOn) {
+    ScratchFolder scratch("fernwood-minigame-left");
+    const auto user = scratch.Path() / "user";
+    std::filesystem::create_directories(user);
+    scratch.Write(
+        "user/globalValues.dat",
+        hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
+    std::string script = ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) /
+                                       "tests/fixtures/minigames/flp_kitchen_solve.txt");
+    script += "212 leftdown 250 700\n213 leftup 250 700\n"    // the bar's Menu button: the pause menu
+              "240 leftdown 843 462\n241 leftup 843 462\n"    // Main Menu
+              "360 leftdown 1023 332\n361 leftup 1023 332\n"; // Continue
+    const auto scriptPath = scratch.Write("left.txt", script);
+    GameRun run = RunGame({"--headless", "--frames", "480", "--fixed-step", "16", "--scene", "flp_kitchen",
+                           "--input-script", scriptPath.string(), "--user-dir", user.string(), "--data-dir",
+                           DataFolder().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t back = out.find("Pause menu: back to the main menu");
+    const size_t finished = out.find("Level: scenes/flp_kitchen/flp_kitchen.txt act 1 finished");
+    const size_t next = out.find("Level: scenes/greenhouse/greenhouse.txt act 1 started");
+    ASSERT_NE(back, std::string::npos) << out;
+    ASSERT_NE(finished, std::string::npos) << out;
+    ASSERT_NE(next, std::string::npos) << out;
+    EXPECT_LT(back, finished);
+    EXPECT_LT(finished, next);
+    EXPECT_EQ(out.find("Level: scenes/flp_kitchen/flp_kitchen.txt act 1 restored"), std::string::npos) << out;
+}
+
+// The spot-the-difference bar's Hint button points at a difference still to find, as the in-game bar's does.
+TEST(DemoMiniGameHint, TheSpotTheDifferenceHintButtonPointsAtADifference) {
+    ScratchFolder scratch("fernwood-minigame-hint");
+    const auto scriptPath = scratch.Write("hint.txt", "60 leftdown 1115 701\n61 leftup 1115 701\n");
+    GameRun run = RunGame({"--headless", "--frames", "90", "--fixed-step", "16", "--scene", "diff_study",
+                           "--input-script", scriptPath.string(), "--user-dir",
+                           (scratch.Path() / "user").string(), "--data-dir", DataFolder().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Hint: DIF-"), std::string::npos) << run.output;
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "profile/hxCDataFile.h"
@@ -26,6 +27,10 @@ constexpr Point kOptionsDone{883, 536};
 constexpr Point kOptionsLanguage{683, 536};
 constexpr Point kLanguageFrench{823, 414};
 constexpr Point kQuitYes{583, 468};
+constexpr Point kPauseOptions{523, 462};
+constexpr Point kPauseResume{523, 326};
+constexpr Point kOptionsFullScreen{803, 294}; // where the main menu's options show the screen check boxes
+constexpr Point kKitchenPear{657, 338};       // REQ-pear
 
 class Script {
   public:
@@ -42,6 +47,10 @@ class Script {
             text << frame + 1 + step << " move " << from.x + (to.x - from.x) * step / steps << ' '
                  << from.y + (to.y - from.y) * step / steps << '\n';
         text << frame + 2 + steps << " leftup " << to.x << ' ' << to.y << '\n';
+        return *this;
+    }
+    Script& Key(int frame, int key) {
+        text << frame << " keydown " << key << '\n';
         return *this;
     }
     Script& Close(int frame) {
@@ -64,11 +73,24 @@ class Options : public ::testing::Test {
             hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
     }
 
-    GameRun Run(const Script& script, int frames, const std::string& name) {
+    GameRun Run(const Script& script, int frames, const std::string& name,
+                const std::vector<std::string>& more = {}) {
         const std::filesystem::path scriptPath = scratch.Write(name + ".txt", script.Text());
-        return RunGame({"--headless", "--frames", std::to_string(frames), "--fixed-step", "16",
-                        "--input-script", scriptPath.string(), "--user-dir", user.string(), "--data-dir",
-                        DataFolder().string(), "--screenshot", (scratch.Path() / (name + ".png")).string()});
+        std::vector<std::string> arguments = {"--headless",
+                                              "--frames",
+                                              std::to_string(frames),
+                                              "--fixed-step",
+                                              "16",
+                                              "--input-script",
+                                              scriptPath.string(),
+                                              "--user-dir",
+                                              user.string(),
+                                              "--data-dir",
+                                              DataFolder().string(),
+                                              "--screenshot",
+                                              (scratch.Path() / (name + ".png")).string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return RunGame(arguments);
     }
 
     hxCDataFile::Values Load(const std::string& file) {
@@ -119,6 +141,43 @@ TEST_F(Options, FrenchChosenInTheLanguageMenuIsKeptForTheNextStart) {
     GameRun again = Run(second, 120, "french-again");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(Load("globalValues.dat")["language"], "1");
+}
+
+// During play Escape opens the pause menu and its Options the options without the screen and language
+// controls; the music set there is kept, Done and Resume return to the level, and the next start keeps it.
+TEST_F(Options, OpenedFromThePauseMenuDuringPlayTheMusicVolumeIsKept) {
+    Script first;
+    first.Key(60, 27)
+        .Click(90, kPauseOptions)
+        .Drag(120, kMusicKnob, {kMusicKnob.x - 160, kMusicKnob.y + 40}, 8) // down to 250
+        .Click(150, kOptionsDone)
+        .Click(180, kPauseResume)
+        .Click(210, kKitchenPear);
+    GameRun run = Run(first, 240, "pause", {"--scene", "kitchen"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t options = run.output.find("Menu: hxCHOGOptionsMenu opened");
+    const size_t dragEnd = run.output.find("Menu item does nothing.");
+    const size_t found = run.output.find("Level: found REQ-pear");
+    ASSERT_NE(options, std::string::npos) << run.output;
+    ASSERT_NE(dragEnd, std::string::npos) << run.output;
+    ASSERT_NE(found, std::string::npos) << run.output; // the level plays on after Done and Resume
+    EXPECT_LT(options, dragEnd);
+    EXPECT_LT(dragEnd, found);
+    EXPECT_EQ(Load("user00.dat")["musicVol"], "250") << run.output;
+
+    // The next start shows the options again, without the screen controls (the board shows where the main
+    // menu's options have the full-screen box); the open menu stores its music volume every update, so a
+    // value read wrongly would show in the file.
+    Script second;
+    second.Key(60, 27).Click(90, kPauseOptions);
+    GameRun again = Run(second, 120, "pause-again", {"--scene", "kitchen"});
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    uint32_t rgb = 0;
+    ASSERT_TRUE(
+        ReadPngPixel(scratch.Path() / "pause-again.png", kOptionsFullScreen.x, kOptionsFullScreen.y, rgb));
+    const int red = static_cast<int>(rgb >> 16 & 0xFF), green = static_cast<int>(rgb >> 8 & 0xFF);
+    EXPECT_GT(green, red) << std::hex << rgb; // the green board, not a beige check box
+    EXPECT_EQ(Load("user00.dat")["musicVol"], "250") << again.output;
 }
 
 } // namespace

@@ -72,3 +72,26 @@ TEST(PlayScene, FixedStepRunsChooseTheSameCandidatesAndSeedChangesThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The kitchen's extras as a player sees them: the recipe card's note at the top of the scene, and the wall
+// clock's pendulum, an animation beside the scene, drawn over the clock's own picture (its glazed case).
+TEST(PlayScene, TheKitchenShowsItsRecipeNoteAndTheClocksPendulum) {
+    ScratchFolder scratch("fernwood-kitchen-extras");
+    const auto screenshot = scratch.Path() / "kitchen.png";
+    GameRun run = RunGame({"--frames", "70", "--fixed-step", "16", "--scene", "kitchen", "--user-dir",
+                           (scratch.Path() / "user").string(), "--data-dir", DataFolder().string(),
+                           "--screenshot", screenshot.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    uint32_t board = 0, rod = 0;
+    ASSERT_TRUE(ReadPngPixel(screenshot, 683, 60, board));
+    ASSERT_TRUE(ReadPngPixel(screenshot, 975, 106, rod));
+    // The note's dark green board over the curtains (the wall and curtains are light there).
+    EXPECT_GT(board >> 8 & 0xFF, board >> 16 & 0xFF) << std::hex << board;
+    EXPECT_LT(board >> 8 & 0xFF, 0x80u) << std::hex << board;
+    // The pendulum's brass rod just under the clock face, where the case shows dark brown without it.
+    EXPECT_EQ(rod, 0xC4A046u) << std::hex << rod;
+}
+
+} // namespace

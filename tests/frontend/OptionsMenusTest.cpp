@@ -139,6 +139,11 @@ struct OptionRow {
     void (*check)(OptionsMenus& test);
 };
 
+// CTest shows a parameter in the test's name: the control rather than the raw bytes.
+void PrintTo(const OptionRow& row, std::ostream* out) {
+    *out << row.control;
+}
+
 const OptionRow kOptionRows[] = {
     {"MuteAll",
      [](hxCHOGOptionsMenu&, OptionsMenus& t) { t.Named<hxCCheckBox>("OptionsToggleMute")->Toggle(); },

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +43,15 @@ struct TokenCase {
     const char* text;
     std::vector<std::string> tokens;
 };
+
+// CTest names a case by its parameter: the text, with every byte but letters, digits, blanks and "=.-/" shown
+// as "_" so that the name stays on one line and clear of CTest's own marks.
+void PrintTo(const TokenCase& tokenCase, std::ostream* out) {
+    for (const char* at = tokenCase.text; *at != '\0'; ++at) {
+        const unsigned char byte = static_cast<unsigned char>(*at);
+        *out << (std::isalnum(byte) != 0 || std::strchr(" =.-/", byte) != nullptr ? *at : '_');
+    }
+}
 
 class LayoutTokeniserCases : public ::testing::TestWithParam<TokenCase> {};
 

@@ -188,3 +188,21 @@ TEST_F(WindowManager, KeysGoToTheNewestListenerAndATakenCharacterIsNoKey) {
 }
 
 } // namespace
+
+TEST_F(WindowManager, FastTypingReachesTheListenersStrokeByStrokeInOneUpdate) {
+    std::vector<std::string> log;
+    Listener field(log, "field", true, false);
+    hxCKeyInputHandler* keys = hxGetKeyInputHandler();
+    // "Hi", then Left (no character), typed between two updates; SDL sends each key before its text.
+    keys->SetPendingKey('H');
+    keys->SetPendingCharacter('h');
+    keys->SetPendingKey('I');
+    keys->SetPendingCharacter('i');
+    keys->SetPendingKey(0x25);
+    keys->Dispatch();
+    // A taken character keeps its own key back; the key that typed nothing is offered.
+    EXPECT_EQ(log, (std::vector<std::string>{"field char 104", "field char 105", "field key 37"}));
+    log.clear();
+    keys->Dispatch(); // nothing is handed on twice
+    EXPECT_TRUE(log.empty());
+}

@@ -977,6 +977,49 @@ def spice_jars(o):
 
 
 @painter
+def wall_clock(o):
+    """A wooden wall clock: a round face over a glazed case whose pendulum is left out (it swings in the
+    animation beside the scene, drawn by pendulum_frames on a picture of the same size)."""
+    rng = random.Random(opt_int(o, "seed", 89))
+    w, h = opt_int(o, "w", 76), opt_int(o, "h", 130)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    img.paste(wood(w - 8, h - 4, (150, 96, 52), rng, vertical=True), (4, 4))
+    d = ImageDraw.Draw(img)
+    d.polygon([(0, 10), (w // 2, 0), (w - 1, 10)], fill=(120, 74, 38))
+    r = w // 2 - 8
+    cx, cy = w // 2, 12 + r
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(246, 238, 214), outline=(90, 56, 28), width=3)
+    for k in range(12):
+        a = k * math.pi / 6
+        d.line([(cx + math.sin(a) * (r - 6), cy - math.cos(a) * (r - 6)),
+                (cx + math.sin(a) * (r - 2), cy - math.cos(a) * (r - 2))], fill=(60, 50, 40), width=2)
+    d.line([(cx, cy), (cx + r * 0.45, cy - r * 0.3)], fill=(40, 34, 30), width=3)  # ten past ten
+    d.line([(cx, cy), (cx - r * 0.6, cy - r * 0.45)], fill=(40, 34, 30), width=2)
+    top = cy + r + 6
+    d.rectangle((10, top, w - 11, h - 10), fill=(70, 52, 40), outline=(200, 170, 110), width=2)
+    d.line([(16, top + 6), (16, h - 16)], fill=(255, 255, 255, 90), width=2)
+    return img
+
+
+def pendulum_frames(w, h, count):
+    """The swinging pendulum of wall_clock (same w and h) as count pictures over one full swing: a brass
+    rod hung below the face with its bob, each picture transparent but for the pendulum."""
+    r = w // 2 - 8
+    pivot = (w // 2, 12 + 2 * r + 4)
+    length = h - 22 - pivot[1]
+    frames = []
+    for k in range(count):
+        angle = 0.22 * math.sin(2 * math.pi * k / count)
+        end = (pivot[0] + math.sin(angle) * length, pivot[1] + math.cos(angle) * length)
+        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.line([pivot, end], fill=(196, 160, 70), width=2)
+        d.ellipse((end[0] - 8, end[1] - 8, end[0] + 8, end[1] + 8), fill=(214, 176, 72), outline=(140, 104, 40))
+        frames.append(img)
+    return frames
+
+
+@painter
 def fridge(o):
     """A tall fridge standing on the floor; its top, where things rest, is at y = 8."""
     w, h = opt_int(o, "w", 200), opt_int(o, "h", 640)
