@@ -51,7 +51,8 @@ void hxCHOGCore::StartFirstScene() {
 void hxCHOGCore::GoToScene(const std::string& sceneName) {
     pendingScreen = sceneName;
     hxCAudioManagerRT* audio = hxGetAudioManager();
-    keepMusic = DecideKeepMusic(sceneName, audio != nullptr ? audio->GetMusicName() : std::string(), keepMusic);
+    keepMusic =
+        DecideKeepMusic(sceneName, audio != nullptr ? audio->GetMusicName() : std::string(), keepMusic);
     FadeToCover(keepMusic);
 }
 

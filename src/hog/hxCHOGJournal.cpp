@@ -9,6 +9,7 @@
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
 #include "platform/hxDiagnostics.h"
+#include "platform/hxISprite.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 #include "profile/hxCUserSettings.h"
@@ -71,20 +72,20 @@ void hxCHOGJournal::Setup() {
     }
     if (auto* button = FindElement<hxCButton>(kExitButton, "Button", true))
         button->SetAction(&exitAction);
-    if (page >= 0 && page < count)
-        if (auto* overlay = FindElement<hxCPanel>(kOverlay, "Panel", true))
-            overlay->ReplaceImage(PictureFor(settings->GetJournalEntries()[static_cast<size_t>(page)]));
-    // Task marks lie above the page's picture (drawn in the order they join the scene); each shows once its
-    // task is done.
-    for (const char* under : {kBackground, kOverlay})
-        if (hxCWindow* panel = FindByName(under))
-            panel->AddToScene();
+    auto* overlay = FindElement<hxCPanel>(kOverlay, "Panel", true);
+    if (overlay != nullptr && page >= 0 && page < count)
+        overlay->ReplaceImage(PictureFor(settings->GetJournalEntries()[static_cast<size_t>(page)]));
+    // Task marks lie above the page's picture. A page being opened is drawn in the order of its layout once
+    // it joins the scene; on a page already shown the new picture went on top, so the marks go back over it.
+    const bool shown = overlay != nullptr && overlay->GetSprite() && overlay->GetSprite()->IsInScene();
     for (const auto& child : GetChildren()) {
         auto* panel = dynamic_cast<hxCPanel*>(child.get());
         if (panel == nullptr || panel->GetName() == kBackground || panel->GetName() == kOverlay)
             continue;
-        panel->RemoveFromScene();
-        panel->AddToScene();
+        if (shown) {
+            panel->RemoveFromScene();
+            panel->AddToScene();
+        }
         panel->SetBackingVisible(settings != nullptr && settings->HasJournalTask(panel->GetName()));
     }
 }

@@ -108,7 +108,9 @@ void hxCTutorialManager::EnterGroup(hxCSceneGroup* newGroup) {
         return;
     }
     hxCUserSettings* settings = GetSettings();
-    const bool casual = settings != nullptr ? settings->IsCasualMode() : casualMode;
+    // Without a player (a scene started for testing) the tutorial follows the mode it was given.
+    const bool casual =
+        settings != nullptr && settings->GetPlayerFile() != nullptr ? settings->IsCasualMode() : casualMode;
     if (!casual || skipped) {
         Prune();
         return;

@@ -133,7 +133,7 @@ JOURNAL_TASKS = {1: ("REQ-compass", "Find the compass", "Trouver la boussole")}
 # Other texts of the story's screens.
 LABELS = [
     ("convnext", "Next", "Suite"),
-    ("tutorialquit", "Skip tutorial", "Passer"),
+    ("tutorialquit", "Skip", "Passer"),
     ("journal", "Journal", "Journal"),
     ("journalclose", "Close", "Fermer"),
     ("storytitle", "Fernwood", "Fernwood"),
@@ -357,11 +357,10 @@ def write_journal_pictures(root):
         sepia_print(os.path.join(root, "data", source)).save(os.path.join(folder, f"entry{entry}.png"), "PNG",
                                                             optimize=True)
     ui.save(root, "gui/graphics/journal/book.png", ui.frame_panel(1000, 620, 41))
-    # A task's box: a cream frame whose inside shows the dark mark of a done task (the panel's backing).
-    box = Image.new("RGBA", (TASK_BOX, TASK_BOX), (0, 0, 0, 0))
+    # A task's box: cream with a gold rim; a done task's mark (a dark square) is drawn over it.
+    box = Image.new("RGBA", (TASK_BOX, TASK_BOX), ui.CREAM + (255,))
     d = ImageDraw.Draw(box)
-    d.rectangle((0, 0, TASK_BOX - 1, TASK_BOX - 1), outline=ui.CREAM + (255,), width=4)
-    d.rectangle((4, 4, TASK_BOX - 5, TASK_BOX - 5), outline=ui.GOLD_DARK + (255,), width=2)
+    d.rectangle((0, 0, TASK_BOX - 1, TASK_BOX - 1), outline=ui.GOLD_DARK + (255,), width=3)
     box.save(os.path.join(folder, "taskbox.png"), "PNG", optimize=True)
     ui.save(root, "gui/graphics/panels/conversation.png", ui.frame_panel(900, 300, 43))
 
