@@ -51,8 +51,7 @@ void hxCHOGCore::StartFirstScene() {
 void hxCHOGCore::GoToScene(const std::string& sceneName) {
     pendingScreen = sceneName;
     hxCAudioManagerRT* audio = hxGetAudioManager();
-    keepMusic =
-        DecideKeepMusic(sceneName, audio != nullptr ? audio->GetMusicName() : std::string(), keepMusic);
+    keepMusic = DecideKeepMusic(sceneName, audio != nullptr ? audio->GetMusicName() : std::string(), keepMusic);
     FadeToCover(keepMusic);
 }
 
