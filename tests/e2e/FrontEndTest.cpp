@@ -186,7 +186,7 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     Script play;
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
-        .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
+        .Append(studyClicks, 140)       // the study is on screen about 40 frames after New Game
         .Click(1090, kConversationNext) // after the study's round end, its closing conversation and the
         .Click(1115, kConversationNext) // fade: the garden's opening conversation
         .Click(1145, kGardenBoot)

@@ -43,8 +43,11 @@ class Script {
     }
     // Wren, a player who has not played yet, starts a new game; the study's intro movie is skipped.
     Script& NewGame() {
-        return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash).Click(100, kMainNewGameOrContinue).Click(
-            200, kSkipMovie);
+        return Click(40, kSplash)
+            .Click(45, kSplash)
+            .Click(50, kSplash)
+            .Click(100, kMainNewGameOrContinue)
+            .Click(200, kSkipMovie);
     }
     std::string Text() const { return text.str(); }
 
@@ -63,15 +66,15 @@ class NewPlayer : public testing::Test {
   protected:
     void SetUp() override {
         std::filesystem::create_directories(user);
-        scratch.Write("user/globalValues.dat", hxCDataFile::BuildImage({{"profile0", "Wren"},
-                                                                        {"profileFn0", "user00"},
-                                                                        {"lastProfile", "0"}}));
+        scratch.Write(
+            "user/globalValues.dat",
+            hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
     }
     GameRun Run(const Script& script, int frames, const std::filesystem::path& shot) {
         const auto path = scratch.Write("script.txt", script.Text());
-        return RunGame({"--headless", "--frames", std::to_string(frames), "--fixed-step", "16", "--input-script",
-                        path.string(), "--user-dir", user.string(), "--data-dir", DataFolder().string(),
-                        "--screenshot", shot.string()});
+        return RunGame({"--headless", "--frames", std::to_string(frames), "--fixed-step", "16",
+                        "--input-script", path.string(), "--user-dir", user.string(), "--data-dir",
+                        DataFolder().string(), "--screenshot", shot.string()});
     }
 
     ScratchFolder scratch{"fernwood-newplayer"};
@@ -84,7 +87,8 @@ TEST_F(NewPlayer, TheStudyOpensWithAuntMaudSpeaking) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Conversation: study-prec1m1 spoken by character 1"), std::string::npos)
         << run.output;
-    EXPECT_EQ(run.output.find("Tutorial: step"), std::string::npos) << "the tutorial waits for the conversation";
+    EXPECT_EQ(run.output.find("Tutorial: step"), std::string::npos)
+        << "the tutorial waits for the conversation";
     // The panel is on screen with the first speaker's portrait: her lavender dress.
     uint32_t rgb = 0;
     ASSERT_TRUE(ReadPngPixel(shot, kPortrait.x, kPortrait.y, rgb));
