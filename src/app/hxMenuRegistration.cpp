@@ -18,7 +18,11 @@
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "hog/hxCHOGCollectInventoryScreen.h"
+#include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGGUI.h"
+#include "hog/hxCHOGJournal.h"
+#include "hog/hxCHOGStoryPanel.h"
+#include "hog/hxCHOGTutorialDialogue.h"
 #include "minigames/hxCHOGMiniGameGUI.h"
 
 namespace {
@@ -48,14 +52,18 @@ const MenuRegistration kFrameworkMenus[] = {
     {"hxCHOGNewPlayerMenu", Create<hxCHOGNewPlayerMenu>},
     {"hxCHOGInfoBoxMenu", Create<hxCHOGInfoBoxMenu>},
     {"hxCHOGCreditsMenu", Create<hxCHOGCreditsMenu>},
+    {hxCHOGConversationPanel::kClassName, &hxCHOGConversationPanel::Create},
     {"hxCHOGQuitMenu", Create<hxCHOGQuitMenu>},
+    {hxCHOGStoryPanel::kClassName, &hxCHOGStoryPanel::Create},
     {hxCHOGGUI::kClassName, &hxCHOGGUI::Create},
     {"hxCHOGPauseMenu", Create<hxCHOGPauseMenu>},
     {"hxCHOGMiniGameGUI", Create<hxCHOGMiniGameGUI>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
+    {hxCHOGTutorialDialogue::kClassName, &hxCHOGTutorialDialogue::Create},
     {hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create},
     {"hxCHOGLanguageMenu", Create<hxCHOGLanguageMenu>},
+    {hxCHOGJournal::kClassName, &hxCHOGJournal::Create},
     {"hxCHOGScreenCrack", Create<hxCHOGScreenCrack>},
     {"hxCHOGAdvertMenu", Create<hxCHOGAdvertMenu>},
     {"hxCHOGMoviePanel", Create<hxCHOGMoviePanel>},

@@ -25,6 +25,7 @@
 #include "hog/hxCCollecting.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCGUI.h"
+#include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCHeldItemController.h"
@@ -35,6 +36,7 @@
 #include "hog/hxCLockComponent.h"
 #include "hog/hxCNavigationComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "hog/hxCTutorialManager.h"
 #include "minigames/hxCMiniGameController.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxDiagnostics.h"
@@ -90,7 +92,7 @@ hxCEntityManager::hxCEntityManager(std::string scenePath, const hxCAttributeSet&
     : scenePath(std::move(scenePath)), parameters(parameters), actNumber(actNumber),
       miniGames(std::make_unique<hxCMiniGameController>(*this)),
       heldItems(std::make_unique<hxCHeldItemController>(*this)),
-      hints(std::make_unique<hxCHintManager>(*this)) {
+      hints(std::make_unique<hxCHintManager>(*this)), tutorial(std::make_unique<hxCTutorialManager>()) {
     hxCLockComponent::SetCollectAction(&lockCollectAction);
 }
 
@@ -106,6 +108,7 @@ hxCEntityManager::~hxCEntityManager() {
     roundEnd.reset();
     heldItems.reset();
     hints.reset();
+    tutorial.reset();
     for (hxCSceneGroup& group : groups)
         for (auto& entity : group.entities)
             HideEntity(*entity);
@@ -166,6 +169,9 @@ void hxCEntityManager::Update(uint32_t elapsedMs) {
         if (GetRoundEndState() == hxIRoundEndSequence::kFinishedState)
             FinishRoundEnd();
     }
+    // 10: the tutorial, while the round goes on
+    if (GetRoundEndState() == hxIRoundEndSequence::kIdleState)
+        tutorial->Update(elapsedMs);
     // 11
     OnUpdate(elapsedMs);
 }
@@ -243,6 +249,7 @@ void hxCEntityManager::FinishRoundEnd(bool requestScene) {
     if (gui != nullptr)
         gui->GetFindList().Reset();
     EnterCurrentScene();
+    hxCHOGConversationPanel::OfferOpeningConversation(*this);
 }
 
 void hxCEntityManager::AdvanceFlyingItems(uint32_t elapsedMs) {
@@ -423,7 +430,8 @@ void hxCEntityManager::EnterCurrentScene() {
         heldItems->RefreshBar();
         heldItems->ApplyUsedUpItems();
     }
-    // 6: the mini-games of the group, the cursor
+    // 6: the tutorial, the mini-games of the group, the cursor
+    tutorial->EnterGroup(group);
     miniGames->Enter(*group);
     cursorControl->ResetCursor();
     // 7: the view starts as the whole of the group's first picture
@@ -704,7 +712,11 @@ void hxCEntityManager::OnMouseMove(const hxSPoint& point) {
         cursorControl->ResetCursor();
         return;
     }
-    cursorControl->ShowEntityCursor(GetEntityUnderPoint(point, kPointerAlphaThreshold, nullptr));
+    hxIEntity* under = GetEntityUnderPoint(point, kPointerAlphaThreshold, nullptr);
+    // While a tutorial step is active the pointer reacts to its target alone.
+    if (!tutorial->AllowsPointerOn(under))
+        return;
+    cursorControl->ShowEntityCursor(under);
 }
 
 void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
@@ -733,6 +745,8 @@ void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
         heldItems->ReturnHeldItem();
         return;
     }
+    if (tutorial->VetoesClick(*target))
+        return;
     bool keepHand = false;
     auto* attributes = GetAttributes(*target);
     const std::string name = attributes != nullptr ? attributes->GetString("name") : std::string();

@@ -24,6 +24,7 @@ class hxCGUI;
 class hxCHeldItemController;
 class hxCMiniGameController;
 class hxCHintManager;
+class hxCTutorialManager;
 class hxCSaveText;
 struct FncForEachComponent;
 
@@ -107,6 +108,7 @@ class hxCEntityManager {
     hxCHeldItemController& GetHeldItems() { return *heldItems; }
     hxCMiniGameController& GetMiniGameController() { return *miniGames; }
     hxCHintManager& GetHints() { return *hints; }
+    hxCTutorialManager& GetTutorial() { return *tutorial; }
 
     // pointer input, forwarded by the level; nothing happens without a current group
     void OnMouseDown(const hxSPoint& point);
@@ -234,6 +236,7 @@ class hxCEntityManager {
     int defaultRoundEndState = hxIRoundEndSequence::kIdleState; // the state while none is installed
     std::unique_ptr<hxCHeldItemController> heldItems; // the hand, the inventory and the pending items
     std::unique_ptr<hxCHintManager> hints;            // the hint ring, the hinted targets and messages
+    std::unique_ptr<hxCTutorialManager> tutorial;     // the tutorial's steps
     std::vector<hxCFlyingItem> flyingItems;           // found items still fading
     hxCLevelView view;                                // zoom and pan of the current group
     float zoomRate = 0.0f;                            // view rates for the next update, -1 to 1

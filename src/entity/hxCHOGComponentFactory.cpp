@@ -17,6 +17,7 @@
 #include "hog/hxCRandomSelectionComponent.h"
 #include "hog/hxCSubSceneComponent.h"
 #include "hog/hxCTextComponent.h"
+#include "hog/hxCTutorialComponent.h"
 #include "hog/hxCWebPageComponent.h"
 #include "minigames/hxCFlipsawComponent.h"
 #include "minigames/hxCJigsawComponent.h"
@@ -53,6 +54,7 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCParticleComponent>();
     Register<hxCPairsComponent>();
     Register<hxCSpotTheDiffComponent>();
+    Register<hxCTutorialComponent>();
     Register<hxCJoinTheDotsComponent>();
     Register<hxCHotComponent>();
     Register<hxCMinigameSparkleComponent>();

@@ -84,6 +84,8 @@ class hxCWindowManager {
     std::string ResolveLayoutName(const std::string& path);
     // The wide-screen variant alone (for included files).
     std::string ResolveWideScreenName(const std::string& path);
+    // Whether a layout file of that path exists where layouts are read from.
+    bool LayoutFileExists(const std::string& path) const { return fileExists && fileExists(path); }
 
     // Called by every window's destructor: drops it from the pending list, and deletes pending windows
     // that were to become its children.

@@ -12,6 +12,7 @@
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFindList.h"
+#include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCRandomSelectionComponent.h"
 #include "hog/hxCWebPageComponent.h"
 
@@ -106,6 +107,9 @@ void hxCCollecting::Collect(hxIEntity& entity, hxCFindList* list) {
             sprite->RemoveFromScene();
     if (list != nullptr && entity.GetComponent<hxCCollectionListComponent>() != nullptr)
         list->MarkFound(hxCCollectionListComponent::GetDisplayName(entity));
+    // An item may start a conversation of its own.
+    if (attributes != nullptr && attributes->HasString("name"))
+        hxCHOGConversationPanel::OfferItemConversation(attributes->GetString("name"));
 }
 
 bool hxCCollecting::IsListItemForAct(const hxIEntity& entity, int act) {

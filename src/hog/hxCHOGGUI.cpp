@@ -17,6 +17,7 @@
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGameLevel.h"
+#include "hog/hxCHOGJournal.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCHintManager.h"
 
@@ -130,4 +131,8 @@ void hxCHOGGUI::fncScrollRightAction::Invoke() {
 
 void hxCHOGGUI::fncMapAction::Invoke() {
     hxCHOGCore::Get().GoToScene(hxCEntityManager::kMapScript);
+}
+
+void hxCHOGGUI::fncJournalAction::Invoke() {
+    hxCHOGJournal::OpenJournal();
 }

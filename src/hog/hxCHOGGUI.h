@@ -39,9 +39,9 @@ class hxCHOGGUI : public hxIHOGMenu {
     struct fncHintAction : fncButtonAction {
         void Invoke() override;
     };
-    // Journal: opens the journal once the game has one.
+    // Journal: opens the journal at the player's page.
     struct fncJournalAction : fncButtonAction {
-        void Invoke() override {}
+        void Invoke() override;
     };
     struct fncScrollLeftAction : fncButtonAction {
         void Invoke() override;

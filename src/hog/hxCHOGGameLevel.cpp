@@ -23,10 +23,12 @@
 #include "hog/hxCCollecting.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCGUI.h"
+#include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCParticleComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "hog/hxCTutorialManager.h"
 #include "minigames/hxCHOGMiniGameGUI.h"
 #include "minigames/hxCMiniGameController.h"
 #include "minigames/hxCRoundEndSequence.h"
@@ -39,6 +41,7 @@
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
 #include "profile/hxCProfileManager.h"
+#include "profile/hxCUserSettings.h"
 
 namespace {
 const char* const kMovieKey = "movie";
@@ -178,7 +181,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     // 13: the mini-games of every group are set up (a fresh level's are scrambled)
     entityManager->GetMiniGameController().ReadOptions(parameters);
     entityManager->GetMiniGameController().SetUpAll(restored);
-    // 14: the close-up areas twinkle; show the current group
+    // 14: the tutorial's steps; the close-up areas twinkle; show the current group
+    entityManager->GetTutorial().SetUp(entityManager->GetGroupsForPlay());
     StartSubSceneTwinkles(*entityManager, hxGuiIsCasualMode());
     entityManager->EnterCurrentScene();
     // 15: the debug particle
@@ -192,6 +196,7 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     const std::string intro = restored ? std::string() : ChooseIntroMovie(parameters, actNumber);
     if (intro.empty()) {
         StartMusic();
+        hxCHOGConversationPanel::OfferOpeningConversation(*entityManager);
     } else {
         hxCHOGMoviePanel::PlayFullScreenMovie(intro);
         musicWaitsForMovie = true;
@@ -201,6 +206,8 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (hxCHOGScreenFade* fade = windows->GetScreenFade())
             fade->FadeToClear();
+    // 22: the journal entry the scene unlocks
+    UnlockJournalEntry();
     // 23: the player's progress so far goes to disk
     if (hxCProfileManager* profiles = hxGetProfileManager())
         profiles->SaveAll(true);
@@ -247,8 +254,10 @@ void hxCHOGGameLevel::InstallRoundEndSequence() {
     hxCEntityManager& manager = *entityManager;
     auto sequence = std::make_unique<hxCRoundEndSequence>(manager, manager.GetMiniGameController());
     hxCRoundEndSequence::Neighbours& neighbours = sequence->GetNeighbours();
-    // The closing conversation and the round's score join here once they exist; the
-    // level's teardown hands the inventory over itself.
+    // The round's score joins here once it exists; the level's teardown hands the inventory over itself.
+    neighbours.offerClosingConversation = [&manager] {
+        hxCHOGConversationPanel::OfferClosingConversation(manager);
+    };
     neighbours.hasFindListEntries = [this] { return gui && gui->GetFindList().GetEntryCount() > 0; };
     neighbours.playOutroMovie = [this] { return PlayOutroMovie(); };
     neighbours.isMoviePlaying = [] {
@@ -329,6 +338,15 @@ void hxCHOGGameLevel::SaveState() {
     hxReport("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
+void hxCHOGGameLevel::UnlockJournalEntry() {
+    const int32_t entry = parameters.GetInt(kJournalUnlockParameter, -1);
+    if (entry < 0)
+        return;
+    if (hxCProfileManager* profiles = hxGetProfileManager())
+        if (hxCUserSettings* settings = profiles->GetUserSettings())
+            settings->AddJournalEntry(entry);
+}
+
 bool hxCHOGGameLevel::PlayOutroMovie() {
     const std::string outro = parameters.GetString(kOutroMovieParameter);
     if (outro.empty() || outro.find(kFlashMarker) != std::string::npos)
@@ -365,6 +383,8 @@ void hxCHOGGameLevel::Update(int elapsedMs) {
         if (hxCAudioManagerRT* audio = hxGetAudioManager(); audio != nullptr && !hxGetCore().muteAll)
             audio->SetGroupVolume(hxGuiGetEffectsVolume(), hxIAudioManager::kGroupEffects);
         StartMusic();
+        if (entityManager)
+            hxCHOGConversationPanel::OfferOpeningConversation(*entityManager);
     }
     if (!paused && !moviePlaying && entityManager) {
         entityManager->Update(elapsed);

@@ -108,6 +108,10 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // The incidental sounds the parameters name, or none.
     static std::unique_ptr<hxCIncidentalSFXGroup> MakeIncidentalSounds(const hxCAttributeSet& parameters);
 
+    // The journal entry a scene unlocks when it loads (an integer 0 or more).
+    static constexpr const char* kJournalUnlockParameter = "journalEntryUnlock";
+    void UnlockJournalEntry();
+
     static constexpr const char* kInventoryKey = "invData";
     static constexpr const char* kPendingInventoryKey = "pendInvData";
 

@@ -36,6 +36,7 @@ constexpr Point kChooseDelete{853, 600};
 constexpr Point kConfirmYes{583, 468};
 constexpr Point kInfoBoxOk{683, 468};
 // Garden items (their names as the level reports them when found).
+constexpr Point kConversationNext{973, 474};
 constexpr Point kGardenBoot{335, 464};     // REQ-boot
 constexpr Point kGardenBucket{219, 535};   // REQ-bucket
 constexpr Point kGardenTrowel{565, 521};   // REQ-trowel
@@ -185,12 +186,14 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     Script play;
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
-        .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
-        .Click(950, kGardenBoot)  // after the study's round end (its 2 s pause) and the fade
-        .Click(960, kGardenBucket)
-        .Click(970, kGardenTrowel)
-        .Close(1050)
-        .Click(1080, kQuitYes);
+        .Append(studyClicks, 140)       // the study is on screen about 40 frames after New Game
+        .Click(1090, kConversationNext) // after the study's round end, its closing conversation and the
+        .Click(1115, kConversationNext) // fade: the garden's opening conversation
+        .Click(1145, kGardenBoot)
+        .Click(1155, kGardenBucket)
+        .Click(1165, kGardenTrowel)
+        .Close(1245)
+        .Click(1275, kQuitYes);
     GameRun run = Run(play, 1500, "play");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "Main menu: Wren, New Game shown, Continue hidden")) << run.output;

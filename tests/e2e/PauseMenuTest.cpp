@@ -22,6 +22,8 @@ struct Point {
 constexpr Point kSplash{683, 384};
 constexpr Point kMainNewGameOrContinue{1023, 332};
 constexpr Point kSkipMovie{1103, 724};
+constexpr Point kConversationNext{973, 474};
+constexpr Point kTutorialSkip{863, 134};
 constexpr Point kBarMenu{85, 671};
 constexpr Point kPauseSave{523, 394};
 constexpr Point kPauseQuit{843, 462};
@@ -69,19 +71,22 @@ TEST(PauseMenu, SaveAndQuitThenContinueReturnsToTheSameScene) {
     script.SkipSplash()
         .Click(100, kMainNewGameOrContinue) // New Game: the study, on screen about 40 frames later
         .Click(200, kSkipMovie)             // behind its intro movie (Skip answers after a moment)
-        .Click(280, kStudyCompass)
-        .Click(290, kStudyScissors)
-        .Key(315, 27) // Escape opens the pause menu...
-        .Key(330, 27) // ...and closes it again
-        .Click(360, kBarMenu)
-        .Click(390, kPauseSave)
-        .Click(430, kPauseQuit)
-        .Click(540, kMainNewGameOrContinue) // Continue: the saved study, without its intro
-        .Click(600, kStudyCompass)
-        .Click(610, kStudyScissors)
-        .Click(620, kStudyQuill);
+        .Click(230, kConversationNext)      // the opening conversation's two lines
+        .Click(255, kConversationNext)
+        .Click(285, kTutorialSkip)
+        .Click(320, kStudyCompass)
+        .Click(330, kStudyScissors)
+        .Key(355, 27) // Escape opens the pause menu...
+        .Key(370, 27) // ...and closes it again
+        .Click(400, kBarMenu)
+        .Click(430, kPauseSave)
+        .Click(470, kPauseQuit)
+        .Click(580, kMainNewGameOrContinue) // Continue: the saved study, without its intro
+        .Click(640, kStudyCompass)
+        .Click(650, kStudyScissors)
+        .Click(660, kStudyQuill);
     const auto scriptPath = scratch.Write("pause.txt", script.Text());
-    GameRun run = RunGame({"--headless", "--frames", "660", "--fixed-step", "16", "--input-script",
+    GameRun run = RunGame({"--headless", "--frames", "700", "--fixed-step", "16", "--input-script",
                            scriptPath.string(), "--user-dir", user.string(), "--data-dir",
                            DataFolder().string(), "--screenshot", (scratch.Path() / "pause.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -24,6 +24,7 @@ constexpr Point kSplash{683, 384};
 constexpr Point kMainNewGameOrContinue{1023, 332};
 constexpr Point kQuitYes{583, 468};
 constexpr Point kCollectDone{683, 467};
+constexpr Point kConversationNext{973, 474};
 constexpr Point kMiniGameSkip{1115, 701};
 constexpr Point kHighScoresClose{683, 628};
 // The garden's second act: the main picture, then the shed close-up (left through its veil).
@@ -137,18 +138,18 @@ class Story : public ::testing::Test {
 TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
     Script first;
     first
-        .Append("play/garden_click_all.txt") // act 1 ends about frame 470
-        .Click(540, kGardenSeedsPiece1)
-        .Click(580, kCollectDone)
-        .Click(620, kGardenBlackbird)
-        .Click(660, kGardenSeedsPiece2)
-        .Click(700, kCollectDone)
-        .Click(740, kGardenShedDoor)
-        .Click(800, kShedHammer)
-        .Click(840, kShedScrewdriver)
-        .Close(900)
-        .Click(930, kQuitYes);
-    GameRun left = Run(first, 1000, "left", {"--scene", "garden"});
+        .Append("play/garden_click_all.txt") // act 2 begins about frame 672, after the conversations
+        .Click(740, kGardenSeedsPiece1)
+        .Click(780, kCollectDone)
+        .Click(820, kGardenBlackbird)
+        .Click(860, kGardenSeedsPiece2)
+        .Click(900, kCollectDone)
+        .Click(940, kGardenShedDoor)
+        .Click(1000, kShedHammer)
+        .Click(1040, kShedScrewdriver)
+        .Close(1100)
+        .Click(1130, kQuitYes);
+    GameRun left = Run(first, 1200, "left", {"--scene", "garden"});
     ASSERT_EQ(left.exitCode, 0) << left.output;
     ASSERT_NE(left.output.find("Level: scenes/garden/garden.txt act 1 finished"), std::string::npos)
         << left.output;
@@ -192,47 +193,49 @@ TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
 TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
     Script script;
     script.Append("play/study_click_all.txt")
-        .Click(245, kStudyShedKey)
-        .Click(760, kCollectDone)                 // the key, handed over at the study's round end
-        .Append("play/garden_click_all.txt", 800) // the garden's first act ends about frame 1270
-        .Click(1340, kGardenShedDoor)
-        .Click(1400, kShedHammer)
-        .Click(1420, kShedScrewdriver)
-        .Click(1440, kShedWrench)
-        .Click(1460, kShedSaw)
-        .Click(1480, kShedMallet)
-        .Click(1500, kShedPaintbrush)
-        .Click(1520, kShedGloves);
-    GameRun closeUp = Run(script, 1545, "closeup", {"--scene", "study"});
+        .Click(335, kStudyShedKey)
+        .Click(875, kCollectDone)                 // the key, handed over at the study's round end
+        .Append("play/garden_click_all.txt", 920) // the garden's second act begins about frame 1590
+        .Click(1660, kGardenShedDoor)
+        .Click(1720, kShedHammer)
+        .Click(1740, kShedScrewdriver)
+        .Click(1760, kShedWrench)
+        .Click(1780, kShedSaw)
+        .Click(1800, kShedMallet)
+        .Click(1820, kShedPaintbrush)
+        .Click(1840, kShedGloves);
+    GameRun closeUp = Run(script, 1865, "closeup", {"--scene", "study"});
     ASSERT_EQ(closeUp.exitCode, 0) << closeUp.output;
     EXPECT_NE(closeUp.output.find("Level: found HDN-gloves"), std::string::npos) << closeUp.output;
     int width = 0, height = 0;
     EXPECT_TRUE(ReadPngSize(scratch.Path() / "closeup.png", width, height));
 
     FreshPlayer();
-    script.Click(1560, kShedVeil)
-        .Click(1600, kBarFirst) // the shed key
-        .Click(1630, kGardenToolChest)
-        .Click(1700, kGardenWateringCan)
-        .Click(1750, kCollectDone)
-        .Click(1790, kBarFirst) // the watering can, used twice
-        .Click(1820, kGardenGeraniums)
-        .Click(1870, kBarFirst)
-        .Click(1900, kGardenTulips)
-        .Click(1950, kGardenBlackbird)
-        .Click(1980, kGardenSeedsPiece1)
-        .Click(2030, kCollectDone)
-        .Click(2070, kGardenSeedsPiece2)
-        .Click(2110, kCollectDone)
-        .Click(2150, kGardenRake)
-        .Click(2180, kGardenLeafPile)
-        .Click(2330, kGardenSeedsPiece3)
-        .Click(2380, kCollectDone)
-        .Click(2420, kBarSecond) // the seed packet, complete
-        .Click(2450, kGardenBareSoil)
-        .Click(2500, kGardenShedDoor)
-        .Click(2560, kShedTorch);
-    GameRun run = Run(script, 2980, "through", {"--scene", "study"});
+    script.Click(1880, kShedVeil)
+        .Click(1920, kBarFirst) // the shed key
+        .Click(1950, kGardenToolChest)
+        .Click(2020, kGardenWateringCan)
+        .Click(2070, kCollectDone)
+        .Click(2110, kBarFirst) // the watering can, used twice
+        .Click(2140, kGardenGeraniums)
+        .Click(2190, kBarFirst)
+        .Click(2220, kGardenTulips)
+        .Click(2270, kGardenBlackbird)
+        .Click(2300, kGardenSeedsPiece1)
+        .Click(2350, kCollectDone)
+        .Click(2390, kGardenSeedsPiece2)
+        .Click(2430, kCollectDone)
+        .Click(2470, kGardenRake)
+        .Click(2500, kGardenLeafPile)
+        .Click(2650, kGardenSeedsPiece3)
+        .Click(2700, kCollectDone)
+        .Click(2740, kBarSecond) // the seed packet, complete
+        .Click(2770, kGardenBareSoil)
+        .Click(2820, kGardenShedDoor)
+        .Click(2880, kShedTorch)
+        .Click(3150, kConversationNext) // the second act's closing conversation
+        .Click(3175, kConversationNext);
+    GameRun run = Run(script, 3300, "through", {"--scene", "study"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     const size_t act2 = out.find("Level: scenes/garden/garden.txt act 1 finished");

@@ -111,6 +111,7 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
                      "registering : hxCParticleComponent\n"
                      "registering : hxCPairsComponent\n"
                      "registering : hxCSpotTheDiffComponent\n"
+                     "registering : hxCTutorialComponent\n"
                      "registering : hxCJoinTheDotsComponent\n"
                      "registering : hxCHotComponent\n"
                      "registering : hxCMinigameSparkleComponent\n"

@@ -21,13 +21,15 @@ SECONDS = 12
 
 
 def compose_scene(split: Path) -> Image.Image:
-    """The scene's layers, lowest first, each centred on its position in coords.txt."""
+    """The scene's layers, lowest first, each centred on its position in coords.txt; tutorial steps left out."""
     canvas = None
     for line in (split / "coords.txt").read_text().splitlines():
         parts = line.strip().split(",")
         if len(parts) != 3:
             continue
         name, x, y = parts[0], int(parts[1]), int(parts[2])
+        if "TUT" in name:
+            continue  # a tutorial step's arrow shows only while the player is guided
         layer = Image.open(split / name).convert("RGBA")
         if canvas is None:
             canvas = Image.new("RGBA", (layer.width, layer.height), (0, 0, 0, 255))

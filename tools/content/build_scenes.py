@@ -143,6 +143,12 @@ def check_names(scene):
         if "-" not in ent:
             continue
         tail = ent[ent.rfind("-"):]
+        if "TUT" in ent:
+            # A tutorial step ends like its target; a restore tells them apart by their order.
+            target = ent[ent.find("-") + 1:]
+            if tails.get(tail) != target:
+                raise SceneError(f"{layer.where}: tutorial step {ent} must come after its target {target}")
+            continue
         other = tails.setdefault(tail, ent)
         if other != ent:
             raise SceneError(f"{layer.where}: {ent} and {other} end alike ('{tail}'); saved games "

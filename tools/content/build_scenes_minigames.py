@@ -61,7 +61,8 @@ AFTER_CHAIN = "highScoreScreen"
 
 
 def scene_picture(name):
-    """The main picture of a hidden-object scene: its first group's layers, act 1, without close-up areas."""
+    """The main picture of a hidden-object scene: its first group's layers, act 1, without close-up areas or
+    tutorial steps."""
     scene = read_scene(os.path.join(HERE, "scenes", name + ".scene"))
     canvas = Image.new("RGBA", (SCREEN_W, SCREEN_H), (0, 0, 0, 255))
     backgrounds = 0
@@ -71,7 +72,8 @@ def scene_picture(name):
             if backgrounds > 1:
                 break
         act = build_scenes.act_of(layer.name)
-        if (act is not None and act != 1) or "SUB" in layer.name:
+        # Tutorial steps show only while the player is guided, so they are no part of the picture.
+        if (act is not None and act != 1) or "SUB" in layer.name or "TUT" in layer.name:
             continue
         built = build_scenes.build_layer(layer)
         w, h = built.picture.size

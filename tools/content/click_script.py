@@ -51,6 +51,8 @@ def main(argv):
     for k, (name, x, y) in enumerate(layers):
         if k and entity_name(name[:-4]) == "Background":
             break
+        if "TUT" in name:
+            continue  # a tutorial step's arrow is hidden unless the player is being guided
         main_group.append((name, x, y))
     pictures = []
     for name, x, y in main_group:

@@ -276,6 +276,32 @@ def leaning_books(o):
 
 
 @painter
+def tutorial_arrow(o):
+    """The tutorial's pointer: a gold arrow with a dark rim and a soft glow, pointing down at its target
+    (dir=down, up, left or right). Options: h (length), dir."""
+    length = opt_int(o, "h", 70)
+    width = int(length * 0.62)
+    pad = 14
+    w, h = width + 2 * pad, length + 2 * pad
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    shaft = width * 0.34
+    head = length * 0.46
+    cx = w / 2
+    points = [(cx - shaft / 2, pad), (cx + shaft / 2, pad), (cx + shaft / 2, pad + length - head),
+              (cx + width / 2, pad + length - head), (cx, pad + length), (cx - width / 2, pad + length - head),
+              (cx - shaft / 2, pad + length - head)]
+    glow = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(glow).polygon(points, fill=200)
+    glow = glow.filter(ImageFilter.GaussianBlur(6))
+    img.paste(Image.new("RGBA", (w, h), (255, 236, 160, 255)), (0, 0), glow)
+    d = ImageDraw.Draw(img)
+    d.polygon(points, fill=(222, 170, 70, 255), outline=(92, 58, 20, 255))
+    d.line([points[0], points[6]], fill=(255, 226, 140, 255), width=3)
+    turn = {"down": 0, "up": 180, "left": 270, "right": 90}[o.get("dir", "down")]
+    return img.rotate(turn, resample=Image.BICUBIC, expand=True) if turn else img
+
+
+@painter
 def book_pile(o):
     rng = random.Random(opt_int(o, "seed", 9))
     count = opt_int(o, "count", 4)

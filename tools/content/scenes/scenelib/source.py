@@ -19,7 +19,8 @@ class Layer:
         self.where = where        # "file:line" for messages
 
     def is_item(self):
-        return any(p in self.name for p in ITEM_PREFIXES)
+        # A tutorial step names its target ("TUT01-REQ-key") but is no item itself.
+        return "TUT" not in self.name and any(p in self.name for p in ITEM_PREFIXES)
 
     def opt(self, key, default=None):
         return self.options.get(key, default)

@@ -1,0 +1,19 @@
+#include "hog/hxCHOGStoryPanel.h"
+
+#include "frontend/hxCFrontEnd.h"
+#include "gui/hxCButton.h"
+#include "gui/hxIWindowElement.h"
+
+uint32_t hxCHOGStoryPanel::GetTypeId() const {
+    static const uint32_t id = hxIWindowElement::HashTypeName(kClassName);
+    return id;
+}
+
+void hxCHOGStoryPanel::Setup() {
+    if (auto* button = FindElement<hxCButton>(kDoneButton, "Button", true))
+        button->SetAction(&doneAction);
+}
+
+void hxCHOGStoryPanel::fncStoryDoneAction::Invoke() {
+    hxCFrontEnd::CloseWindowNamed(kWindowName);
+}

@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+"""Builds the demo game's story into data/: the characters' portraits, the journal's pictures, the spoken
+lines of every conversation and the story's texts in English and French.
+
+    python3 tools/content/build_story.py <repository root>
+
+The story is written once, below: who speaks, what they say in each language, the tutorial's steps and the
+journal's pages. From it come
+- data/strings/story.txt and data/strings/fr/story.txt: conversation lines ("<conversation>c<character>m<n>"),
+  tutorial texts ("tutorial-<target>"), journal pages and the story's button labels;
+- data/audio/speech/<key>.ogg (English) and <key>_fr.ogg (French): every line spoken by espeak-ng with the
+  character's own voice, made mono at 16 kHz with SoX (repeatable mode) and encoded with oggenc at its lowest
+  quality with a fixed stream serial number per file, so two runs give identical bytes;
+- data/gui/graphics/characters/character<n>.png: the portraits, drawn here in the interface's palette;
+- data/gui/graphics/journal/: the journal's book, its task box and a picture per page (entry<n>.png), each
+  a sepia print of the scene's own background (run after build_scenes.py, which draws them).
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import build_ui as ui  # noqa: E402  (re-executes under /usr/bin/python3 when Pillow is elsewhere)
+import numpy as np  # noqa: E402
+from PIL import Image, ImageDraw, ImageFilter, ImageOps  # noqa: E402
+
+# ----------------------------------------------------------------------------------------------------------
+# The story
+
+# Character number -> (name, English voice, French voice). A voice is espeak-ng's voice with a variant,
+# then its speed (words per minute) and pitch (0-99).
+CHARACTERS = {
+    1: ("Aunt Maud", ("en-gb+f4", 150, 38), ("fr-fr+f4", 150, 38)),
+    2: ("Pip", ("en-gb+f2", 165, 82), ("fr-fr+f2", 165, 82)),
+    3: ("Mr Hobb", ("en-gb-scotland+m3", 145, 28), ("fr-be+m3", 145, 28)),
+}
+
+# Conversation name -> lines (character, English, French), in the order they are spoken. The message numbers
+# are the line numbers; the game finds each line's speaker by its key.
+CONVERSATIONS = [
+    ("study-pre", [
+        (1, "Welcome to Fernwood, dear! My study is in a dreadful muddle.",
+            "Bienvenue à Fernwood, ma chère ! Mon bureau est dans un désordre affreux."),
+        (2, "Don't worry, Aunt Maud. We'll find everything on your list.",
+            "Ne t'inquiète pas, tante Maud. Nous trouverons tout ce qui est sur ta liste."),
+    ]),
+    ("study-post", [
+        (1, "Splendid! And that old iron key opens the tool chest in the garden.",
+            "Merveilleux ! Et cette vieille clé de fer ouvre le coffre à outils du jardin."),
+        (2, "Let's take it to Mr Hobb!",
+            "Apportons-la à monsieur Hobb !"),
+    ]),
+    ("garden-pre", [
+        (3, "Morning! The wind has scattered my things all over the garden.",
+            "Bonjour ! Le vent a dispersé mes affaires dans tout le jardin."),
+        (2, "We'll gather them up in no time, Mr Hobb.",
+            "Nous allons les ramasser en un rien de temps, monsieur Hobb."),
+    ]),
+    ("garden-post", [
+        (3, "Thank you kindly. Now my tools are still locked away.",
+            "Merci bien. Mais mes outils sont toujours sous clé."),
+        (2, "We have Aunt Maud's key!",
+            "Nous avons la clé de tante Maud !"),
+    ]),
+    ("ACT2-garden-pre", [
+        (3, "Open the chest, tidy the shed, and give my poor flowers a drink.",
+            "Ouvre le coffre, range l'abri et donne à boire à mes pauvres fleurs."),
+        (2, "And sow the seeds in the bare bed!",
+            "Et sème les graines dans le carré nu !"),
+    ]),
+    ("ACT2-garden-post", [
+        (3, "The shed has not looked this tidy in years.",
+            "L'abri n'a pas été aussi bien rangé depuis des années."),
+        (1, "Come in, dears, the kettle is on!",
+            "Entrez, mes chéris, la bouilloire chauffe !"),
+    ]),
+    ("kitchen-pre", [
+        (1, "Now, who has hidden my lemons and my good pears?",
+            "Voyons, qui a caché mes citrons et mes bonnes poires ?"),
+        (2, "I'll look behind the bread!",
+            "Je vais regarder derrière le pain !"),
+    ]),
+    ("kitchen-post", [
+        (1, "Fernwood is in order again. Thank you, dear.",
+            "Fernwood est de nouveau en ordre. Merci, ma chère."),
+        (2, "Can we come back tomorrow?",
+            "On pourra revenir demain ?"),
+        (1, "Of course. There is always something lost at Fernwood.",
+            "Bien sûr. Il y a toujours quelque chose de perdu à Fernwood."),
+    ]),
+]
+
+# The study's tutorial: the text key "tutorial-<target>" of each step (the step layers are in
+# tools/content/scenes/study.scene).
+TUTORIAL = [
+    ("tutorial-REQ-hourglass",
+     "Items to find are listed on the bar below. Click the hourglass on the top shelf.",
+     "Les objets à trouver sont listés en bas. Clique sur le sablier de l'étagère du haut."),
+    ("tutorial-HDN-key",
+     "Stuck? The Hint button shows you where to look. Now find the key behind the books.",
+     "Bloqué ? Le bouton Indice te montre où chercher. Trouve la clé derrière les livres."),
+    ("tutorial-INV-shed_key",
+     "Some finds are kept in your inventory on the bar, for later. Pick up the iron key.",
+     "Certains objets vont dans ton inventaire, sur la barre. Ramasse la clé de fer."),
+]
+
+# Journal pages: entry number -> (picture source, English title and text, French title and text). Entry 0
+# is every player's first page; the scenes unlock the others (their parameter "journalEntryUnlock").
+JOURNAL = [
+    (0, "scenes/map/split/Background.png",
+     ("Fernwood", "Aunt Maud has asked us to stay. The old house and its garden are full of lost things."),
+     ("Fernwood", "Tante Maud nous a invités. La vieille maison et son jardin sont pleins d'objets perdus.")),
+    (1, "scenes/study/split/Background.png",
+     ("The study", "Uncle Albert's study, full of curios. Find the compass he used on his travels."),
+     ("Le bureau", "Le bureau de l'oncle Albert, plein de curiosités. Retrouve la boussole de ses voyages.")),
+    (2, "scenes/garden/split/Background.png",
+     ("The garden", "Mr Hobb's garden and his shed. The tool chest needs Aunt Maud's iron key."),
+     ("Le jardin", "Le jardin de monsieur Hobb et son abri. Le coffre à outils demande la clé de tante Maud.")),
+    (3, "scenes/kitchen/split/Background.png",
+     ("The kitchen", "Tea in Aunt Maud's kitchen, once her lemons and pears are found."),
+     ("La cuisine", "Le thé dans la cuisine de tante Maud, une fois ses citrons et ses poires retrouvés.")),
+]
+
+# The journal task of a page, by entry: the panel named like the task shows its mark once it is done.
+JOURNAL_TASKS = {1: ("REQ-compass", "Find the compass", "Trouver la boussole")}
+
+# Other texts of the story's screens.
+LABELS = [
+    ("convnext", "Next", "Suite"),
+    ("tutorialquit", "Skip", "Passer"),
+    ("journal", "Journal", "Journal"),
+    ("journalclose", "Close", "Fermer"),
+    ("storytitle", "Fernwood", "Fernwood"),
+    ("storyintro", "Aunt Maud's house is full of lost things. Will you help her find them?",
+     "La maison de tante Maud est pleine d'objets perdus. L'aideras-tu à les retrouver ?"),
+]
+
+SPEECH_RATE = 16000
+
+# ----------------------------------------------------------------------------------------------------------
+# Texts
+
+
+def line_key(conversation, character, message):
+    return f"{conversation}c{character}m{message}"
+
+
+def story_strings(language):
+    """(key, text) pairs of the story in the language (0 English, 1 French)."""
+    pairs = []
+    for name, lines in CONVERSATIONS:
+        for message, line in enumerate(lines, start=1):
+            pairs.append((line_key(name, line[0], message), line[1 + language]))
+    for key, english, french in TUTORIAL:
+        pairs.append((key, (english, french)[language]))
+    for entry, _, english, french in JOURNAL:
+        title, text = (english, french)[language]
+        pairs.append((f"journaltitle{entry}", title))
+        pairs.append((f"journaltext{entry}", text))
+    for entry, (task, english, french) in sorted(JOURNAL_TASKS.items()):
+        pairs.append((f"journaltask-{task}", (english, french)[language]))
+    for key, english, french in LABELS:
+        pairs.append((key, (english, french)[language]))
+    return pairs
+
+
+def write_strings(root):
+    heads = ["# The story's texts (English): conversations, the tutorial, the journal and their buttons.\n",
+             "# The story's texts in French; the same keys as strings/story.txt.\n"]
+    for language, relative in ((0, "strings/story.txt"), (1, "strings/fr/story.txt")):
+        path = os.path.join(root, "data", relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(heads[language])
+            f.write("# Written by tools/content/build_story.py: edit the story there.\n\n")
+            for key, text in story_strings(language):
+                f.write(f"{key} = {text}\n")
+
+
+# ----------------------------------------------------------------------------------------------------------
+# Voices
+
+
+def serial_for(name):
+    """A fixed Ogg stream serial number for each file, taken from its name."""
+    return zlib.crc32(name.encode("ascii")) & 0x7FFFFFFF
+
+
+def speak(scratch, text, voice, target, name):
+    variant, speed, pitch = voice
+    raw = os.path.join(scratch, "raw.wav")
+    wav = os.path.join(scratch, "line.wav")
+    subprocess.run(["espeak-ng", "-v", variant, "-s", str(speed), "-p", str(pitch), "-w", raw, text],
+                   check=True)
+    # Mono, 16 kHz, the silence around the line trimmed, normalised.
+    subprocess.run(["sox", "-R", "-V1", raw, "-r", str(SPEECH_RATE), "-c", "1", "-b", "16", wav,
+                    "silence", "1", "0.05", "0.5%", "reverse", "silence", "1", "0.05", "0.5%", "reverse",
+                    "gain", "-n", "-2"], check=True)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    subprocess.run(["oggenc", "-Q", "--serial", str(serial_for(name)), "-q", "-1", "-o", target, wav],
+                   check=True)
+
+
+def write_voices(root):
+    folder = os.path.join(root, "data", "audio", "speech")
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    scratch = tempfile.mkdtemp(prefix="fernwood-speech-")
+    try:
+        for name, lines in CONVERSATIONS:
+            for message, (character, english, french) in enumerate(lines, start=1):
+                key = line_key(name, character, message)
+                _, english_voice, french_voice = CHARACTERS[character]
+                speak(scratch, english, english_voice, os.path.join(folder, key + ".ogg"), key + ".ogg")
+                speak(scratch, french, french_voice, os.path.join(folder, key + "_fr.ogg"), key + "_fr.ogg")
+    finally:
+        shutil.rmtree(scratch)
+
+
+# ----------------------------------------------------------------------------------------------------------
+# Portraits: a head and shoulders in an oval cameo, drawn four times larger and scaled down.
+
+PORTRAIT_W, PORTRAIT_H = 200, 240
+S = 4  # supersampling
+
+
+def cameo(draw_figure, background):
+    w, h = PORTRAIT_W * S, PORTRAIT_H * S
+    figure = Image.new("RGBA", (w, h), background + (255,))
+    d = ImageDraw.Draw(figure)
+    # a soft light behind the head
+    glow = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(glow).ellipse((w * 0.15, h * 0.08, w * 0.85, h * 0.7), fill=90)
+    glow = glow.filter(ImageFilter.GaussianBlur(60))
+    figure = Image.composite(Image.new("RGBA", (w, h), (250, 230, 180, 255)), figure, glow)
+    d = ImageDraw.Draw(figure)
+    draw_figure(d, w, h)
+    # the oval window and its gold frame
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).ellipse((10 * S, 8 * S, w - 10 * S, h - 8 * S), fill=255)
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.paste(figure, (0, 0), mask)
+    frame = ImageDraw.Draw(out)
+    frame.ellipse((6 * S, 4 * S, w - 6 * S, h - 4 * S), outline=ui.GOLD_DARK, width=9 * S)
+    frame.ellipse((8 * S, 6 * S, w - 8 * S, h - 6 * S), outline=ui.GOLD, width=5 * S)
+    frame.ellipse((9 * S, 7 * S, w - 9 * S, h - 7 * S), outline=ui.GOLD_LIGHT, width=1 * S)
+    return out.resize((PORTRAIT_W, PORTRAIT_H), Image.LANCZOS)
+
+
+def face(d, w, h, skin, cheek, eye=(52, 36, 28)):
+    cx, cy = w * 0.5, h * 0.42
+    d.rectangle((cx - w * 0.07, cy + h * 0.1, cx + w * 0.07, cy + h * 0.22), fill=skin)  # neck
+    d.ellipse((cx - w * 0.2, cy - h * 0.19, cx + w * 0.2, cy + h * 0.17), fill=skin)
+    d.ellipse((cx - w * 0.24, cy - h * 0.03, cx - w * 0.17, cy + h * 0.05), fill=skin)  # ears
+    d.ellipse((cx + w * 0.17, cy - h * 0.03, cx + w * 0.24, cy + h * 0.05), fill=skin)
+    for side in (-1, 1):
+        ex = cx + side * w * 0.08
+        d.ellipse((ex - w * 0.025, cy - h * 0.035, ex + w * 0.025, cy + h * 0.005), fill=(250, 246, 236))
+        d.ellipse((ex - w * 0.014, cy - h * 0.028, ex + w * 0.014, cy - h * 0.002), fill=eye)
+        d.ellipse((ex - w * 0.05, cy + h * 0.03, ex + w * 0.0, cy + h * 0.07), fill=cheek)
+    d.line((cx, cy - h * 0.01, cx - w * 0.02, cy + h * 0.05, cx + w * 0.01, cy + h * 0.055), fill=(150, 96, 70),
+           width=2 * S)
+    d.arc((cx - w * 0.07, cy + h * 0.05, cx + w * 0.07, cy + h * 0.11), 20, 160, fill=(140, 60, 50), width=3 * S)
+    return cx, cy
+
+
+def aunt_maud(d, w, h):
+    # lavender dress with a lace collar and a brooch
+    d.ellipse((w * 0.12, h * 0.62, w * 0.88, h * 1.2), fill=(120, 92, 140))
+    d.polygon([(w * 0.36, h * 0.62), (w * 0.5, h * 0.72), (w * 0.64, h * 0.62)], fill=(246, 238, 222))
+    d.ellipse((w * 0.47, h * 0.7, w * 0.53, h * 0.75), fill=ui.GOLD)
+    # grey hair: a bun on top and soft waves
+    d.ellipse((w * 0.38, h * 0.1, w * 0.62, h * 0.25), fill=(196, 196, 200))
+    d.ellipse((w * 0.27, h * 0.2, w * 0.73, h * 0.42), fill=(206, 206, 210))
+    cx, cy = face(d, w, h, (238, 204, 178), (236, 170, 160))
+    d.chord((w * 0.29, h * 0.22, w * 0.71, h * 0.4), 180, 360, fill=(214, 214, 218))
+    # round spectacles
+    for side in (-1, 1):
+        ex = cx + side * w * 0.08
+        d.ellipse((ex - w * 0.055, cy - h * 0.05, ex + w * 0.055, cy + h * 0.02), outline=ui.GOLD_DARK, width=3 * S)
+    d.line((cx - w * 0.025, cy - h * 0.02, cx + w * 0.025, cy - h * 0.02), fill=ui.GOLD_DARK, width=3 * S)
+
+
+def pip(d, w, h):
+    # green jumper with a striped collar
+    d.ellipse((w * 0.14, h * 0.63, w * 0.86, h * 1.22), fill=ui.MOSS)
+    d.arc((w * 0.36, h * 0.56, w * 0.64, h * 0.72), 20, 160, fill=ui.GOLD, width=5 * S)
+    cx, cy = face(d, w, h, (244, 214, 186), (240, 160, 140), eye=(60, 110, 60))
+    # freckles
+    for fx, fy in ((-0.1, 0.045), (-0.07, 0.055), (0.07, 0.055), (0.1, 0.045), (-0.085, 0.065), (0.085, 0.065)):
+        d.ellipse((cx + fx * w - 3 * S, cy + fy * h - 3 * S, cx + fx * w + 3 * S, cy + fy * h + 3 * S),
+                  fill=(196, 130, 96))
+    # messy brown hair
+    hair = (112, 66, 34)
+    d.chord((w * 0.28, h * 0.19, w * 0.72, h * 0.42), 180, 360, fill=hair)
+    for k in range(7):
+        x = w * (0.31 + k * 0.06)
+        d.polygon([(x - w * 0.04, h * 0.3), (x + w * 0.02, h * 0.3), (x + w * 0.005, h * 0.355)], fill=hair)
+
+
+def mr_hobb(d, w, h):
+    # brown jacket over a check shirt
+    d.ellipse((w * 0.1, h * 0.62, w * 0.9, h * 1.22), fill=(104, 70, 40))
+    d.polygon([(w * 0.4, h * 0.63), (w * 0.5, h * 0.8), (w * 0.6, h * 0.63)], fill=(170, 60, 50))
+    d.line((w * 0.45, h * 0.66, w * 0.5, h * 0.76, w * 0.55, h * 0.66), fill=(230, 200, 160), width=2 * S)
+    cx, cy = face(d, w, h, (222, 176, 140), (214, 130, 110))
+    # grey beard and moustache
+    d.chord((cx - w * 0.2, cy - h * 0.02, cx + w * 0.2, cy + h * 0.26), 0, 180, fill=(168, 160, 150))
+    d.ellipse((cx - w * 0.08, cy + h * 0.035, cx + w * 0.08, cy + h * 0.08), fill=(150, 142, 132))
+    # flat cap
+    d.chord((w * 0.27, h * 0.12, w * 0.73, h * 0.44), 180, 360, fill=(90, 96, 70))
+    d.ellipse((w * 0.22, h * 0.25, w * 0.66, h * 0.32), fill=(78, 84, 60))
+
+
+PORTRAITS = {1: (aunt_maud, (88, 70, 96)), 2: (pip, (60, 86, 70)), 3: (mr_hobb, (92, 78, 52))}
+
+
+def write_portraits(root):
+    for number, (figure, background) in PORTRAITS.items():
+        path = os.path.join(root, "data", "gui", "graphics", "characters", f"character{number}.png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        cameo(figure, background).save(path, "PNG", optimize=True)
+
+
+# ----------------------------------------------------------------------------------------------------------
+# Journal pictures
+
+ENTRY_W, ENTRY_H = 420, 290
+TASK_BOX = 34
+
+
+def sepia_print(source):
+    """The scene's picture as an old photograph: sepia, a cream border, slightly tilted tape corners."""
+    picture = Image.open(source).convert("RGB")
+    picture = ImageOps.fit(picture, (ENTRY_W - 28, ENTRY_H - 28), Image.LANCZOS)
+    grey = ImageOps.grayscale(picture)
+    toned = ImageOps.colorize(grey, black=(46, 30, 18), white=(250, 232, 196), mid=(164, 124, 84))
+    out = Image.new("RGBA", (ENTRY_W, ENTRY_H), ui.CREAM + (255,))
+    out.paste(toned, (14, 14))
+    d = ImageDraw.Draw(out)
+    d.rectangle((0, 0, ENTRY_W - 1, ENTRY_H - 1), outline=(190, 170, 130), width=2)
+    for x, y in ((0, 0), (ENTRY_W - 60, 0)):
+        d.rectangle((x + 10, y - 2, x + 50, y + 14), fill=(236, 226, 190, 200))
+    return out
+
+
+def write_journal_pictures(root):
+    folder = os.path.join(root, "data", "gui", "graphics", "journal")
+    os.makedirs(folder, exist_ok=True)
+    for entry, source, _, _ in JOURNAL:
+        sepia_print(os.path.join(root, "data", source)).save(os.path.join(folder, f"entry{entry}.png"), "PNG",
+                                                            optimize=True)
+    ui.save(root, "gui/graphics/journal/book.png", ui.frame_panel(1000, 620, 41))
+    # A task's box: cream with a gold rim; a done task's mark (a dark square) is drawn over it.
+    box = Image.new("RGBA", (TASK_BOX, TASK_BOX), ui.CREAM + (255,))
+    d = ImageDraw.Draw(box)
+    d.rectangle((0, 0, TASK_BOX - 1, TASK_BOX - 1), outline=ui.GOLD_DARK + (255,), width=3)
+    box.save(os.path.join(folder, "taskbox.png"), "PNG", optimize=True)
+    ui.save(root, "gui/graphics/panels/conversation.png", ui.frame_panel(900, 300, 43))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: build_story.py <repository root>")
+        return 2
+    root = sys.argv[1]
+    for tool in ("espeak-ng", "sox", "oggenc"):
+        if shutil.which(tool) is None:
+            print(f"build_story.py: {tool} is missing; run tools/setup.sh --content")
+            return 1
+    write_strings(root)
+    write_portraits(root)
+    write_journal_pictures(root)
+    write_voices(root)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
