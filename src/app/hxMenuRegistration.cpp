@@ -19,6 +19,7 @@
 #include "gui/hxCHOGScreenFade.h"
 #include "hog/hxCHOGCollectInventoryScreen.h"
 #include "hog/hxCHOGGUI.h"
+#include "hog/hxCHOGWellDoneScreen.h"
 #include "minigames/hxCHOGMiniGameGUI.h"
 
 namespace {
@@ -52,6 +53,7 @@ const MenuRegistration kFrameworkMenus[] = {
     {hxCHOGGUI::kClassName, &hxCHOGGUI::Create},
     {"hxCHOGPauseMenu", Create<hxCHOGPauseMenu>},
     {"hxCHOGMiniGameGUI", Create<hxCHOGMiniGameGUI>},
+    {hxCHOGWellDoneScreen::kClassName, Create<hxCHOGWellDoneScreen>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
     {hxCHOGCollectInventoryScreen::kClassName, &hxCHOGCollectInventoryScreen::Create},

@@ -24,6 +24,7 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCHOGEndOfRoundScoreWindow.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCParticleComponent.h"
 #include "hog/hxCSubSceneComponent.h"
@@ -231,8 +232,13 @@ void hxCHOGGameLevel::InstallRoundEndSequence() {
     hxCEntityManager& manager = *entityManager;
     auto sequence = std::make_unique<hxCRoundEndSequence>(manager, manager.GetMiniGameController());
     hxCRoundEndSequence::Neighbours& neighbours = sequence->GetNeighbours();
-    // The closing conversation and the round's score join here once they exist; the
-    // level's teardown hands the inventory over itself.
+    // The closing conversation joins here once it exists; the level's teardown hands the inventory over
+    // itself. A round left before its score window credits its score unseen; a skipped one earns none.
+    hxCRoundEndSequence* running = sequence.get();
+    neighbours.creditRoundScore = [running] {
+        if (!running->IsSkipped())
+            hxCHOGEndOfRoundScoreWindow::CreditRoundScore();
+    };
     neighbours.hasFindListEntries = [this] { return gui && gui->GetFindList().GetEntryCount() > 0; };
     neighbours.playOutroMovie = [this] { return PlayOutroMovie(); };
     neighbours.isMoviePlaying = [] {

@@ -17,24 +17,16 @@ TEST(MenuRegistration, FrameworkMenusRegisterInTheirFixedOrder) {
     std::vector<std::string> registered;
     for (std::string line; std::getline(lines, line);)
         registered.push_back(line);
-    const std::vector<std::string> expected = {"Registering menu: hxCHOGConfirmMenu",
-                                               "Registering menu: hxCHOGMainMenu",
-                                               "Registering menu: hxCHOGOptionsMenu",
-                                               "Registering menu: hxCHOGHighScoresMenu",
-                                               "Registering menu: hxCHOGChoosePlayerMenu",
-                                               "Registering menu: hxCHOGNewPlayerMenu",
-                                               "Registering menu: hxCHOGInfoBoxMenu",
-                                               "Registering menu: hxCHOGCreditsMenu",
-                                               "Registering menu: hxCHOGQuitMenu",
-                                               "Registering menu: hxCHOGGUI",
-                                               "Registering menu: hxCHOGPauseMenu",
-                                               "Registering menu: hxCHOGMiniGameGUI",
-                                               "Registering menu: hxCHOGSplashScreens",
-                                               "Registering menu: hxCHOGScreenFade",
-                                               "Registering menu: hxCHOGCollectInventoryScreen",
-                                               "Registering menu: hxCHOGLanguageMenu",
-                                               "Registering menu: hxCHOGScreenCrack",
-                                               "Registering menu: hxCHOGAdvertMenu",
-                                               "Registering menu: hxCHOGMoviePanel"};
+    const std::vector<std::string> expected = {
+        "Registering menu: hxCHOGConfirmMenu",      "Registering menu: hxCHOGMainMenu",
+        "Registering menu: hxCHOGOptionsMenu",      "Registering menu: hxCHOGHighScoresMenu",
+        "Registering menu: hxCHOGChoosePlayerMenu", "Registering menu: hxCHOGNewPlayerMenu",
+        "Registering menu: hxCHOGInfoBoxMenu",      "Registering menu: hxCHOGCreditsMenu",
+        "Registering menu: hxCHOGQuitMenu",         "Registering menu: hxCHOGGUI",
+        "Registering menu: hxCHOGPauseMenu",        "Registering menu: hxCHOGMiniGameGUI",
+        "Registering menu: hxCHOGWellDoneScreen",   "Registering menu: hxCHOGSplashScreens",
+        "Registering menu: hxCHOGScreenFade",       "Registering menu: hxCHOGCollectInventoryScreen",
+        "Registering menu: hxCHOGLanguageMenu",     "Registering menu: hxCHOGScreenCrack",
+        "Registering menu: hxCHOGAdvertMenu",       "Registering menu: hxCHOGMoviePanel"};
     EXPECT_EQ(registered, expected);
 }

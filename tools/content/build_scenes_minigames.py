@@ -49,7 +49,7 @@ BAR_TOP = 620
 
 # The story's chain: the kitchen's last act leads to the first of these, each to the next.
 CHAIN = ["jig_garden", "diff_study", "flp_kitchen", "rot_garden", "prs_cards", "jtd_lantern"]
-AFTER_CHAIN = "highScoreScreen"
+AFTER_CHAIN = "scenes/end/end.txt"
 
 
 # ----------------------------------------------------------------------------------------------------------
@@ -174,6 +174,8 @@ class SceneOut:
 def common_params(out, gui="gui/layouts/game/miniGameGUI.txt"):
     out.param("GUI", gui)
     out.param("music", "audio/music/scenemusic.ogg")
+    out.param("congratsLayoutFile", "gui/layouts/game/congrats.txt")
+    out.param("rewardLayoutFile", "gui/layouts/game/scoreWindow.txt")
     nxt = CHAIN.index(out.name) + 1
     out.param("ACT1NextLev", f"scenes/{CHAIN[nxt]}/{CHAIN[nxt]}.txt" if nxt < len(CHAIN) else AFTER_CHAIN)
 
