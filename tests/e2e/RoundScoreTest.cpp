@@ -42,16 +42,18 @@ TEST(RoundScore, TheLastLevelsTotalReachesTheHighScoreTable) {
     scratch.Write(
         "user/globalValues.dat",
         hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
-    // Wren comes to the last level with 600 points.
-    scratch.Write("user/user00.dat", hxCDataFile::BuildImage({{"score", "600"}}));
+    // Wren, playing in casual mode on the wide screen, comes to the last level with 600 points.
+    const std::string wren =
+        hxCDataFile::BuildImage({{"casualMode", "1"}, {"score", "600"}, {"wideScr", "1"}});
+    scratch.Write("user/user00.dat", wren);
 
     // The dots are joined by frame 177; the congratulations come about 240 frames later and stay 4 s.
     std::string script = ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) /
                                        "tests/fixtures/minigames/jtd_lantern_solve.txt");
-    script += ClickLines(700, kScoreContinue) + ClickLines(1050, kEndScreenButton);
+    script += ClickLines(620, kScoreContinue) + ClickLines(950, kEndScreenButton);
     const std::filesystem::path scriptPath = scratch.Write("script.txt", script);
     const std::filesystem::path atScore = scratch.Path() / "score.png";
-    GameRun scored = RunGame({"--frames", "690", "--fixed-step", "16", "--scene", "jtd_lantern",
+    GameRun scored = RunGame({"--frames", "615", "--fixed-step", "16", "--scene", "jtd_lantern",
                               "--input-script", scriptPath.string(), "--user-dir", user.string(),
                               "--data-dir", DataFolder().string(), "--screenshot", atScore.string()});
     ASSERT_EQ(scored.exitCode, 0) << scored.output;
@@ -60,7 +62,7 @@ TEST(RoundScore, TheLastLevelsTotalReachesTheHighScoreTable) {
     scratch.Write(
         "user/globalValues.dat",
         hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
-    scratch.Write("user/user00.dat", hxCDataFile::BuildImage({{"score", "600"}}));
+    scratch.Write("user/user00.dat", wren);
     GameRun run = RunGame({"--frames", "1200", "--fixed-step", "16", "--scene", "jtd_lantern",
                            "--input-script", scriptPath.string(), "--user-dir", user.string(), "--data-dir",
                            DataFolder().string(), "--screenshot", (scratch.Path() / "table.png").string()});
