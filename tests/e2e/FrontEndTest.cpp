@@ -186,12 +186,12 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
         .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
-        .Click(950, kGardenBoot)  // after the study's round end (its 2 s pause) and the fade
-        .Click(960, kGardenBucket)
-        .Click(970, kGardenTrowel)
-        .Close(1050)
-        .Click(1080, kQuitYes);
-    GameRun run = Run(play, 1500, "play");
+        .Click(1480, kGardenBoot) // after the study's round end (its pause and windows) and the fade
+        .Click(1490, kGardenBucket)
+        .Click(1500, kGardenTrowel)
+        .Close(1580)
+        .Click(1610, kQuitYes);
+    GameRun run = Run(play, 2030, "play");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "Main menu: Wren, New Game shown, Continue hidden")) << run.output;
     const size_t study = run.output.find("Level: scenes/study/study.txt act 1 started");

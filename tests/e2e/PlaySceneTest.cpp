@@ -20,7 +20,7 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     const auto userFolder = scratch.Path() / "user";
     const std::string script =
         (std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt").string();
-    GameRun run = RunGame({"--frames", "800", "--fixed-step", "16", "--scene", "study", "--input-script",
+    GameRun run = RunGame({"--frames", "1400", "--fixed-step", "16", "--scene", "study", "--input-script",
                            script, "--user-dir", userFolder.string(), "--data-dir", DataFolder().string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Level: scenes/study/study.txt act 1 started"), std::string::npos)

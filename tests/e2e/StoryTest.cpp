@@ -26,6 +26,8 @@ constexpr Point kQuitYes{583, 468};
 constexpr Point kCollectDone{683, 467};
 constexpr Point kMiniGameSkip{1115, 701};
 constexpr Point kHighScoresClose{683, 628};
+constexpr Point kScoreContinue{683, 580};
+constexpr Point kEndScreenButton{683, 639};
 // The garden's second act: the main picture, then the shed close-up (left through its veil).
 constexpr Point kGardenShedDoor{262, 381};
 constexpr Point kGardenBlackbird{1015, 427};
@@ -137,18 +139,18 @@ class Story : public ::testing::Test {
 TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
     Script first;
     first
-        .Append("play/garden_click_all.txt") // act 1 ends about frame 470
-        .Click(540, kGardenSeedsPiece1)
-        .Click(580, kCollectDone)
-        .Click(620, kGardenBlackbird)
-        .Click(660, kGardenSeedsPiece2)
-        .Click(700, kCollectDone)
-        .Click(740, kGardenShedDoor)
-        .Click(800, kShedHammer)
-        .Click(840, kShedScrewdriver)
-        .Close(900)
-        .Click(930, kQuitYes);
-    GameRun left = Run(first, 1000, "left", {"--scene", "garden"});
+        .Append("play/garden_click_all.txt") // act 1 ends about frame 1000, after its windows
+        .Click(1070, kGardenSeedsPiece1)
+        .Click(1110, kCollectDone)
+        .Click(1150, kGardenBlackbird)
+        .Click(1190, kGardenSeedsPiece2)
+        .Click(1230, kCollectDone)
+        .Click(1270, kGardenShedDoor)
+        .Click(1330, kShedHammer)
+        .Click(1370, kShedScrewdriver)
+        .Close(1430)
+        .Click(1460, kQuitYes);
+    GameRun left = Run(first, 1530, "left", {"--scene", "garden"});
     ASSERT_EQ(left.exitCode, 0) << left.output;
     ASSERT_NE(left.output.find("Level: scenes/garden/garden.txt act 1 finished"), std::string::npos)
         << left.output;
@@ -193,46 +195,47 @@ TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
     Script script;
     script.Append("play/study_click_all.txt")
         .Click(245, kStudyShedKey)
-        .Click(760, kCollectDone)                 // the key, handed over at the study's round end
-        .Append("play/garden_click_all.txt", 800) // the garden's first act ends about frame 1270
-        .Click(1340, kGardenShedDoor)
-        .Click(1400, kShedHammer)
-        .Click(1420, kShedScrewdriver)
-        .Click(1440, kShedWrench)
-        .Click(1460, kShedSaw)
-        .Click(1480, kShedMallet)
-        .Click(1500, kShedPaintbrush)
-        .Click(1520, kShedGloves);
-    GameRun closeUp = Run(script, 1545, "closeup", {"--scene", "study"});
+        .Click(1290, kCollectDone)                 // the key, handed over at the study's round end
+        .Append("play/garden_click_all.txt", 1330) // the garden's first act ends about frame 2330
+        .Click(2400, kGardenShedDoor)
+        .Click(2460, kShedHammer)
+        .Click(2480, kShedScrewdriver)
+        .Click(2500, kShedWrench)
+        .Click(2520, kShedSaw)
+        .Click(2540, kShedMallet)
+        .Click(2560, kShedPaintbrush)
+        .Click(2580, kShedGloves);
+    GameRun closeUp = Run(script, 2605, "closeup", {"--scene", "study"});
     ASSERT_EQ(closeUp.exitCode, 0) << closeUp.output;
     EXPECT_NE(closeUp.output.find("Level: found HDN-gloves"), std::string::npos) << closeUp.output;
     int width = 0, height = 0;
     EXPECT_TRUE(ReadPngSize(scratch.Path() / "closeup.png", width, height));
 
     FreshPlayer();
-    script.Click(1560, kShedVeil)
-        .Click(1600, kBarFirst) // the shed key
-        .Click(1630, kGardenToolChest)
-        .Click(1700, kGardenWateringCan)
-        .Click(1750, kCollectDone)
-        .Click(1790, kBarFirst) // the watering can, used twice
-        .Click(1820, kGardenGeraniums)
-        .Click(1870, kBarFirst)
-        .Click(1900, kGardenTulips)
-        .Click(1950, kGardenBlackbird)
-        .Click(1980, kGardenSeedsPiece1)
-        .Click(2030, kCollectDone)
-        .Click(2070, kGardenSeedsPiece2)
-        .Click(2110, kCollectDone)
-        .Click(2150, kGardenRake)
-        .Click(2180, kGardenLeafPile)
-        .Click(2330, kGardenSeedsPiece3)
-        .Click(2380, kCollectDone)
-        .Click(2420, kBarSecond) // the seed packet, complete
-        .Click(2450, kGardenBareSoil)
-        .Click(2500, kGardenShedDoor)
-        .Click(2560, kShedTorch);
-    GameRun run = Run(script, 2980, "through", {"--scene", "study"});
+    script.Click(2620, kShedVeil)
+        .Click(2660, kBarFirst) // the shed key
+        .Click(2690, kGardenToolChest)
+        .Click(2760, kGardenWateringCan)
+        .Click(2810, kCollectDone)
+        .Click(2850, kBarFirst) // the watering can, used twice
+        .Click(2880, kGardenGeraniums)
+        .Click(2930, kBarFirst)
+        .Click(2960, kGardenTulips)
+        .Click(3010, kGardenBlackbird)
+        .Click(3040, kGardenSeedsPiece1)
+        .Click(3090, kCollectDone)
+        .Click(3130, kGardenSeedsPiece2)
+        .Click(3170, kCollectDone)
+        .Click(3210, kGardenRake)
+        .Click(3240, kGardenLeafPile)
+        .Click(3390, kGardenSeedsPiece3)
+        .Click(3440, kCollectDone)
+        .Click(3480, kBarSecond) // the seed packet, complete
+        .Click(3510, kGardenBareSoil)
+        .Click(3560, kGardenShedDoor)
+        .Click(3620, kShedTorch)
+        .Click(4170, kScoreContinue); // the second act's score window
+    GameRun run = Run(script, 4560, "through", {"--scene", "study"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     const size_t act2 = out.find("Level: scenes/garden/garden.txt act 1 finished");
@@ -266,12 +269,13 @@ TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
 }
 
 // The end of the game: the last level of the story, a mini-game, is skipped with its bar's Skip button once
-// the button answers; the round end leads to the high-score table over the main menu, and its Close leaves
-// the main menu with no picture of the story behind it.
+// the button answers (a skipped game shows no score window); the round end leads to the end screen, whose
+// button shows the high-score table over the main menu, and its Close leaves the main menu with no picture
+// of the story behind it.
 TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
     Script script;
-    script.Click(60, kMiniGameSkip);
-    GameRun table = Run(script, 550, "table", {"--scene", "jtd_lantern"});
+    script.Click(60, kMiniGameSkip).Click(430, kEndScreenButton);
+    GameRun table = Run(script, 650, "table", {"--scene", "jtd_lantern"});
     ASSERT_EQ(table.exitCode, 0) << table.output;
     const size_t finished = table.output.find("Level: scenes/jtd_lantern/jtd_lantern.txt act 1 finished");
     const size_t shown = table.output.find("Menu: hxCHOGHighScoresMenu opened");
@@ -282,8 +286,8 @@ TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
         << table.output;
 
     FreshPlayer();
-    script.Click(560, kHighScoresClose);
-    GameRun closed = Run(script, 600, "closed", {"--scene", "jtd_lantern"});
+    script.Click(660, kHighScoresClose);
+    GameRun closed = Run(script, 700, "closed", {"--scene", "jtd_lantern"});
     ASSERT_EQ(closed.exitCode, 0) << closed.output;
     const std::string& out = closed.output;
     const size_t menu = out.find("Menu: hxCHOGHighScoresMenu opened");

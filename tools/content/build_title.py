@@ -76,6 +76,16 @@ def plus_text(text):
     return image
 
 
+def rule(width):
+    """The line under the score lines: a thin gilded rule fading out at both ends."""
+    image = ui.blank(width, 8)
+    line = np.zeros((8, width))
+    xs = np.arange(width)
+    line[3:5, :] = np.clip(np.minimum(xs, width - 1 - xs) / 40.0, 0, 1)[None, :]
+    ui.over(image, ui.fill_mask(ui.GOLD, line))
+    return image
+
+
 def end_picture():
     """The end of the game: Fernwood's dusk forest under the moon with the words of the end."""
     return ui.dusk_forest(1366, 768, 45, title="Fernwood", moon=True)
@@ -178,6 +188,7 @@ def main():
     # The skill game's board and the score window
     ui.save(root, g + "skillgame.png", ui.frame_panel(600, 560, 53))
     ui.save(root, g + "scorewindow.png", ui.frame_panel(600, 520, 54))
+    ui.save(root, g + "rule.png", rule(440))
     # The end of the game: a scene of one picture whose in-scene GUI is the end screen
     ui.save_opaque(root, "scenes/end/split/Background.png", end_picture())
     write(root, "scenes/end/split/coords.txt", "Background.png,683,384\n")
