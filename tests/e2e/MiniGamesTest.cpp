@@ -38,8 +38,8 @@ TEST_P(DemoMiniGames, AreSolvedAndLeadOn) {
     const std::string level = std::string("scenes/") + game.scene + "/" + game.scene + ".txt";
     const size_t finished = run.output.find("Level: " + level + " act 1 finished");
     ASSERT_NE(finished, std::string::npos) << run.output;
-    if (game.continueAt != 0)
-        EXPECT_NE(run.output.find("Menu: CEndOfRoundScoreWindow opened"), std::string::npos) << run.output;
+    const bool scoreShown = run.output.find("Menu: CEndOfRoundScoreWindow opened") != std::string::npos;
+    EXPECT_EQ(scoreShown, game.continueAt != 0) << run.output;
     const size_t next =
         run.output.find(std::string("Level: scenes/") + game.next + "/" + game.next + ".txt act 1 started");
     ASSERT_NE(next, std::string::npos) << run.output;
