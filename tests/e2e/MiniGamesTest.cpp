@@ -50,11 +50,11 @@ TEST_P(DemoMiniGames, AreSolvedAndLeadOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Story, DemoMiniGames,
-    ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 1030, "diff_study", 630},
-                      MiniGameRun{"diff_study", "diff_study_solve.txt", 985, "flp_kitchen", 585},
+    ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 1190, "diff_study", 790},
+                      MiniGameRun{"diff_study", "diff_study_solve.txt", 1090, "flp_kitchen", 690},
                       MiniGameRun{"flp_kitchen", "skip.txt", 600, "rot_garden", 0},
                       MiniGameRun{"rot_garden", "skip.txt", 600, "prs_cards", 0},
-                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 1175, "jtd_lantern", 775},
+                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 1330, "jtd_lantern", 930},
                       MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 1030, "end", 630}),
     [](const ::testing::TestParamInfo<MiniGameRun>& info) { return std::string(info.param.scene); });
 
