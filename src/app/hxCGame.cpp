@@ -145,14 +145,22 @@ void hxCGame::CreateFactories() {
     core.componentFactory.Set(components);
     components->RegisterAll();
     core.entityFactory.Set(new hxCHOGEntityFactory());
-    auto* menus = new hxCHOGMenuFactory();
+    hxCHOGMenuFactory* menus = NewMenuFactory();
     hxRegisterFrameworkMenus(*menus);
     menus->RegisterTitleMenus();
     core.menuFactory.Set(menus);
-    auto* elements = new hxCWindowElementFactory();
+    hxCWindowElementFactory* elements = NewElementFactory();
     elements->RegisterFrameworkElements();
     elements->RegisterTitleElements();
     core.elementFactory.Set(elements);
+}
+
+hxCHOGMenuFactory* hxCGame::NewMenuFactory() {
+    return new hxCHOGMenuFactory();
+}
+
+hxCWindowElementFactory* hxCGame::NewElementFactory() {
+    return new hxCWindowElementFactory();
 }
 
 std::optional<uint32_t> hxCGame::ChooseReplaySeed(const std::optional<std::string>& seedOption,

@@ -11,7 +11,9 @@
 #include "hog/hxCHOGGameLevel.h"
 #include "platform/hxITestLogic.h"
 
+class hxCHOGMenuFactory;
 class hxCSceneRT;
+class hxCWindowElementFactory;
 
 class hxCGame {
   public:
@@ -32,6 +34,10 @@ class hxCGame {
     virtual std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings);
     virtual void ProcessPendingScreen();
     virtual void CreateFactories();
+    // The menu and window-element factories CreateFactories registers and installs (the title makes its
+    // own).
+    virtual hxCHOGMenuFactory* NewMenuFactory();
+    virtual hxCWindowElementFactory* NewElementFactory();
     // Called once the generic button images are preloaded (the title may preload more).
     virtual void OnGuiPreloaded() {}
     // Start-up: the three generic button images go into the texture manager's lasting cache, then

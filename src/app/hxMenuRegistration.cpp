@@ -23,6 +23,7 @@
 #include "hog/hxCHOGJournal.h"
 #include "hog/hxCHOGStoryPanel.h"
 #include "hog/hxCHOGTutorialDialogue.h"
+#include "hog/hxCHOGWellDoneScreen.h"
 #include "minigames/hxCHOGMiniGameGUI.h"
 
 namespace {
@@ -58,6 +59,7 @@ const MenuRegistration kFrameworkMenus[] = {
     {hxCHOGGUI::kClassName, &hxCHOGGUI::Create},
     {"hxCHOGPauseMenu", Create<hxCHOGPauseMenu>},
     {"hxCHOGMiniGameGUI", Create<hxCHOGMiniGameGUI>},
+    {hxCHOGWellDoneScreen::kClassName, Create<hxCHOGWellDoneScreen>},
     {"hxCHOGSplashScreens", Create<hxCHOGSplashScreens>},
     {"hxCHOGScreenFade", Create<hxCHOGScreenFade>},
     {hxCHOGTutorialDialogue::kClassName, &hxCHOGTutorialDialogue::Create},

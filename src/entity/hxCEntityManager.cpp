@@ -24,6 +24,7 @@
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollecting.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCCollectionTrailComponent.h"
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
@@ -52,6 +53,9 @@ namespace {
 constexpr uint32_t kJournalTaskTypeId = HashTypeName("hxCJournalTaskComponent");
 constexpr uint32_t kSubSceneTypeId = HashTypeName("hxCSubSceneComponent");
 constexpr uint32_t kActTriggerTypeId = HashTypeName("hxCActTriggerComponent");
+
+// The trail a found list item sends to its entry on the list.
+constexpr const char* kCollectTrailEffect = "particles/collect_trail.lua";
 
 // A sprite this small is a placeholder that is not shown when the entity has other pictures.
 constexpr int kPlaceholderSpriteSize = 2;
@@ -800,6 +804,15 @@ bool hxCEntityManager::CollectAsClicked(hxIEntity& entity) {
         if (sprite != nullptr)
             sprite->AddToScene(); // seen fading
         flyingItems.emplace_back(&entity, sprite != nullptr ? sprite->GetSprite() : nullptr);
+        // A trail flies from the item to its entry on the list.
+        int slotX = 0, slotY = 0;
+        auto* trail = entity.GetComponent<hxCCollectionTrailComponent>();
+        if (trail != nullptr && trail->GetState() != hxCCollectionTrailComponent::kFlying && gui != nullptr &&
+            gui->GetFindList().GetSlotPosition(hxCCollectionListComponent::GetDisplayName(entity), slotX,
+                                               slotY)) {
+            trail->Start(kCollectTrailEffect);
+            trail->SetPath({slotX, slotY});
+        }
     }
     return heldItems->PickUp(entity);
 }

@@ -4,8 +4,10 @@
 #include "entity/hxCSpriteComponent.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCAnimatingSpriteComponent.h"
+#include "hog/hxCBonusComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCCollectionTrailComponent.h"
 #include "hog/hxCHintComponent.h"
 #include "hog/hxCHotComponent.h"
 #include "hog/hxCInstantToolComponent.h"
@@ -15,6 +17,7 @@
 #include "hog/hxCNavigationComponent.h"
 #include "hog/hxCParticleComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
+#include "hog/hxCRouletteComponent.h"
 #include "hog/hxCSubSceneComponent.h"
 #include "hog/hxCTextComponent.h"
 #include "hog/hxCTutorialComponent.h"
@@ -34,8 +37,10 @@
 // JournalTask (each "hxC...Component").
 void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCInstantToolComponent>();
+    Register<hxCCollectionTrailComponent>();
     Register<hxCTextComponent>();
     Register<hxCWebPageComponent>();
+    Register<hxCBonusComponent>();
     Register<hxCAttributeComponent>();
     Register<hxCActTriggerComponent>();
     Register<hxCSpriteComponent>();
@@ -54,6 +59,7 @@ void hxCHOGComponentFactory::RegisterAll() {
     Register<hxCParticleComponent>();
     Register<hxCPairsComponent>();
     Register<hxCSpotTheDiffComponent>();
+    Register<hxCRouletteComponent>();
     Register<hxCTutorialComponent>();
     Register<hxCJoinTheDotsComponent>();
     Register<hxCHotComponent>();

@@ -109,7 +109,7 @@ std::vector<std::string> hxCHOGEntityFactory::GetUnbuiltClasses(const std::strin
                                                                 const hxIComponentFactory& components) {
     std::vector<std::string> unbuilt;
     for (const std::string& className : GetKindComponentClasses(kindName))
-        if (className != kDecorationOnlyClass && !components.IsRegistered(HashTypeName(className)))
+        if (!components.IsRegistered(HashTypeName(className)))
             unbuilt.push_back(className);
     return unbuilt;
 }

@@ -37,11 +37,10 @@ class hxCHOGEntityFactory : public hxIEntityFactory {
     // The class names of the kind table's components of a kind (attribute and sprite first), or none for a
     // kind the table does not hold; the content check names the classes that are not registered.
     static std::vector<std::string> GetKindComponentClasses(const std::string& kindName);
-    // The classes of a kind that nothing has registered, leaving out the trail a found item draws (the item
-    // is found without it); the content check and the entity manager name them to content authors.
+    // The classes of a kind that nothing has registered; the content check and the entity manager name them
+    // to content authors.
     static std::vector<std::string> GetUnbuiltClasses(const std::string& kindName,
                                                       const hxIComponentFactory& components);
-    static constexpr const char* kDecorationOnlyClass = "hxCCollectionTrailComponent";
     // Appends a kind at the end of the matching order (a second registration of a name is ignored).
     void RegisterKind(const std::string& kindName, std::vector<uint32_t> typeIds);
 

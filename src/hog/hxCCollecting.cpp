@@ -9,6 +9,7 @@
 #include "entity/hxIBoomerangComponent.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCAskedItems.h"
+#include "hog/hxCBonusComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFindList.h"
@@ -105,8 +106,13 @@ void hxCCollecting::Collect(hxIEntity& entity, hxCFindList* list) {
     if (attributes == nullptr || !attributes->GetBool("remain"))
         if (auto* sprite = entity.GetComponent<hxCSpriteComponent>())
             sprite->RemoveFromScene();
-    if (list != nullptr && entity.GetComponent<hxCCollectionListComponent>() != nullptr)
-        list->MarkFound(hxCCollectionListComponent::GetDisplayName(entity));
+    if (entity.GetComponent<hxCCollectionListComponent>() != nullptr) {
+        if (list != nullptr)
+            list->MarkFound(hxCCollectionListComponent::GetDisplayName(entity));
+        hxCCollectionListComponent::RunCollectionAction(entity);
+    }
+    if (entity.GetComponent<hxCBonusComponent>() != nullptr)
+        hxCBonusComponent::RunCollectionAction(entity);
     // An item may start a conversation of its own.
     if (attributes != nullptr && attributes->HasString("name"))
         hxCHOGConversationPanel::OfferItemConversation(attributes->GetString("name"));

@@ -2,6 +2,7 @@
 // Marks a collectable that belongs on the find list and gives its entity a display name ("lzdName", not
 // saved): the string-table text keyed by the entity's name, or the name made readable.
 
+#include <memory>
 #include <string>
 
 #include "entity/hxIComponent.h"
@@ -15,6 +16,19 @@ class hxCCollectionListComponent : public hxIComponent {
         return typeId;
     }
     static constexpr const char* kDisplayNameAttribute = "lzdName";
+
+    // What happens when a find-list item is collected; one is installed at a time.
+    struct FncCollectionAction {
+        virtual ~FncCollectionAction() = default;
+        virtual void operator()(hxIEntity& collected) = 0;
+    };
+    // Installing destroys the action held before.
+    static void InstallCollectionAction(std::unique_ptr<FncCollectionAction> action);
+    // Empties the slot when it still holds that action.
+    static void ReleaseCollectionAction(const FncCollectionAction* action);
+    static FncCollectionAction* GetCollectionAction();
+    // Runs the installed action, if any.
+    static void RunCollectionAction(hxIEntity& collected);
 
     explicit hxCCollectionListComponent(hxIEntity* owner) : hxIComponent(owner) {}
 

@@ -25,6 +25,7 @@
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCHOGEndOfRoundScoreWindow.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCParticleComponent.h"
 #include "hog/hxCSubSceneComponent.h"
@@ -254,9 +255,15 @@ void hxCHOGGameLevel::InstallRoundEndSequence() {
     hxCEntityManager& manager = *entityManager;
     auto sequence = std::make_unique<hxCRoundEndSequence>(manager, manager.GetMiniGameController());
     hxCRoundEndSequence::Neighbours& neighbours = sequence->GetNeighbours();
-    // The round's score joins here once it exists; the level's teardown hands the inventory over itself.
+    // The level's teardown hands the inventory over itself. A round left before its score window credits its
+    // score unseen; a skipped one earns none.
     neighbours.offerClosingConversation = [&manager] {
         hxCHOGConversationPanel::OfferClosingConversation(manager);
+    };
+    hxCRoundEndSequence* running = sequence.get();
+    neighbours.creditRoundScore = [running] {
+        if (!running->IsSkipped())
+            hxCHOGEndOfRoundScoreWindow::CreditRoundScore();
     };
     neighbours.hasFindListEntries = [this] { return gui && gui->GetFindList().GetEntryCount() > 0; };
     neighbours.playOutroMovie = [this] { return PlayOutroMovie(); };

@@ -1,7 +1,8 @@
 #pragma once
 // Fernwood's application object. Fernwood's player settings (CGameSpecificUserSettings) are made by the
 // profile manager's settings factory, which the application installs when it creates the profile manager,
-// so they are built once at start-up.
+// so they are built once at start-up. Fernwood's factories add its screens and the skill game's panel, and
+// its score window is registered for crediting a round's score.
 
 #include "app/hxCGame.h"
 
@@ -9,4 +10,8 @@ class CGameSpecificGame : public hxCGame {
   public:
     // Fernwood's level.
     std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings) override;
+    // The factories, then the score window's constructor.
+    void CreateFactories() override;
+    hxCHOGMenuFactory* NewMenuFactory() override;
+    hxCWindowElementFactory* NewElementFactory() override;
 };

@@ -1,15 +1,43 @@
 #pragma once
-// The title's game level: the scene is played against the title's time limit. The bonus, roulette and
-// collection-list actions and the item panel join once they exist.
+// The title's game level: the scene is played against the title's time limit, with the item panel beside
+// it (not in levels named with "end") and the title's answers to collected items.
+
+#include <memory>
 
 #include "hog/hxCHOGGameLevel.h"
 
+class CBonusEntityAction;
+class CCollectionListEntityAction;
+class CRouletteEntityAction;
+class CSecondaryGUI;
+
 class CGameSpecificGameLevel : public hxCHOGGameLevel {
   public:
-    using hxCHOGGameLevel::hxCHOGGameLevel;
+    explicit CGameSpecificGameLevel(hxCDataFile& playerSettings);
+    // Deletes the three actions and closes the item panel.
+    ~CGameSpecificGameLevel() override;
 
     // A CGameSpecificEntityManager (time limit 300000 ms, play time 0).
     std::unique_ptr<hxCEntityManager> CreateEntityManager(hxCCursorManager* cursors) override;
-    // A scene the player has never played starts the scores and hints at 0.
+    // The item panel slides.
+    void OnLevelUpdate(int elapsedMs) override;
+    // The pointer over the item panel opens it.
+    bool OnLevelMouseMove(const hxSPoint& point) override;
+    // The roulette, collection-list and bonus actions; a scene the player has never played starts the
+    // scores and hints at 0.
     void OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) override;
+    // Unless the scene path contains "end", the layout the parameter "GUI2" names opens as the item panel.
+    void OnGUICreated(int act) override;
+
+    // The item panel, or none.
+    CSecondaryGUI* GetItemPanel() const;
+
+    static constexpr const char* kItemPanelParameter = "GUI2";
+    static constexpr const char* kDefaultItemPanelLayout = "gui2/GUI2.txt";
+
+  private:
+    bool hasItemPanel = false; // the item panel was opened
+    std::unique_ptr<CRouletteEntityAction> rouletteAction;
+    std::unique_ptr<CCollectionListEntityAction> collectionListAction;
+    std::unique_ptr<CBonusEntityAction> bonusAction;
 };

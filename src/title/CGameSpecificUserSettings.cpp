@@ -1,5 +1,9 @@
 #include "title/CGameSpecificUserSettings.h"
 
+#include "app/hxCoreRegistry.h"
+#include "profile/hxCDataFile.h"
+#include "profile/hxCProfileManager.h"
+
 namespace keys = CGameSpecificUserSettingsKeys;
 
 CGameSpecificUserSettings::CGameSpecificUserSettings(const std::string& playerFileName) {
@@ -11,4 +15,10 @@ void CGameSpecificUserSettings::ResetTitleValues() {
     StoreValue(keys::kCollectedItems, "");
     StoreInt(keys::kSkillScore, 0);
     StoreInt(keys::kBonusScore, 0);
+}
+
+hxCDataFile* CGameSpecificUserSettings::CurrentPlayerFile() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    return settings != nullptr ? settings->GetPlayerFile() : nullptr;
 }

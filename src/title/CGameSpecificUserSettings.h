@@ -12,6 +12,8 @@ inline constexpr const char* kTime = "time";                     // play time of
 inline constexpr const char* kCollectedItems = "collectedItems"; // items credited to the item panel
 inline constexpr const char* kSkillScore = "skillScore";
 inline constexpr const char* kBonusScore = "bonusScore";
+inline constexpr const char* kHints = "hints"; // hints used in the current level
+inline constexpr const char* kScore = "score"; // the player's overall score
 } // namespace CGameSpecificUserSettingsKeys
 
 class CGameSpecificUserSettings : public hxCUserSettings {
@@ -21,4 +23,7 @@ class CGameSpecificUserSettings : public hxCUserSettings {
 
     // "time" := 0, "collectedItems" := empty, "skillScore" := 0, "bonusScore" := 0, in that order.
     void ResetTitleValues() override;
+
+    // The current player's file, or none while no player is current.
+    static hxCDataFile* CurrentPlayerFile();
 };

@@ -52,14 +52,13 @@ TEST(ContentCheck, ReportsEachPlantedFaultOnItsOwnLine) {
         "scenes/garden/garden.txt:1: act 1 has nothing to find",
         "scenes/attic/attic.txt: the scene is not reached from the first scene study",
     };
-    // The first layer of each kind names the kind's components that are not built yet, all but the trail
-    // a found item draws, without which it is still found.
+    // The first layer of each kind names the kind's components that are not built yet.
     for (const auto& [kind, line, layer] :
          {std::tuple<const char*, int, const char*>{"REQ-", 2, "REQ-cup.png"},
           {"NAVN-", 6, "NAVN-door.png"},
           {"SKL-", 7, "SKL-bell.png"}})
         for (const std::string& className : hxCHOGEntityFactory::GetKindComponentClasses(kind))
-            if (!IsRegistered(className) && className != hxCHOGEntityFactory::kDecorationOnlyClass)
+            if (!IsRegistered(className))
                 expected.push_back("scenes/study/split/coords.txt:" + std::to_string(line) + ": layer " +
                                    layer + " is a " + kind + " layer, whose " + className +
                                    " is not built yet");

@@ -1,6 +1,7 @@
 // The demo's mini-games played headless through the real executable: each is solved by an input script (the
 // scrambled ones as the fixed clock step's seed scrambles them) or skipped with the bar's Skip button, runs
-// its round-end sequence and leads to the next level of the story.
+// its round-end sequence (a solved one with its score window, whose Continue the run presses) and leads to
+// the next level of the story.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,8 @@ struct MiniGameRun {
     const char* scene;  // started with --scene
     const char* script; // under tests/fixtures/minigames/
     int frames;
-    const char* next; // the scene the level leads to, or "" for the end of the story
+    const char* next; // the scene the level leads to
+    int continueAt;   // the frame Continue is pressed on the score window; 0 when skipped (no window)
 };
 
 // CTest shows a parameter in the test's name: the scene and its script rather than the raw bytes.
@@ -30,7 +32,12 @@ class DemoMiniGames : public ::testing::TestWithParam<MiniGameRun> {};
 TEST_P(DemoMiniGames, AreSolvedAndLeadOn) {
     const MiniGameRun& game = GetParam();
     ScratchFolder scratch("fernwood-minigame");
-    const auto script = std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/minigames" / game.script;
+    std::string clicks =
+        ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/minigames" / game.script);
+    if (game.continueAt != 0)
+        clicks += std::to_string(game.continueAt) + " leftdown 683 580\n" +
+                  std::to_string(game.continueAt + 1) + " leftup 683 580\n";
+    const auto script = scratch.Write("script.txt", clicks);
     const auto screenshot = scratch.Path() / "last.png";
     GameRun run =
         RunGame({"--frames", std::to_string(game.frames), "--fixed-step", "16", "--scene", game.scene,
@@ -40,26 +47,26 @@ TEST_P(DemoMiniGames, AreSolvedAndLeadOn) {
     const std::string level = std::string("scenes/") + game.scene + "/" + game.scene + ".txt";
     const size_t finished = run.output.find("Level: " + level + " act 1 finished");
     ASSERT_NE(finished, std::string::npos) << run.output;
-    if (*game.next != '\0') {
-        const size_t next = run.output.find(std::string("Level: scenes/") + game.next + "/" + game.next +
-                                            ".txt act 1 started");
-        ASSERT_NE(next, std::string::npos) << run.output;
-        EXPECT_LT(finished, next);
-    }
+    const bool scoreShown = run.output.find("Menu: CEndOfRoundScoreWindow opened") != std::string::npos;
+    EXPECT_EQ(scoreShown, game.continueAt != 0) << run.output;
+    const size_t next =
+        run.output.find(std::string("Level: scenes/") + game.next + "/" + game.next + ".txt act 1 started");
+    ASSERT_NE(next, std::string::npos) << run.output;
+    EXPECT_LT(finished, next);
     int width = 0, height = 0;
     EXPECT_TRUE(ReadPngSize(screenshot, width, height));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Story, DemoMiniGames,
-    ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 560, "attic"},
-                      MiniGameRun{"diff_study", "diff_study_solve.txt", 480, "lane"},
-                      MiniGameRun{"flp_kitchen", "flp_kitchen_solve.txt", 700, "greenhouse"},
-                      MiniGameRun{"flp_kitchen", "skip.txt", 600, "greenhouse"},
-                      MiniGameRun{"rot_garden", "rot_garden_solve.txt", 600, "cellar"},
-                      MiniGameRun{"rot_garden", "skip.txt", 600, "cellar"},
-                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 720, "orchard"},
-                      MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 520, ""}),
+    ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 1190, "attic", 790},
+                      MiniGameRun{"diff_study", "diff_study_solve.txt", 1090, "lane", 690},
+                      MiniGameRun{"flp_kitchen", "flp_kitchen_solve.txt", 1330, "greenhouse", 930},
+                      MiniGameRun{"flp_kitchen", "skip.txt", 600, "greenhouse", 0},
+                      MiniGameRun{"rot_garden", "rot_garden_solve.txt", 1230, "cellar", 830},
+                      MiniGameRun{"rot_garden", "skip.txt", 600, "cellar", 0},
+                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 1330, "orchard", 930},
+                      MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 1030, "end", 630}),
     [](const ::testing::TestParamInfo<MiniGameRun>& info) {
         return std::string(info.param.scene) +
                (std::string(info.param.script) == "skip.txt" ? "_skipped" : "");

@@ -91,8 +91,10 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
     std::string trace = testing::internal::GetCapturedStdout();
     // The table's order, for the classes built so far.
     EXPECT_EQ(trace, "registering : hxCInstantToolComponent\n"
+                     "registering : hxCCollectionTrailComponent\n"
                      "registering : hxCTextComponent\n"
                      "registering : hxCWebPageComponent\n"
+                     "registering : hxCBonusComponent\n"
                      "registering : hxCAttributeComponent\n"
                      "registering : hxCActTriggerComponent\n"
                      "registering : hxCSpriteComponent\n"
@@ -111,6 +113,7 @@ TEST(ComponentFactory, CreatesRegisteredTypesOnlyAndTracesEachRegistration) {
                      "registering : hxCParticleComponent\n"
                      "registering : hxCPairsComponent\n"
                      "registering : hxCSpotTheDiffComponent\n"
+                     "registering : hxCRouletteComponent\n"
                      "registering : hxCTutorialComponent\n"
                      "registering : hxCJoinTheDotsComponent\n"
                      "registering : hxCHotComponent\n"

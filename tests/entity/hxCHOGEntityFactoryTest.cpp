@@ -47,6 +47,6 @@ TEST(EntityFactory, MakesTheRegisteredComponentsOfTheKind) {
     EXPECT_NE(entity->GetComponent<hxCAttributeComponent>(), nullptr);
     ASSERT_NE(entity->GetComponent<hxCSpriteComponent>(), nullptr);
     EXPECT_EQ(entity->GetComponent<hxCSpriteComponent>()->GetOwner(), entity.get());
-    // Components of a kind that are not registered (here the collection trail) are left out.
-    EXPECT_EQ(environment.entityFactory.CreateEntityFromName("HDN-cup")->GetComponentCount(), 4u);
+    // A list item: attribute, sprite, collectable, collection list and the trail it draws when found.
+    EXPECT_EQ(environment.entityFactory.CreateEntityFromName("HDN-cup")->GetComponentCount(), 5u);
 }

@@ -53,7 +53,7 @@ CHAIN = ["jig_garden", "attic", "diff_study", "lane", "flp_kitchen", "greenhouse
          "prs_cards", "orchard", "jtd_lantern"]
 # From here on the chapter plays in the evening and at night, to its own music.
 NIGHT_FROM = "greenhouse"
-AFTER_CHAIN = "highScoreScreen"
+AFTER_CHAIN = "scenes/end/end.txt"
 
 
 # ----------------------------------------------------------------------------------------------------------
@@ -181,6 +181,8 @@ def common_params(out, gui="gui/layouts/game/miniGameGUI.txt"):
     out.param("GUI", gui)
     night = CHAIN.index(out.name) > CHAIN.index(NIGHT_FROM)
     out.param("music", "audio/music/nightmusic.ogg" if night else "audio/music/scenemusic.ogg")
+    out.param("congratsLayoutFile", "gui/layouts/game/congrats.txt")
+    out.param("rewardLayoutFile", "gui/layouts/game/scoreWindow.txt")
     nxt = CHAIN.index(out.name) + 1
     out.param("ACT1NextLev", f"scenes/{CHAIN[nxt]}/{CHAIN[nxt]}.txt" if nxt < len(CHAIN) else AFTER_CHAIN)
 

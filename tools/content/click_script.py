@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes an input script (docs/input-scripts.md) that clicks every item to find of a built scene.
 
-Usage: click_script.py <data folder> <scene> [--start N] [--every N] [--again N] [--rest N] > script.txt
+Usage: click_script.py <data folder> <scene> [--start N] [--every N] [--again N] [--rest N] [--continue N]
+                       > script.txt
 
 Items are clicked topmost layer first, each on the pixel of its hit mask (or picture) nearest its
 centre that no higher layer covers, so a click never lands on scenery in front of the item (a
@@ -9,6 +10,8 @@ blocking layer) or on another item. With --again N the same clicks are repeated 
 found item fades for a while and catches clicks meanwhile). Only the first act's and the main
 picture's items are clicked. With --rest N the clicks pause for N frames after every fifth, so that
 the candidates the level did not choose (clicks that miss) never come fast enough to crack the screen.
+With --continue N the script presses Continue on the round's score window at frame N (the congratulations
+before it close by themselves).
 """
 
 import os
@@ -25,11 +28,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sce
 from scenelib.source import entity_name  # noqa: E402
 
 LIST_KINDS = ("REQ-", "HDN-", "PCK-")
+# The score window's Continue button (gui/layouts/game/scoreWindow.txt).
+CONTINUE = (683, 580)
 
 
 def main(argv):
     args = [a for a in argv[1:]]
-    opts = {"--start": 10, "--every": 5, "--again": 0, "--rest": 0}
+    opts = {"--start": 10, "--every": 5, "--again": 0, "--rest": 0, "--continue": 0}
     pos = []
     while args:
         a = args.pop(0)
@@ -105,6 +110,11 @@ def main(argv):
             print(f"{frame} leftdown {x} {y}   # {name}")
             print(f"{frame + 1} leftup {x} {y}")
             frame += opts["--every"]
+    if opts["--continue"]:
+        frame = opts["--continue"]
+        print("# The round's end: the congratulations go by themselves; Continue on the score window.")
+        print(f"{frame} leftdown {CONTINUE[0]} {CONTINUE[1]}")
+        print(f"{frame + 1} leftup {CONTINUE[0]} {CONTINUE[1]}")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,173 @@
+#include "title/CSkillGameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "TitleTestSupport.h"
+#include "entity/hxCAttributeComponent.h"
+#include "entity/hxCHOGEntity.h"
+#include "entity/hxIEntity.h"
+#include "gui/hxCTextBox.h"
+#include "title/CFlashingSkillPanel.h"
+#include "title/CSecondaryGUI.h"
+
+namespace {
+
+// The item panel: two skill items and two bonus items; a bonus item is worth 100.
+const char* const kItemPanelLayout = R"(
+CSecondaryGUI {
+    name "HOGGUI2"
+    bonusItemScoreValue 100
+    Panel {
+        name "HOGGUIBackground"
+        image=bg.png
+        xPos 683 yPos 100
+        TextBox { name "score" }
+        TextBox { name "txt-skillItem1" }
+        TextBox { name "txt-skillItem2" }
+        TextBox { name "txt-bonusItem1" }
+        TextBox { name "txt-bonusItem2" }
+    }
+}
+)";
+
+// A ring of eight panels awarding skill items 1 and 2 in turn, panel n worth n * 10 points.
+std::string SkillGameLayout() {
+    std::string layout = "CSkillGameScreen {\n name \"SkillGameWindow\"\n";
+    for (int n = 1; n <= 8; ++n)
+        layout += " FlashingSkillPanel { name \"SkillPanel" + std::to_string(n) +
+                  "\" imageOn=on.png imageOff=off.png itemIndex " + std::to_string(2 - n % 2) +
+                  " scoreValue " + std::to_string(n * 10) + " }\n";
+    return layout + " Button { name \"SkillGameStopButton\" imageUp=stop.png }\n}\n";
+}
+
+class SkillGame : public titletest::TitleScreenTest {
+  protected:
+    void SetUp() override {
+        titletest::TitleScreenTest::SetUp();
+        sprites->sizes["bg.png"] = {400, 200};
+        files["gui/layouts/game/skillGame.txt"] = SkillGameLayout();
+        Player().SetValue("collectedItems", "1\n0\n2\n");
+        Player().SetValue("score", "40");
+        itemPanel = dynamic_cast<CSecondaryGUI*>(Open(kItemPanelLayout, false));
+        manager->AttachPendingWindows();
+        source.StoreComponent(std::make_unique<hxCAttributeComponent>(&source));
+    }
+    void Name(const std::string& entityName) {
+        auto* attributes = source.GetComponent<hxCAttributeComponent>();
+        if (attributes->HasString("name"))
+            attributes->SetString("name", entityName);
+        else
+            attributes->AddString("name", entityName, true);
+    }
+    CSkillGameScreen* Game() {
+        return dynamic_cast<CSkillGameScreen*>(manager->FindWindowNamed(CSkillGameScreen::kWindowName));
+    }
+    int LitPanels(CSkillGameScreen& game) {
+        int lit = 0;
+        for (int n = 1; n <= 8; ++n)
+            lit += dynamic_cast<CFlashingSkillPanel*>(game.FindByName("SkillPanel" + std::to_string(n)))
+                       ->IsLit();
+        return lit;
+    }
+
+    CSecondaryGUI* itemPanel = nullptr;
+    hxCHOGEntity source;
+};
+
+// Whatever panel is lit at the press, the light leaves it at full speed, runs one more round slowing down
+// (66, 105, 168, 268 ... ms a step), stops on it, blinks for 2000 ms and awards it through the item panel.
+TEST_F(SkillGame, StopAwardsThePanelLitAtThePress) {
+    ASSERT_NE(itemPanel, nullptr);
+    for (int stepsBeforePress : {0, 1, 4, 7, 8, 13}) {
+        SCOPED_TRACE(stepsBeforePress);
+        Name("SKL-wheel");
+        itemPanel->ItemCollected(source);
+        manager->AttachPendingWindows();
+        CSkillGameScreen* game = Game();
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->GetPanelCount(), 8u);
+        // 66 ms a step: one step per frame of 67 ms
+        for (int step = 0; step < stepsBeforePress; ++step)
+            manager->UpdateGui(67);
+        const int pressed = game->GetCurrent();
+        EXPECT_EQ(pressed, stepsBeforePress % 8);
+        game->Stop();
+        std::vector<int> stepTimes;
+        int lastCurrent = game->GetCurrent(), stepsAfterLeaving = 0, blinkMs = 0;
+        while (game->GetEndTimerMs() == 0) {
+            const int stepMs = game->GetStepMs();
+            manager->UpdateGui(1);
+            EXPECT_EQ(LitPanels(*game), 1);
+            if (game->GetCurrent() != lastCurrent) {
+                stepTimes.push_back(stepMs);
+                lastCurrent = game->GetCurrent();
+                ++stepsAfterLeaving;
+            }
+        }
+        EXPECT_EQ(game->GetCurrent(), pressed);
+        EXPECT_EQ(stepsAfterLeaving, 8);
+        EXPECT_EQ(std::vector<int>(stepTimes.begin(), stepTimes.begin() + 4),
+                  (std::vector<int>{66, 66, 105, 168}));
+        const int skillScore = Player().GetInt("skillScore");
+        const std::vector<int> counts = itemPanel->GetSkillCounts();
+        while (Game() != nullptr) {
+            manager->UpdateGui(16);
+            blinkMs += 16;
+        }
+        EXPECT_NEAR(blinkMs, 2000, 16);
+        const int itemIndex = 2 - (pressed + 1) % 2;
+        EXPECT_EQ(Player().GetInt("skillScore"), skillScore + (pressed + 1) * 10);
+        EXPECT_EQ(itemPanel->GetSkillCounts()[itemIndex - 1], counts[itemIndex - 1] + 1);
+        EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kOpening);
+    }
+}
+
+// The counts come from the player's settings and go back there; a bonus item adds to its own count and the
+// bonus score, any other item 25 points to the score.
+TEST_F(SkillGame, TheItemPanelCreditsWhatIsCollected) {
+    EXPECT_EQ(itemPanel->GetSkillCounts(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(itemPanel->GetBonusCounts(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(itemPanel->GetScore(), 40);
+    Name("BNS-item2");
+    itemPanel->ItemCollected(source);
+    Name("BNSL-item1");
+    itemPanel->ItemCollected(source);
+    Name("REQ-quill");
+    itemPanel->ItemCollected(source);
+    EXPECT_EQ(itemPanel->GetBonusCounts(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(Player().GetInt("bonusScore"), 200);
+    EXPECT_EQ(Player().GetInt("score"), 65);
+    EXPECT_EQ(Player().GetValue("collectedItems"), "1\n0\n3\n1\n");
+    itemPanel->RefreshCounts();
+    itemPanel->RefreshScore();
+    EXPECT_EQ(dynamic_cast<hxCTextBox*>(itemPanel->FindByName("txt-bonusItem1"))->GetText(), "3");
+    EXPECT_EQ(dynamic_cast<hxCTextBox*>(itemPanel->FindByName("score"))->GetText(), "65");
+    EXPECT_EQ(CSecondaryGUI::BonusItemNumber("BNS-item12"), 12);
+    EXPECT_EQ(CSecondaryGUI::BonusItemNumber("REQ-quill"), 0);
+}
+
+// The panel shows 20 pixels when closed, opens in 500 ms, stays open 3000 ms after it finished opening
+// (each new opening restarts that time) and closes in 500 ms.
+TEST_F(SkillGame, TheItemPanelSlidesOpenAndBackUp) {
+    hxCWindow* background = itemPanel->FindByName("HOGGUIBackground");
+    itemPanel->UpdateSlide(16);
+    EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kClosed);
+    EXPECT_EQ(background->GetPosition().y, 20 - 100);
+    itemPanel->Open();
+    for (int t = 0; t < 500; t += 20)
+        itemPanel->UpdateSlide(20);
+    EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kOpen);
+    EXPECT_NEAR(background->GetPosition().y, 100, 1);
+    itemPanel->UpdateSlide(2000);
+    itemPanel->Open();
+    itemPanel->UpdateSlide(2000);
+    EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kOpen);
+    itemPanel->UpdateSlide(1000);
+    EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kClosing);
+    for (int t = 0; t < 500; t += 20)
+        itemPanel->UpdateSlide(20);
+    EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kClosed);
+    EXPECT_EQ(background->GetPosition().y, 20 - 100);
+}
+
+} // namespace
