@@ -11,6 +11,7 @@
 #include "hog/hxCHOGGameLevel.h"
 #include "platform/hxITestLogic.h"
 
+class hxCAutoPlayer;
 class hxCSceneRT;
 
 class hxCGame {
@@ -45,6 +46,9 @@ class hxCGame {
     static std::optional<uint32_t> ChooseReplaySeed(const std::optional<std::string>& seedOption,
                                                     bool fixedStep);
 
+    // The auto-player "--autoplay" asks for, with the framework's strategies (the title adds its own
+    // screens').
+    virtual std::unique_ptr<hxCAutoPlayer> CreateAutoPlayer();
     // Builds the services, in order.
     void Initialise();
     // One application update with the milliseconds since the last one.
