@@ -22,7 +22,8 @@ hxCAutoPlayer::hxCAutoPlayer(hxCAutoPlayContext::EventSink sink) : context(std::
 
 hxCAutoPlayer::~hxCAutoPlayer() {
     if (!finished)
-        hxCAutoPlayContext::Say("ended before the high-score table, on " + DescribeScreen(nullptr));
+        hxCAutoPlayContext::Say("ended before the high-score table, on " +
+                                (lastScreen.empty() ? std::string("no screen") : lastScreen));
 }
 
 void hxCAutoPlayer::AddStrategy(std::unique_ptr<hxIAutoPlayStrategy> strategy) {
