@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/user")
 execute_process(
-    COMMAND "${GAME}" --headless --fixed-step 16 --frames ${FRAMES} --autoplay --data-dir "${DATA}"
+    COMMAND "${GAME}" --headless --fixed-step 33 --frames ${FRAMES} --autoplay --data-dir "${DATA}"
             --user-dir "${WORK}/user" --screenshot "${WORK}/last.png"
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output

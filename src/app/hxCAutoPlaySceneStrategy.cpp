@@ -13,6 +13,7 @@
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryBar.h"
 #include "hog/hxCLockComponent.h"
+#include "hog/hxCNavigationComponent.h"
 #include "hog/hxCSubSceneComponent.h"
 
 namespace {
@@ -198,9 +199,30 @@ bool hxCAutoPlaySceneStrategy::ChangeCloseUp(hxCAutoPlayContext& context) {
     return false;
 }
 
+bool hxCAutoPlaySceneStrategy::WalkOn(hxCAutoPlayContext& context) {
+    hxCEntityManager* entities = context.GetEntities();
+    for (hxIEntity* entity : context.CurrentGroupEntities()) {
+        auto* navigation = entity->GetComponent<hxCNavigationComponent>();
+        if (navigation == nullptr)
+            continue;
+        const std::string target =
+            hxCHOGGameLevel::SceneNameFromPath(navigation->ResolveTarget(entities->GetActNumber()));
+        if (target.empty() || playedScenes.count(target) != 0)
+            continue;
+        if (std::optional<hxSPoint> at = context.FindPointOn(*entity)) {
+            context.Click(GetScreenName(context),
+                          "walk to " + target + " by " + hxCAutoPlayContext::NameOf(*entity), *at);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool hxCAutoPlaySceneStrategy::Play(hxCAutoPlayContext& context) {
     hxCEntityManager* entities = context.GetEntities();
+    playedScenes.insert(hxCHOGGameLevel::SceneNameFromPath(entities->GetScenePath()));
     if (hxIEntity* held = entities->GetHeldItems().GetHeldItem())
         return UseHeldItem(context, *held);
-    return TakeItemForALock(context) || CollectSomething(context) || ChangeCloseUp(context);
+    return TakeItemForALock(context) || CollectSomething(context) || ChangeCloseUp(context) ||
+           (!closeUp && WalkOn(context));
 }

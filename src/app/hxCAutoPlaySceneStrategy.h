@@ -2,12 +2,15 @@
 // A hidden-object picture (the main picture, or one of its close-ups): what a player does there, in order:
 // uses the item in the hand on the lock it opens; takes a bar item or an instant tool into the hand when a
 // lock of this picture takes it; clicks every item still to find; enters a close-up that holds something to
-// do (from the main picture) or leaves the close-up once nothing is left in it. Locks are matched with items
+// do (from the main picture) or leaves the close-up once nothing is left in it; with nothing at all left in
+// the scene, walks through a navigation area to a scene not played yet. Locks are matched with items
 // by the game's own rule ("PRE-<item>-<lock>").
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "app/hxIAutoPlayStrategy.h"
 #include "platform/hxIPlatform.h"
@@ -35,6 +38,7 @@ class hxCAutoPlaySceneStrategy : public hxIAutoPlayStrategy {
     bool TakeItemForALock(hxCAutoPlayContext& context);
     bool CollectSomething(hxCAutoPlayContext& context);
     bool ChangeCloseUp(hxCAutoPlayContext& context);
+    bool WalkOn(hxCAutoPlayContext& context);
     // A lock of the current group that the item opens and a click can reach.
     hxIEntity* FindLockFor(hxCAutoPlayContext& context, const hxIEntity& item, std::optional<hxSPoint>& at);
     // Whether a group other than the current one holds something to find or a lock a bar item opens.
@@ -44,4 +48,5 @@ class hxCAutoPlaySceneStrategy : public hxIAutoPlayStrategy {
 
     bool closeUp;
     std::map<int32_t, int> emptyCloseUps; // close-up number -> progress token when it was found empty
+    std::set<std::string> playedScenes;   // scene names played in this run
 };
