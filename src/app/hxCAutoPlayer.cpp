@@ -43,6 +43,15 @@ void hxCAutoPlayer::AddFrameworkStrategies() {
     AddStrategy(
         std::make_unique<hxCAutoPlayButtonStrategy>("collect inventory", "CollectInventoryWindow",
                                                     std::vector<std::string>{"CollectInventoryDoneButton"}));
+    // The story's panels: a conversation and the story panel are read and closed, the tutorial is left.
+    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "conversation", "ConversationPanel", std::vector<std::string>{"ConversatoinPanleDoneButton"}));
+    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "story panel", "StoryPanel", std::vector<std::string>{"StoryPanelDoneButton"}));
+    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("tutorial", "TutorialDialogueWindow",
+                                                            std::vector<std::string>{"TuorialQuitButton"}));
+    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("journal", "JournalWindow",
+                                                            std::vector<std::string>{"JournalExitButton"}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("info box", "InfoBoxWindow",
                                                             std::vector<std::string>{"InfoBoxButton"}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(

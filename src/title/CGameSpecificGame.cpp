@@ -3,7 +3,21 @@
 #include "title/CGameSpecificGameLevel.h"
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "app/hxCAutoPlayButtonStrategy.h"
+#include "app/hxCAutoPlayer.h"
 
 std::unique_ptr<hxCHOGGameLevel> CGameSpecificGame::CreateLevel(hxCDataFile& playerSettings) {
     return std::make_unique<CGameSpecificGameLevel>(playerSettings);
+}
+
+std::unique_ptr<hxCAutoPlayer> CGameSpecificGame::CreateAutoPlayer() {
+    std::unique_ptr<hxCAutoPlayer> player = hxCGame::CreateAutoPlayer();
+    player->AddStrategyFirst(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "score window", "WellDoneWindow", std::vector<std::string>{"wellDonwWindowContinueButton"}));
+    player->AddStrategyFirst(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "end screen", "EndScreenWindow", std::vector<std::string>{"GUIEndScreenPauseButton"}));
+    return player;
 }

@@ -9,4 +9,7 @@ class CGameSpecificGame : public hxCGame {
   public:
     // Fernwood's level.
     std::unique_ptr<hxCHOGGameLevel> CreateLevel(hxCDataFile& playerSettings) override;
+    // The framework's auto-player with Fernwood's own windows: the round's score window and the end screen
+    // are left by their buttons.
+    std::unique_ptr<hxCAutoPlayer> CreateAutoPlayer() override;
 };
