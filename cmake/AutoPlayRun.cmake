@@ -18,12 +18,17 @@ if(NOT output MATCHES "autoplay: reached the high-score table")
     string(APPEND problems "the high-score table was not reached\n")
 endif()
 # Diagnostics: the auto-player's own (stuck, ended early), the sanitizers', and the game's reports of bad data
-# or failures.
-string(REGEX MATCHALL
-       "[^\n]*([Ss]tuck|ended before|Sanitizer|runtime error|[Cc]annot|[Mm]issing|not built|[Mm]alformed|[Dd]amaged|[Uu]nknown|[Ff]ailed|[Ee]rror)[^\n]*"
-       diagnostics "${output}")
-foreach(line IN LISTS diagnostics)
-    string(APPEND problems "diagnostic: ${line}\n")
+# or failures. The auto-player's action lines name entities ("PRE-crook-stuck_kite") and are left out of the
+# word test.
+string(REPLACE ";" "," lines "${output}")
+string(REPLACE "\n" ";" lines "${lines}")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^autoplay: (stuck|ended before)")
+        string(APPEND problems "diagnostic: ${line}\n")
+    elseif(NOT line MATCHES "^autoplay: " AND
+           line MATCHES "(Sanitizer|runtime error|[Cc]annot|[Mm]issing|not built|[Mm]alformed|[Dd]amaged|[Uu]nknown|[Ff]ailed|[Ee]rror)")
+        string(APPEND problems "diagnostic: ${line}\n")
+    endif()
 endforeach()
 if(problems)
     message(FATAL_ERROR "${problems}The whole output is in ${WORK}/output.txt")
