@@ -20,6 +20,7 @@
 namespace {
 constexpr int kLogicalWidth = 1366;
 constexpr int kLogicalHeight = 768;
+constexpr int kFourByThreeWidth = 1024;
 constexpr int kSearchStep = 4;   // pixels between the points tried on a picture
 constexpr int kSearchMargin = 8; // the picture's box is searched this much beyond its size
 
@@ -166,6 +167,14 @@ std::optional<hxSPoint> hxCAutoPlayContext::SearchPicture(const hxIEntity& entit
     if (picture == nullptr || !picture->GetSprite())
         return std::nullopt;
     const std::shared_ptr<hxISprite>& sprite = picture->GetSprite();
+    // Only the part of the logical screen the window shows can be clicked (the centre 1024 columns in 4:3).
+    hxSPoint shownFrom{0, 0};
+    int shownWidth = kLogicalWidth;
+    if (hxIPlatform* platform = hxGetPlatform()) {
+        platform->WindowToScreen(shownFrom);
+        if (!platform->IsWideScreen())
+            shownWidth = kFourByThreeWidth;
+    }
     const hxSPoint centre = sprite->GetPosition();
     const int halfWidth = sprite->GetWidth() / 2 + kSearchMargin;
     const int halfHeight = sprite->GetHeight() / 2 + kSearchMargin;
@@ -179,7 +188,8 @@ std::optional<hxSPoint> hxCAutoPlayContext::SearchPicture(const hxIEntity& entit
                     std::abs(dy) > halfHeight)
                     continue;
                 const hxSPoint point{centre.x + dx, centre.y + dy};
-                if (point.x < 0 || point.y < 0 || point.x >= kLogicalWidth || point.y >= kLogicalHeight)
+                if (point.x < shownFrom.x || point.y < 0 || point.x >= shownFrom.x + shownWidth ||
+                    point.y >= kLogicalHeight)
                     continue;
                 if (hits(point))
                     return point;
