@@ -41,14 +41,15 @@ TEST_P(DemoMiniGames, AreSolvedAndLeadOn) {
     EXPECT_TRUE(ReadPngSize(screenshot, width, height));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Story, DemoMiniGames,
-    ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 560, "diff_study"},
-                      MiniGameRun{"diff_study", "diff_study_solve.txt", 480, "flp_kitchen"},
-                      MiniGameRun{"flp_kitchen", "skip.txt", 600, "rot_garden"},
-                      MiniGameRun{"rot_garden", "skip.txt", 600, "prs_cards"},
-                      MiniGameRun{"prs_cards", "prs_cards_solve.txt", 720, "jtd_lantern"},
-                      MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 520, ""}),
-    [](const ::testing::TestParamInfo<MiniGameRun>& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Story, DemoMiniGames,
+                         ::testing::Values(MiniGameRun{"jig_garden", "jig_garden_solve.txt", 560, "attic"},
+                                           MiniGameRun{"diff_study", "diff_study_solve.txt", 480, "lane"},
+                                           MiniGameRun{"flp_kitchen", "skip.txt", 600, "greenhouse"},
+                                           MiniGameRun{"rot_garden", "skip.txt", 600, "cellar"},
+                                           MiniGameRun{"prs_cards", "prs_cards_solve.txt", 720, "orchard"},
+                                           MiniGameRun{"jtd_lantern", "jtd_lantern_solve.txt", 520, ""}),
+                         [](const ::testing::TestParamInfo<MiniGameRun>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 } // namespace

@@ -25,7 +25,7 @@ from PIL import Image, ImageFilter
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "scenes"))
 
-from scenelib import art, paint  # noqa: E402
+from scenelib import art, paint, paint_chapter  # noqa: E402,F401
 
 ICON, HELD = 80, 92
 
@@ -64,6 +64,12 @@ ICONS = {
                  painted("seed_packet", colour="e0a030")),
     "watering_can": painted("watering_can", w=90),
     "rake": lambda: art.render_svg("tools/leafrake_benji_park_01.svg"),
+    "old_lantern": lambda: art.render_svg("tools/hurricane_lamp_ganson.svg"),
+    "coins-3": emoji("1FA99"),
+    "coins": fan(emoji("1FA99"), emoji("1FA99"), emoji("1FA99")),
+    "crook": painted("crook", h=120),
+    "secateurs": lambda: art.render_svg("plants/trees/bypasspruner_benji_park_01.svg"),
+    "hut_key": emoji("1F5DD"),
 }
 
 

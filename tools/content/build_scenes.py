@@ -30,7 +30,7 @@ from PIL import Image, ImageDraw
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "scenes"))
 
-from scenelib import art, pack, paint  # noqa: E402
+from scenelib import art, pack, paint, paint_chapter  # noqa: E402,F401
 from scenelib.source import SceneError, entity_name, read_scene  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1366, 768
@@ -80,6 +80,8 @@ def build_picture(layer):
         foot = None
     if layer.num("shade"):
         obj = art.tint(obj, float(layer.opt("shade")))
+    if layer.opt("light"):
+        obj = art.light(obj, paint.rgb(layer.opt("light")))
     if layer.opt("wilt") == "1":
         obj = art.wilt(obj)
     return obj, foot
@@ -216,6 +218,37 @@ def write_scene(root, scene, built):
             f.write("}\n")
 
 
+def write_effects(root, scene):
+    """The scene's particle scripts and animation sheets, written beside its parameter file: a layer finds
+    the script or animation named after it (without its kind)."""
+    folder = os.path.join(root, "data", "scenes", scene.name)
+    source = os.path.relpath(scene.path, root)
+    for name, lua in scene.effects:
+        with open(os.path.join(folder, name + ".lua"), "w", newline="\n") as f:
+            f.write(f"-- {name}: written by tools/content/build_scenes.py from {source}\n")
+            f.write(lua + "\n")
+    for sheet in scene.sheets:
+        kind, _, arg = sheet.source.partition(":")
+        fn = paint.PAINTERS.get(arg) if kind == "paint" else None
+        if fn is None:
+            raise SceneError(f"{sheet.where}: a sheet is painted: paint:<painter>")
+        frames = fn(sheet.options)
+        fw, fh = frames[0].size
+        strip = Image.new("RGBA", (fw * len(frames), fh), (0, 0, 0, 0))
+        for n, frame in enumerate(frames):
+            strip.alpha_composite(frame, (n * fw, 0))
+        save_png(strip, os.path.join(folder, sheet.name + ".png"))
+        order = [int(c) for c in sheet.opt("order", "").split(",") if c.strip()] or list(range(len(frames)))
+        image = f"scenes/{scene.name}/{sheet.name}.png"
+        lines = [f"<!-- {sheet.name}: written by tools/content/build_scenes.py from {source} -->",
+                 f'<animations image="{image}" frameWidth="{fw}" frameHeight="{fh}" '
+                 f'frameMs="{sheet.num("ms", 120)}">', '  <animation name="main">']
+        lines += [f'    <frame cell="{c}"/>' for c in order]
+        lines += ["  </animation>", "</animations>", ""]
+        with open(os.path.join(folder, sheet.name + ".xml"), "w", newline="\n") as f:
+            f.write("\n".join(lines))
+
+
 def act_of(name):
     """The act number a layer name's act marker gives, or None."""
     pos = name.find("ACT")
@@ -285,6 +318,7 @@ def main(argv):
             print(f"build_scenes: {scene.name}")
             built = [build_layer(layer) for layer in scene.layers]
             write_scene(root, scene, built)
+            write_effects(root, scene)
             if preview:
                 write_previews(root, scene, built)
     except SceneError as e:

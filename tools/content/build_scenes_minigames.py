@@ -48,7 +48,11 @@ FONT = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 BAR_TOP = 620
 
 # The story's chain: the kitchen's last act leads to the first of these, each to the next.
-CHAIN = ["jig_garden", "diff_study", "flp_kitchen", "rot_garden", "prs_cards", "jtd_lantern"]
+# The hidden-object scenes in it come from tools/content/scenes/; the mini-games are built here.
+CHAIN = ["jig_garden", "attic", "diff_study", "lane", "flp_kitchen", "greenhouse", "rot_garden", "cellar",
+         "prs_cards", "orchard", "jtd_lantern"]
+# From here on the chapter plays in the evening and at night, to its own music.
+NIGHT_FROM = "greenhouse"
 AFTER_CHAIN = "highScoreScreen"
 
 
@@ -173,7 +177,8 @@ class SceneOut:
 
 def common_params(out, gui="gui/layouts/game/miniGameGUI.txt"):
     out.param("GUI", gui)
-    out.param("music", "audio/music/scenemusic.ogg")
+    night = CHAIN.index(out.name) > CHAIN.index(NIGHT_FROM)
+    out.param("music", "audio/music/nightmusic.ogg" if night else "audio/music/scenemusic.ogg")
     nxt = CHAIN.index(out.name) + 1
     out.param("ACT1NextLev", f"scenes/{CHAIN[nxt]}/{CHAIN[nxt]}.txt" if nxt < len(CHAIN) else AFTER_CHAIN)
 

@@ -251,6 +251,9 @@ CHORDS = {
     "G7": ("G2", ["G3", "B3", "D4", "F4", "G4"]),
     "E": ("E2", ["E3", "G#3", "B3", "E4", "G#4"]),
     "Dm": ("D3", ["D4", "F4", "A4", "D5", "F5"]),
+    "Bb": ("Bb2", ["Bb3", "D4", "F4", "Bb4", "D5"]),
+    "Gm": ("G2", ["G3", "Bb3", "D4", "G4", "Bb4"]),
+    "A7": ("A2", ["A3", "C#4", "E4", "G4", "A4"]),
 }
 
 
@@ -322,6 +325,113 @@ def garden_ambience(s):
     return ambience, length, overlap
 
 
+def night_music(s):
+    """A slow nocturne in D minor for the chapter's evening and night: harp arpeggios rising and falling
+    over a low pad, a sparse bell melody. 12 bars at 66 beats a minute (43.6 s), looping."""
+    beat = 60.0 / 66.0
+    bar = 4 * beat
+    progression = ["Dm", "Bb", "Gm", "A7", "Dm", "F", "Gm", "A", "Bb", "F", "Gm", "A7"]
+    melody = {0: [("A5", 0)], 1: [("F5", 0), ("D5", 2)], 2: [("G5", 0)], 3: [("E5", 0), ("C#5", 2)],
+              4: [("D5", 0), ("F5", 3)], 5: [("A5", 0)], 6: [("Bb5", 0), ("G5", 2)], 7: [("E5", 0)],
+              8: [("D5", 0), ("F5", 2)], 9: [("C5", 0), ("A4", 2)], 10: [("Bb4", 0), ("D5", 2)], 11: [("C#5", 0)]}
+    pattern = [0, 1, 2, 3, 4, 3, 2, 1]
+    parts = []
+    for index, name in enumerate(progression):
+        start = index * bar
+        bass_note, tones = CHORDS[name]
+        parts.append((s.bass(hz(bass_note), bar * 1.05), start, -5.0))
+        parts.append((s.pad([hz(t) for t in tones[:3]], bar * 1.2), start, -10.0))
+        for step, tone in enumerate(pattern):
+            parts.append((s.pluck(hz(tones[tone]), 2.0), start + step * beat / 2, -9.0 if step else -6.0))
+        for note, beat_index in melody.get(index, []):
+            parts.append((s.bell(hz(note), 2.6), start + beat_index * beat, -8.0))
+    return s.mix(parts, ["reverb", 70, 50, 100]), len(progression) * bar
+
+
+def chirps(s, calls, gain=-14.0, sweep=1.35, length=0.07):
+    """Bird calls: (start s, base pitch Hz, chirps, gap s) each."""
+    parts = []
+    for start, pitch, count, gap in calls:
+        for k in range(count):
+            rise = pitch * (1.0 + 0.08 * (k % 2))
+            chirp = s.generate(length, ["sine", "%d-%d" % (rise, rise * sweep)], ["fade", "h", 0.01, length, length * 0.6])
+            parts.append((chirp, start + k * gap, gain - 2.0 * (k % 2)))
+    return parts
+
+
+def scene_ambience(s, length, wind_gain, extras):
+    """A looping bed of wind plus the given parts; returns (wav, length, overlap) like garden_ambience."""
+    overlap = 2.0
+    total = length + overlap
+    wind = s.generate(total, ["brownnoise"], ["lowpass", 380, "tremolo", 0.07, 50])
+    parts = [(wind, 0.0, wind_gain)] + extras
+    return s.mix(parts, ["reverb", 50, 50, 90, "trim", 0, "%.4f" % total]), length, overlap
+
+
+def attic_ambience(s):
+    """An attic on a windy afternoon: wind under the roof, beams creaking now and then, birds outside."""
+    creaks = []
+    for start, pitch in ((2.0, 140), (7.5, 110), (12.2, 160), (16.8, 120)):
+        creak = s.generate(0.45, ["square", "%d-%d" % (pitch, pitch * 0.8)],
+                           ["lowpass", 900, "tremolo", 38, 90, "fade", "h", 0.05, 0.45, 0.2])
+        creaks.append((creak, start, -24.0))
+    birds = chirps(s, [(4.0, 3000, 2, 0.15), (10.0, 3500, 3, 0.1), (15.5, 2800, 2, 0.2)], gain=-26.0)
+    return scene_ambience(s, 20.0, -1.0, creaks + birds)
+
+
+def lane_ambience(s):
+    """A village lane: a light breeze, sparrows chattering and a church bell in the distance."""
+    birds = chirps(s, [(0.8, 3600, 4, 0.09), (3.1, 4200, 3, 0.07), (5.9, 3300, 5, 0.08), (9.0, 3900, 3, 0.1),
+                       (12.4, 3500, 4, 0.08), (15.2, 4300, 2, 0.12), (17.9, 3700, 4, 0.09)], gain=-16.0)
+    bells = [(s.bell(hz("E4"), 3.5), t, -20.0) for t in (6.0, 10.0)]
+    return scene_ambience(s, 20.0, -3.0, birds + bells)
+
+
+def crickets(s, length, pitch, every, gain):
+    parts = []
+    t = 0.3
+    while t < length:
+        burst = s.generate(0.28, ["sine", pitch], ["tremolo", 32, 100, "fade", "h", 0.03, 0.28, 0.08])
+        parts.append((burst, t, gain))
+        t += every
+    return parts
+
+
+def greenhouse_ambience(s):
+    """A greenhouse at dusk: still air, a blackbird's last song and the first crickets."""
+    song = chirps(s, [(1.0, 1800, 5, 0.16), (6.5, 2100, 4, 0.2), (13.0, 1700, 6, 0.14)], gain=-14.0, sweep=1.15,
+                  length=0.12)
+    return scene_ambience(s, 20.0, -8.0, song + crickets(s, 20.0, 4300, 1.7, -26.0))
+
+
+def cellar_ambience(s):
+    """A cellar at night: a low hum of stillness and water dripping into a puddle."""
+    hum = s.generate(22.0, ["brownnoise"], ["lowpass", 120])
+    drips = []
+    for start, pitch in ((0.9, 1400), (3.7, 1250), (5.2, 1500), (8.8, 1320), (11.1, 1450), (14.6, 1200),
+                         (17.3, 1380)):
+        drip = s.generate(0.09, ["sine", "%d-%d" % (pitch, pitch * 1.6)], ["fade", "h", 0.002, 0.09, 0.07])
+        drips.append((drip, start, -12.0))
+    return scene_ambience(s, 20.0, -14.0, [(hum, 0.0, -4.0)] + drips)
+
+
+def orchard_ambience(s):
+    """An orchard by night: crickets all round, a tawny owl calling and a breath of wind."""
+    hoots = []
+    for start in (3.0, 12.5):
+        for k, (length, pitch) in enumerate(((0.35, 410), (0.9, 390))):
+            hoot = s.generate(length, ["sine", "%d-%d" % (pitch, pitch * 0.94)],
+                              ["tremolo", 7, 30, "fade", "h", 0.05, length, length * 0.5])
+            hoots.append((hoot, start + k * 0.6, -12.0))
+    bed = crickets(s, 20.0, 4600, 0.9, -20.0) + crickets(s, 20.0, 3900, 1.3, -24.0)
+    return scene_ambience(s, 20.0, -10.0, hoots + bed)
+
+
+AMBIENCES = [("audio/ambient/attic.ogg", attic_ambience), ("audio/ambient/lane.ogg", lane_ambience),
+             ("audio/ambient/greenhouse.ogg", greenhouse_ambience), ("audio/ambient/cellar.ogg", cellar_ambience),
+             ("audio/ambient/orchard.ogg", orchard_ambience)]
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: build_sounds.py <repository root>")
@@ -338,7 +448,8 @@ def main():
             encode(sfx, make(sfx), os.path.join(root, "data", name), serial_for(name), 3)
         music = Studio(scratch, MUSIC_RATE)
         for name, make in (("audio/music/mainmenumusic.ogg", main_menu_music),
-                           ("audio/music/scenemusic.ogg", scene_music)):
+                           ("audio/music/scenemusic.ogg", scene_music),
+                           ("audio/music/nightmusic.ogg", night_music)):
             wav, length = make(music)
             encode(music, wav, os.path.join(root, "data", name), serial_for(name), 1, loop_seconds=length)
         wav, length, overlap = garden_ambience(music)
@@ -347,6 +458,11 @@ def main():
         encode(music, wav, os.path.join(root, "data", name), serial_for(name), 0, loop_seconds=length,
                head_effects=("fade", "h", "%.1f" % overlap),
                tail_effects=("fade", "h", 0, "%.1f" % overlap, "%.1f" % overlap), peak_db=-9.0)
+        for name, make in AMBIENCES:
+            wav, length, overlap = make(music)
+            encode(music, wav, os.path.join(root, "data", name), serial_for(name), 0, loop_seconds=length,
+                   head_effects=("fade", "h", "%.1f" % overlap),
+                   tail_effects=("fade", "h", 0, "%.1f" % overlap, "%.1f" % overlap), peak_db=-9.0)
     finally:
         shutil.rmtree(scratch)
     return 0

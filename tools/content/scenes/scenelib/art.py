@@ -86,6 +86,14 @@ def tint(img, factor):
     return Image.merge("RGBA", (r.point(lut), g.point(lut), b.point(lut), a))
 
 
+def light(img, colour):
+    """Lights a picture like its surroundings: each colour channel multiplied by the light's (moonlight
+    blue, lamplight amber), alpha kept."""
+    r, g, b, a = img.split()
+    lit = [c.point([min(255, v * k // 255) for v in range(256)]) for c, k in zip((r, g, b), colour)]
+    return Image.merge("RGBA", lit + [a])
+
+
 def wilt(img):
     """A dried-up look: colours drained towards a dusty brown, a little darker."""
     r, g, b, a = img.split()

@@ -52,6 +52,8 @@ class Scene:
         self.format = "txt" # the parameter file's extension: "txt", or "lua" for a scene script
         self.strings = []   # (key, text)
         self.layers = []
+        self.effects = []   # (name, Lua text): particle scripts written beside the parameter file
+        self.sheets = []    # Layer-like records: animation sheets painted frame by frame
 
 
 def entity_name(layer_name):
@@ -112,20 +114,26 @@ def read_scene(path):
                 raise SceneError(f"{where}: expected '{word} key = value'")
             target = scene.params if word == "param" else scene.strings
             target.append((key.strip(), value.strip()))
-        elif word == "layer":
+        elif word == "effect":
+            name, _, lua = rest.partition(" ")
+            if not name or not lua.strip() or "/" in name or "." in name:
+                raise SceneError(f"{where}: expected 'effect <name> <Lua emitter text>'")
+            scene.effects.append((name, lua.strip()))
+        elif word in ("layer", "sheet"):
             try:
                 tokens = shlex.split(rest)
             except ValueError as e:
                 raise SceneError(f"{where}: {e}")
             if len(tokens) < 2:
-                raise SceneError(f"{where}: expected 'layer <name> <source> [key=value ...]'")
+                raise SceneError(f"{where}: expected '{word} <name> <source> [key=value ...]'")
             options = {}
             for token in tokens[2:]:
                 key, eq, value = token.partition("=")
                 if not eq:
                     raise SceneError(f"{where}: option '{token}' is not key=value")
                 options[key] = value
-            scene.layers.append(Layer(tokens[0], tokens[1], options, where))
+            target = scene.layers if word == "layer" else scene.sheets
+            target.append(Layer(tokens[0], tokens[1], options, where))
         else:
             raise SceneError(f"{where}: unknown line kind '{word}'")
     if scene is None:
