@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/hxCAutoPlayer.h"
 #include "app/hxCCursorManager.h"
 #include "app/hxCTestLogicFactory.h"
 #include "app/hxCommandLine.h"
@@ -209,10 +210,18 @@ void hxCGame::PreloadGuiImages() {
     OnGuiPreloaded();
 }
 
+std::unique_ptr<hxCAutoPlayer> hxCGame::CreateAutoPlayer() {
+    auto player = std::make_unique<hxCAutoPlayer>();
+    player->AddFrameworkStrategies();
+    return player;
+}
+
 void hxCGame::Initialise() {
     hxCCoreRegistry& core = hxGetCore();
     core.threadManager.Set(new hxCThreadManager());
     testLogic = hxCTestLogicFactory::SetUpTestLogic();
+    if (RT50::GetAppOption(kAutoplayOption))
+        testLogic = CreateAutoPlayer();
     core.keyInputHandler.Set(new hxCKeyInputHandler());
     SeedRandom();
     CreateFactories();

@@ -12,6 +12,7 @@
 #include "platform/hxITestLogic.h"
 
 class hxCHOGMenuFactory;
+class hxCAutoPlayer;
 class hxCSceneRT;
 class hxCWindowElementFactory;
 
@@ -51,6 +52,9 @@ class hxCGame {
     static std::optional<uint32_t> ChooseReplaySeed(const std::optional<std::string>& seedOption,
                                                     bool fixedStep);
 
+    // The auto-player "--autoplay" asks for, with the framework's strategies (the title adds its own
+    // screens').
+    virtual std::unique_ptr<hxCAutoPlayer> CreateAutoPlayer();
     // Builds the services, in order.
     void Initialise();
     // One application update with the milliseconds since the last one.

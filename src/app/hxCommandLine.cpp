@@ -10,6 +10,7 @@ const char* const kSceneOption = "scene";
 const char* const kLayoutOption = "layout";
 const char* const kCheckOption = "check";
 const char* const kSeedOption = "seed";
+const char* const kAutoplayOption = "autoplay";
 
 void DeclareCommandLine() {
     RT50::SetApplicationCommandLine(
@@ -19,5 +20,7 @@ void DeclareCommandLine() {
             {kLayoutOption, "FILE", "show one layout file instead of the splash pictures"},
             {kSeedOption, "N", "start the random generator from N, so that a run can be replayed"},
             {kCheckOption, "", "check every file of the data folder, report each problem, and end"},
+            {kAutoplayOption, "",
+             "play the whole game through to the high-score table, printing each action"},
         });
 }

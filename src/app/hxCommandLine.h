@@ -7,7 +7,8 @@
 void DeclareCommandLine();
 
 // The application's option names.
-extern const char* const kSceneOption;  // "--scene NAME": start in that scene, skipping the front end
-extern const char* const kLayoutOption; // "--layout FILE": show one layout instead of the splash pictures
-extern const char* const kSeedOption;   // "--seed N": start the random generator from N
-extern const char* const kCheckOption;  // "--check": check the data folder and end
+extern const char* const kSceneOption;    // "--scene NAME": start in that scene, skipping the front end
+extern const char* const kLayoutOption;   // "--layout FILE": show one layout instead of the splash pictures
+extern const char* const kSeedOption;     // "--seed N": start the random generator from N
+extern const char* const kCheckOption;    // "--check": check the data folder and end
+extern const char* const kAutoplayOption; // "--autoplay": the auto-player plays the game to its end

@@ -34,6 +34,7 @@ struct TLoopState {
     int pointerX = 0;          // last pointer position, window pixels of the logical screen
     int pointerY = 0;
     TInputScript script;
+    std::vector<TEvent> queued; // events queued by the application for the next frame
 };
 
 TLoopState& Loop() {
@@ -436,6 +437,8 @@ int Run(int argc, char** argv, const TCallbacks& callbacks) {
             MapEvent(event, events);
         for (const TEvent& scripted : loop.script.GetEventsForFrame(loop.frameNumber))
             events.push_back(scripted);
+        events.insert(events.end(), loop.queued.begin(), loop.queued.end());
+        loop.queued.clear();
         for (const TEvent& mapped : events) {
             if (callbacks.event)
                 callbacks.event(mapped);
@@ -461,6 +464,10 @@ int Run(int argc, char** argv, const TCallbacks& callbacks) {
     StopEngine();
     CatchSessionEndSignals(false);
     return exitCode;
+}
+
+void QueueInputEvent(const TEvent& event) {
+    Loop().queued.push_back(event);
 }
 
 void PostQuit(int exitCode) {

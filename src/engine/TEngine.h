@@ -92,6 +92,10 @@ void ReportLine(const std::string& line);
 // function restores stdout.
 void SetReportSink(std::function<void(const std::string&)> sink);
 
+// Queues an input event for the next frame, delivered after that frame's scripted events exactly as they
+// are (an application that plays itself, such as the auto-player, goes through it).
+void QueueInputEvent(const TEvent& event);
+
 // Asks the main loop to end after the current frame, with the given exit code.
 void PostQuit(int exitCode);
 

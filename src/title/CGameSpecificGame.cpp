@@ -1,6 +1,11 @@
 #include "title/CGameSpecificGame.h"
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "app/hxCAutoPlayButtonStrategy.h"
+#include "app/hxCAutoPlayer.h"
 
 #include "title/CEndOfRoundScoreWindow.h"
 #include "title/CGameSpecificGameLevel.h"
@@ -23,4 +28,13 @@ hxCHOGMenuFactory* CGameSpecificGame::NewMenuFactory() {
 
 hxCWindowElementFactory* CGameSpecificGame::NewElementFactory() {
     return new CGameSpecificWindowElementFactory();
+}
+
+std::unique_ptr<hxCAutoPlayer> CGameSpecificGame::CreateAutoPlayer() {
+    std::unique_ptr<hxCAutoPlayer> player = hxCGame::CreateAutoPlayer();
+    player->AddStrategyFirst(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "score window", "WellDoneWindow", std::vector<std::string>{"wellDonwWindowContinueButton"}));
+    player->AddStrategyFirst(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "end screen", "EndScreenWindow", std::vector<std::string>{"GUIEndScreenPauseButton"}));
+    return player;
 }
