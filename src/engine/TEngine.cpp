@@ -232,6 +232,10 @@ void ReportLine(const std::string& line) {
         ReportSink()(line);
         return;
     }
+    // Script authors set FERNWOOD_FRAME_STAMPS to see on which frame each line was written.
+    static const bool stamped = std::getenv("FERNWOOD_FRAME_STAMPS") != nullptr;
+    if (stamped)
+        std::fprintf(stdout, "[%llu] ", static_cast<unsigned long long>(GetFrameNumber()));
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

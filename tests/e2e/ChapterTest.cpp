@@ -45,7 +45,7 @@ void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines
 }
 
 TEST_F(Chapter, TheLanternFromTheAtticLightsTheOrchardAndTheWalkGoesOn) {
-    GameRun attic = Play("attic", 1600);
+    GameRun attic = Play("attic", 1800);
     ASSERT_EQ(attic.exitCode, 0) << attic.output;
     ExpectInOrder(attic.output,
                   {"Level: found INV-old_lantern", "Level: scenes/attic/attic.txt act 1 finished",

@@ -186,15 +186,16 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     Script play;
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
-        .Append(studyClicks, 140)       // the study is on screen about 40 frames after New Game
-        .Click(1090, kConversationNext) // after the study's round end, its closing conversation and the
-        .Click(1115, kConversationNext) // fade: the garden's opening conversation
-        .Click(1145, kGardenBoot)
-        .Click(1155, kGardenBucket)
-        .Click(1165, kGardenTrowel)
-        .Close(1245)
-        .Click(1275, kQuitYes);
-    GameRun run = Run(play, 1500, "play");
+        .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
+        .Click(1595,
+               kConversationNext) // after the study's round end (its windows and closing conversation) and
+        .Click(1620, kConversationNext) // fade: the garden's opening conversation
+        .Click(1650, kGardenBoot)
+        .Click(1660, kGardenBucket)
+        .Click(1670, kGardenTrowel)
+        .Close(1750)
+        .Click(1780, kQuitYes);
+    GameRun run = Run(play, 2000, "play");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "Main menu: Wren, New Game shown, Continue hidden")) << run.output;
     const size_t study = run.output.find("Level: scenes/study/study.txt act 1 started");

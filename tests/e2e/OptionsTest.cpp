@@ -30,7 +30,8 @@ constexpr Point kQuitYes{583, 468};
 constexpr Point kPauseOptions{523, 462};
 constexpr Point kPauseResume{523, 326};
 constexpr Point kOptionsFullScreen{803, 294}; // where the main menu's options show the screen check boxes
-constexpr Point kKitchenPear{657, 338};       // REQ-pear
+constexpr Point kConversationNext{973, 474};
+constexpr Point kKitchenPear{657, 338}; // REQ-pear
 
 class Script {
   public:
@@ -147,13 +148,16 @@ TEST_F(Options, FrenchChosenInTheLanguageMenuIsKeptForTheNextStart) {
 // controls; the music set there is kept, Done and Resume return to the level, and the next start keeps it.
 TEST_F(Options, OpenedFromThePauseMenuDuringPlayTheMusicVolumeIsKept) {
     Script first;
-    first.Key(60, 27)
-        .Click(90, kPauseOptions)
-        .Drag(120, kMusicKnob, {kMusicKnob.x - 160, kMusicKnob.y + 40}, 8) // down to 250
-        .Click(150, kOptionsDone)
-        .Click(180, kPauseResume)
-        .Click(210, kKitchenPear);
-    GameRun run = Run(first, 240, "pause", {"--scene", "kitchen"});
+    first
+        .Click(30, kConversationNext) // the kitchen's opening conversation, two lines
+        .Click(55, kConversationNext)
+        .Key(90, 27)
+        .Click(120, kPauseOptions)
+        .Drag(150, kMusicKnob, {kMusicKnob.x - 160, kMusicKnob.y + 40}, 8) // down to 250
+        .Click(180, kOptionsDone)
+        .Click(210, kPauseResume)
+        .Click(240, kKitchenPear);
+    GameRun run = Run(first, 270, "pause", {"--scene", "kitchen"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t options = run.output.find("Menu: hxCHOGOptionsMenu opened");
     const size_t dragEnd = run.output.find("Menu item does nothing.");
@@ -169,7 +173,7 @@ TEST_F(Options, OpenedFromThePauseMenuDuringPlayTheMusicVolumeIsKept) {
     // menu's options have the full-screen box); the open menu stores its music volume every update, so a
     // value read wrongly would show in the file.
     Script second;
-    second.Key(60, 27).Click(90, kPauseOptions);
+    second.Key(60, 27).Click(90, kPauseOptions); // the opening conversation was heard in the first run
     GameRun again = Run(second, 120, "pause-again", {"--scene", "kitchen"});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     uint32_t rgb = 0;

@@ -20,7 +20,7 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     const auto userFolder = scratch.Path() / "user";
     const std::string script =
         (std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt").string();
-    GameRun run = RunGame({"--frames", "1000", "--fixed-step", "16", "--scene", "study", "--input-script",
+    GameRun run = RunGame({"--frames", "1600", "--fixed-step", "16", "--scene", "study", "--input-script",
                            script, "--user-dir", userFolder.string(), "--data-dir", DataFolder().string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Level: scenes/study/study.txt act 1 started"), std::string::npos)
@@ -80,9 +80,12 @@ namespace {
 TEST(PlayScene, TheKitchenShowsItsRecipeNoteAndTheClocksPendulum) {
     ScratchFolder scratch("fernwood-kitchen-extras");
     const auto screenshot = scratch.Path() / "kitchen.png";
-    GameRun run = RunGame({"--frames", "70", "--fixed-step", "16", "--scene", "kitchen", "--user-dir",
-                           (scratch.Path() / "user").string(), "--data-dir", DataFolder().string(),
-                           "--screenshot", screenshot.string()});
+    // The kitchen's opening conversation (two lines) dims the scene; Next twice closes it.
+    const auto script = scratch.Write("next.txt", "40 leftdown 973 474\n41 leftup 973 474\n"
+                                                  "65 leftdown 973 474\n66 leftup 973 474\n");
+    GameRun run = RunGame({"--frames", "140", "--fixed-step", "16", "--scene", "kitchen", "--input-script",
+                           script.string(), "--user-dir", (scratch.Path() / "user").string(), "--data-dir",
+                           DataFolder().string(), "--screenshot", screenshot.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     uint32_t board = 0, rod = 0;
     ASSERT_TRUE(ReadPngPixel(screenshot, 683, 60, board));

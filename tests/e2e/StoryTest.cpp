@@ -27,6 +27,8 @@ constexpr Point kCollectDone{683, 467};
 constexpr Point kConversationNext{973, 474};
 constexpr Point kMiniGameSkip{1115, 701};
 constexpr Point kHighScoresClose{683, 628};
+constexpr Point kEndScreenButton{683, 639};
+constexpr Point kScoreContinue{683, 580};
 // The garden's second act: the main picture, then the shed close-up (left through its veil).
 constexpr Point kGardenShedDoor{262, 381};
 constexpr Point kGardenBlackbird{1015, 427};
@@ -138,18 +140,19 @@ class Story : public ::testing::Test {
 TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
     Script first;
     first
-        .Append("play/garden_click_all.txt") // act 2 begins about frame 672, after the conversations
-        .Click(740, kGardenSeedsPiece1)
-        .Click(780, kCollectDone)
-        .Click(820, kGardenBlackbird)
-        .Click(860, kGardenSeedsPiece2)
-        .Click(900, kCollectDone)
-        .Click(940, kGardenShedDoor)
-        .Click(1000, kShedHammer)
-        .Click(1040, kShedScrewdriver)
-        .Close(1100)
-        .Click(1130, kQuitYes);
-    GameRun left = Run(first, 1200, "left", {"--scene", "garden"});
+        .Append(
+            "play/garden_click_all.txt") // act 2 begins about frame 1222, after the windows and conversations
+        .Click(1290, kGardenSeedsPiece1)
+        .Click(1330, kCollectDone)
+        .Click(1370, kGardenBlackbird)
+        .Click(1410, kGardenSeedsPiece2)
+        .Click(1450, kCollectDone)
+        .Click(1490, kGardenShedDoor)
+        .Click(1550, kShedHammer)
+        .Click(1590, kShedScrewdriver)
+        .Close(1650)
+        .Click(1680, kQuitYes);
+    GameRun left = Run(first, 1750, "left", {"--scene", "garden"});
     ASSERT_EQ(left.exitCode, 0) << left.output;
     ASSERT_NE(left.output.find("Level: scenes/garden/garden.txt act 1 finished"), std::string::npos)
         << left.output;
@@ -194,48 +197,49 @@ TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
     Script script;
     script.Append("play/study_click_all.txt")
         .Click(335, kStudyShedKey)
-        .Click(875, kCollectDone)                 // the key, handed over at the study's round end
-        .Append("play/garden_click_all.txt", 920) // the garden's second act begins about frame 1590
-        .Click(1660, kGardenShedDoor)
-        .Click(1720, kShedHammer)
-        .Click(1740, kShedScrewdriver)
-        .Click(1760, kShedWrench)
-        .Click(1780, kShedSaw)
-        .Click(1800, kShedMallet)
-        .Click(1820, kShedPaintbrush)
-        .Click(1840, kShedGloves);
-    GameRun closeUp = Run(script, 1865, "closeup", {"--scene", "study"});
+        .Click(1420, kCollectDone)                 // the key, handed over at the study's round end
+        .Append("play/garden_click_all.txt", 1460) // the garden's second act begins about frame 2680
+        .Click(2750, kGardenShedDoor)
+        .Click(2810, kShedHammer)
+        .Click(2830, kShedScrewdriver)
+        .Click(2850, kShedWrench)
+        .Click(2870, kShedSaw)
+        .Click(2890, kShedMallet)
+        .Click(2910, kShedPaintbrush)
+        .Click(2930, kShedGloves);
+    GameRun closeUp = Run(script, 2955, "closeup", {"--scene", "study"});
     ASSERT_EQ(closeUp.exitCode, 0) << closeUp.output;
     EXPECT_NE(closeUp.output.find("Level: found HDN-gloves"), std::string::npos) << closeUp.output;
     int width = 0, height = 0;
     EXPECT_TRUE(ReadPngSize(scratch.Path() / "closeup.png", width, height));
 
     FreshPlayer();
-    script.Click(1880, kShedVeil)
-        .Click(1920, kBarFirst) // the shed key
-        .Click(1950, kGardenToolChest)
-        .Click(2020, kGardenWateringCan)
-        .Click(2070, kCollectDone)
-        .Click(2110, kBarFirst) // the watering can, used twice
-        .Click(2140, kGardenGeraniums)
-        .Click(2190, kBarFirst)
-        .Click(2220, kGardenTulips)
-        .Click(2270, kGardenBlackbird)
-        .Click(2300, kGardenSeedsPiece1)
-        .Click(2350, kCollectDone)
-        .Click(2390, kGardenSeedsPiece2)
-        .Click(2430, kCollectDone)
-        .Click(2470, kGardenRake)
-        .Click(2500, kGardenLeafPile)
-        .Click(2650, kGardenSeedsPiece3)
-        .Click(2700, kCollectDone)
-        .Click(2740, kBarSecond) // the seed packet, complete
-        .Click(2770, kGardenBareSoil)
-        .Click(2820, kGardenShedDoor)
-        .Click(2880, kShedTorch)
-        .Click(3150, kConversationNext) // the second act's closing conversation
-        .Click(3175, kConversationNext);
-    GameRun run = Run(script, 3300, "through", {"--scene", "study"});
+    script.Click(2970, kShedVeil)
+        .Click(3010, kBarFirst) // the shed key
+        .Click(3040, kGardenToolChest)
+        .Click(3110, kGardenWateringCan)
+        .Click(3160, kCollectDone)
+        .Click(3200, kBarFirst) // the watering can, used twice
+        .Click(3230, kGardenGeraniums)
+        .Click(3280, kBarFirst)
+        .Click(3310, kGardenTulips)
+        .Click(3360, kGardenBlackbird)
+        .Click(3390, kGardenSeedsPiece1)
+        .Click(3440, kCollectDone)
+        .Click(3480, kGardenSeedsPiece2)
+        .Click(3520, kCollectDone)
+        .Click(3560, kGardenRake)
+        .Click(3590, kGardenLeafPile)
+        .Click(3740, kGardenSeedsPiece3)
+        .Click(3790, kCollectDone)
+        .Click(3830, kBarSecond) // the seed packet, complete
+        .Click(3860, kGardenBareSoil)
+        .Click(3910, kGardenShedDoor)
+        .Click(3970, kShedTorch)
+        .Click(4520, kScoreContinue)    // the second act's score window
+        .Click(4830, kConversationNext) // and its closing conversation
+        .Click(4855, kConversationNext);
+    GameRun run = Run(script, 5000, "through", {"--scene", "study"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     const size_t act2 = out.find("Level: scenes/garden/garden.txt act 1 finished");
@@ -269,12 +273,12 @@ TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
 }
 
 // The end of the game: the last level of the story, a mini-game, is skipped with its bar's Skip button once
-// the button answers; the round end leads to the high-score table over the main menu, and its Close leaves
-// the main menu with no picture of the story behind it.
+// the button answers; the round end leads to the end scene, whose button opens the high-score table over the
+// main menu, and its Close leaves the main menu with no picture of the story behind it.
 TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
     Script script;
-    script.Click(60, kMiniGameSkip);
-    GameRun table = Run(script, 550, "table", {"--scene", "jtd_lantern"});
+    script.Click(60, kMiniGameSkip).Click(380, kEndScreenButton); // the end scene opens about frame 316
+    GameRun table = Run(script, 700, "table", {"--scene", "jtd_lantern"});
     ASSERT_EQ(table.exitCode, 0) << table.output;
     const size_t finished = table.output.find("Level: scenes/jtd_lantern/jtd_lantern.txt act 1 finished");
     const size_t shown = table.output.find("Menu: hxCHOGHighScoresMenu opened");
@@ -285,8 +289,8 @@ TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
         << table.output;
 
     FreshPlayer();
-    script.Click(560, kHighScoresClose);
-    GameRun closed = Run(script, 600, "closed", {"--scene", "jtd_lantern"});
+    script.Click(720, kHighScoresClose);
+    GameRun closed = Run(script, 760, "closed", {"--scene", "jtd_lantern"});
     ASSERT_EQ(closed.exitCode, 0) << closed.output;
     const std::string& out = closed.output;
     const size_t menu = out.find("Menu: hxCHOGHighScoresMenu opened");
