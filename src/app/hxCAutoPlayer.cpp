@@ -12,6 +12,7 @@
 #include "app/hxCAutoPlayRotateStrategy.h"
 #include "app/hxCAutoPlaySceneStrategy.h"
 #include "app/hxCAutoPlaySplashStrategy.h"
+#include "app/hxCAutoPlayTutorialStrategy.h"
 #include "engine/TEngine.h"
 #include "entity/hxCEntityManager.h"
 #include "gui/hxCWindowManager.h"
@@ -43,13 +44,11 @@ void hxCAutoPlayer::AddFrameworkStrategies() {
     AddStrategy(
         std::make_unique<hxCAutoPlayButtonStrategy>("collect inventory", "CollectInventoryWindow",
                                                     std::vector<std::string>{"CollectInventoryDoneButton"}));
-    // The story's panels: a conversation and the story panel are read and closed, the tutorial is left.
+    // The story's panels: a conversation is read line by line, the story panel is read and closed.
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
         "conversation", "ConversationPanel", std::vector<std::string>{"ConversatoinPanleDoneButton"}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
         "story panel", "StoryPanel", std::vector<std::string>{"StoryPanelDoneButton"}));
-    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("tutorial", "TutorialDialogueWindow",
-                                                            std::vector<std::string>{"TuorialQuitButton"}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("journal", "JournalWindow",
                                                             std::vector<std::string>{"JournalExitButton"}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("info box", "InfoBoxWindow",
@@ -57,6 +56,8 @@ void hxCAutoPlayer::AddFrameworkStrategies() {
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
         "main menu", "MainMenuWindow",
         std::vector<std::string>{"MainMenuContinueButton", "MainMenuNewGameButton"}));
+    // The tutorial's steps are followed before anything else is done in the picture.
+    AddStrategy(std::make_unique<hxCAutoPlayTutorialStrategy>());
     AddStrategy(std::make_unique<hxCAutoPlaySceneStrategy>(false));
     AddStrategy(std::make_unique<hxCAutoPlaySceneStrategy>(true));
     AddStrategy(std::make_unique<hxCAutoPlayJigsawStrategy>());

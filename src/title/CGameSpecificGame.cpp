@@ -7,6 +7,7 @@
 #include "app/hxCAutoPlayButtonStrategy.h"
 #include "app/hxCAutoPlayer.h"
 
+#include "title/CAutoPlaySkillGameStrategy.h"
 #include "title/CEndOfRoundScoreWindow.h"
 #include "title/CGameSpecificGameLevel.h"
 #include "title/CGameSpecificHOGMenuFactory.h"
@@ -36,5 +37,6 @@ std::unique_ptr<hxCAutoPlayer> CGameSpecificGame::CreateAutoPlayer() {
         "score window", "WellDoneWindow", std::vector<std::string>{"wellDonwWindowContinueButton"}));
     player->AddStrategyFirst(std::make_unique<hxCAutoPlayButtonStrategy>(
         "end screen", "EndScreenWindow", std::vector<std::string>{"GUIEndScreenPauseButton"}));
+    player->AddStrategyFirst(std::make_unique<CAutoPlaySkillGameStrategy>());
     return player;
 }
