@@ -157,7 +157,8 @@ bool hxCAutoPlayContext::IsLevelInFront() const {
         entities->IsCompletionCheckPending() || entities->GetCurrentGroup() == nullptr)
         return false;
     // A cut scene holds the level until the level's own update sees it gone.
-    if (hxCMovieRegistry* movies = hxGetMovieRegistry(); movies != nullptr && movies->GetExclusive() != nullptr)
+    if (hxCMovieRegistry* movies = hxGetMovieRegistry();
+        movies != nullptr && movies->GetExclusive() != nullptr)
         return false;
     // A level behind the covering fade is out of sight.
     if (hxCHOGScreenFade* fade = windows->GetScreenFade(); fade != nullptr && fade->GetLevel() != 0)

@@ -106,8 +106,8 @@ bool hxCAutoPlaySceneStrategy::PutBack(hxCAutoPlayContext& context, hxIEntity& h
     std::optional<hxSPoint> at = context.FindFreePoint(&held);
     if (!at)
         return false;
-    context.Click(GetScreenName(context), "put " + hxCAutoPlayContext::NameOf(held) + " back (no lock for it here)",
-                  *at);
+    context.Click(GetScreenName(context),
+                  "put " + hxCAutoPlayContext::NameOf(held) + " back (no lock for it here)", *at);
     return true;
 }
 

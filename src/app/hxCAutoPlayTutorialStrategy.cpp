@@ -39,8 +39,9 @@ bool hxCAutoPlayTutorialStrategy::Play(hxCAutoPlayContext& context) {
     if (tutorial.GetState() != hxCTutorialManager::kTextSet)
         return false;
     hxCWindow* note = context.FindWindow(hxCTutorialManager::kDialogueWindow);
-    auto* text = note != nullptr ? dynamic_cast<hxCTextBox*>(note->FindByName(hxCTutorialManager::kDialogueTextBox))
-                                 : nullptr;
+    auto* text = note != nullptr
+                     ? dynamic_cast<hxCTextBox*>(note->FindByName(hxCTutorialManager::kDialogueTextBox))
+                     : nullptr;
     hxIEntity* target = FindTarget(context);
     if (text == nullptr || target == nullptr)
         return false;

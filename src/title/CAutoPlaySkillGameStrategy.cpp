@@ -31,8 +31,18 @@ int CAutoPlaySkillGameStrategy::WantedPanel(CSkillGameScreen& game) {
 
 bool CAutoPlaySkillGameStrategy::Play(hxCAutoPlayContext& context) {
     auto* game = dynamic_cast<CSkillGameScreen*>(context.FindWindow(CSkillGameScreen::kWindowName));
-    if (game == nullptr || game->GetStopIndex() != -1)
-        return false; // stopped: the light slows down, the award follows
+    if (game == nullptr)
+        return false;
+    if (game->GetStopIndex() != -1) {
+        // Stopped: the light slows down, the award follows.
+        if (reported != game) {
+            reported = game;
+            CFlashingSkillPanel* chosen = PanelAt(*game, game->GetStopIndex());
+            hxCAutoPlayContext::Say(GetScreenName(context) + ": the light stops on " +
+                                    (chosen != nullptr ? chosen->GetName() : std::string("?")));
+        }
+        return false;
+    }
     hxCButton* stop = context.FindReadyButton(game, kStopButton);
     const int wanted = WantedPanel(*game);
     if (stop == nullptr || (wanted != -1 && game->GetCurrent() != wanted))

@@ -1,7 +1,7 @@
 #pragma once
 // The skill game, played by the auto-player from its state: it wants the panel worth the most points and
-// presses Stop while that panel is lit (the press lands a step or so later, as a player's does), then
-// watches the light slow down and the award until the game closes.
+// presses Stop while that panel is lit (the stop is taken after the button's press animation, a few steps
+// on, as a player's is), then watches the light slow down and the award until the game closes.
 
 #include "app/hxIAutoPlayStrategy.h"
 
@@ -15,4 +15,7 @@ class CAutoPlaySkillGameStrategy : public hxIAutoPlayStrategy {
 
     // The ring index of the panel worth the most points (the first of equals); -1 without panels.
     static int WantedPanel(CSkillGameScreen& game);
+
+  private:
+    const CSkillGameScreen* reported = nullptr; // the game whose stop was reported
 };
