@@ -15,9 +15,14 @@
 #include "app/hxCAutoPlayTutorialStrategy.h"
 #include "engine/TEngine.h"
 #include "entity/hxCEntityManager.h"
+#include "frontend/hxCHOGMoviePanel.h"
 #include "gui/hxCWindowManager.h"
+#include "hog/hxCHOGCollectInventoryScreen.h"
+#include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGameLevel.h"
+#include "hog/hxCHOGJournal.h"
+#include "hog/hxCHOGStoryPanel.h"
 
 hxCAutoPlayer::hxCAutoPlayer(hxCAutoPlayContext::EventSink sink) : context(std::move(sink)) {}
 
@@ -40,17 +45,19 @@ void hxCAutoPlayer::AddFrameworkStrategies() {
     AddStrategy(std::make_unique<hxCAutoPlaySplashStrategy>());
     AddStrategy(std::make_unique<hxCAutoPlayNewPlayerStrategy>());
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "movie", "MoviePanel", std::vector<std::string>{"MoviePanelSkipMovieButton"}));
-    AddStrategy(
-        std::make_unique<hxCAutoPlayButtonStrategy>("collect inventory", "CollectInventoryWindow",
-                                                    std::vector<std::string>{"CollectInventoryDoneButton"}));
+        "movie", hxCHOGMoviePanel::kWindowName, std::vector<std::string>{hxCHOGMoviePanel::kSkipButton}));
+    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "collect inventory", hxCHOGCollectInventoryScreen::kWindowName,
+        std::vector<std::string>{"CollectInventoryDoneButton"}));
     // The story's panels: a conversation is read line by line, the story panel is read and closed.
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "conversation", "ConversationPanel", std::vector<std::string>{"ConversatoinPanleDoneButton"}));
+        "conversation", hxCHOGConversationPanel::kWindowName,
+        std::vector<std::string>{hxCHOGConversationPanel::kDoneButton}));
+    AddStrategy(
+        std::make_unique<hxCAutoPlayButtonStrategy>("story panel", hxCHOGStoryPanel::kWindowName,
+                                                    std::vector<std::string>{hxCHOGStoryPanel::kDoneButton}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "story panel", "StoryPanel", std::vector<std::string>{"StoryPanelDoneButton"}));
-    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("journal", "JournalWindow",
-                                                            std::vector<std::string>{"JournalExitButton"}));
+        "journal", hxCHOGJournal::kWindowName, std::vector<std::string>{hxCHOGJournal::kExitButton}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("info box", "InfoBoxWindow",
                                                             std::vector<std::string>{"InfoBoxButton"}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
