@@ -1,5 +1,6 @@
 # The auto-player's run of the whole demo, for CTest: a fresh player folder, the game headless with a fixed
-# clock step and a frame cap, then the checks: exit code 0, the high-score table reached, no diagnostic line.
+# clock step and a frame cap, then the checks: exit code 0, the high-score table reached, the tutorial
+# followed and the skill game played, no diagnostic line.
 # Called as: cmake -DGAME=<fernwood> -DDATA=<data folder> -DWORK=<scratch folder> -DFRAMES=<cap> -P AutoPlayRun.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/user")
@@ -16,6 +17,13 @@ if(NOT result EQUAL 0)
 endif()
 if(NOT output MATCHES "autoplay: reached the high-score table")
     string(APPEND problems "the high-score table was not reached\n")
+endif()
+# A new player follows the tutorial's steps rather than skipping it, and plays the skill game.
+if(output MATCHES "Tutorial: quit" OR NOT output MATCHES "Tutorial: [A-Za-z_-]+ done")
+    string(APPEND problems "the tutorial was not followed step by step\n")
+endif()
+if(NOT output MATCHES "autoplay: skill game: click")
+    string(APPEND problems "the skill game was not played\n")
 endif()
 # Diagnostics: the auto-player's own (stuck, ended early), the sanitizers', and the game's reports of bad data
 # or failures. The auto-player's action lines name entities ("PRE-crook-stuck_kite") and are left out of the

@@ -15,6 +15,7 @@
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGGameLevel.h"
+#include "platform/hxCMovieRegistry.h"
 #include "platform/hxISprite.h"
 
 namespace {
@@ -155,6 +156,10 @@ bool hxCAutoPlayContext::IsLevelInFront() const {
         level->IsCloseRequested() || entities->IsLeaving() || entities->GetRoundEndState() != 0 ||
         entities->IsCompletionCheckPending() || entities->GetCurrentGroup() == nullptr)
         return false;
+    // A cut scene holds the level until the level's own update sees it gone.
+    if (hxCMovieRegistry* movies = hxGetMovieRegistry();
+        movies != nullptr && movies->GetExclusive() != nullptr)
+        return false;
     // A level behind the covering fade is out of sight.
     if (hxCHOGScreenFade* fade = windows->GetScreenFade(); fade != nullptr && fade->GetLevel() != 0)
         return false;
@@ -211,6 +216,30 @@ std::optional<hxSPoint> hxCAutoPlayContext::FindPointOn(const hxIEntity& entity,
         return entities->GetEntityUnderPoint(point, hxCEntityManager::kPointerAlphaThreshold, excluded) ==
                &entity;
     });
+}
+
+std::optional<hxSPoint> hxCAutoPlayContext::FindFreePoint(const hxIEntity* excluded) const {
+    hxCEntityManager* entities = GetEntities();
+    if (entities == nullptr)
+        return std::nullopt;
+    hxCGUI* gui = entities->GetGUI();
+    hxSPoint shownFrom{0, 0};
+    int shownWidth = kLogicalWidth;
+    if (hxIPlatform* platform = hxGetPlatform()) {
+        platform->WindowToScreen(shownFrom);
+        if (!platform->IsWideScreen())
+            shownWidth = kFourByThreeWidth;
+    }
+    constexpr int kFreeStep = 24;
+    for (int y = kFreeStep; y < kLogicalHeight; y += kFreeStep)
+        for (int x = shownFrom.x + kFreeStep; x < shownFrom.x + shownWidth; x += kFreeStep) {
+            const hxSPoint point{x, y};
+            if ((gui == nullptr || !gui->IsPointOverPanel(point)) &&
+                entities->GetEntityUnderPoint(point, hxCEntityManager::kPointerAlphaThreshold, excluded) ==
+                    nullptr)
+                return point;
+        }
+    return std::nullopt;
 }
 
 std::string hxCAutoPlayContext::NameOf(const hxIEntity& entity) {

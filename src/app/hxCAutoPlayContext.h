@@ -72,6 +72,9 @@ class hxCAutoPlayContext {
     // picture is searched, centre first), other than over the in-game bar; none when no pixel of it can be
     // clicked. excluded is left out of the lookup (the held item).
     std::optional<hxSPoint> FindPointOn(const hxIEntity& entity, const hxIEntity* excluded = nullptr) const;
+    // A point of the picture, other than over the in-game bar, where the game's pointer lookup finds nothing
+    // (a click there is a miss, which puts a held item back); excluded is left out of the lookup.
+    std::optional<hxSPoint> FindFreePoint(const hxIEntity* excluded = nullptr) const;
     // A point of the entity's picture where the test holds, centre first; none when none does.
     static std::optional<hxSPoint> SearchPicture(const hxIEntity& entity,
                                                  const std::function<bool(const hxSPoint&)>& hits);

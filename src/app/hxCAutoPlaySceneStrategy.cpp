@@ -102,6 +102,15 @@ bool hxCAutoPlaySceneStrategy::UseHeldItem(hxCAutoPlayContext& context, hxIEntit
     return true;
 }
 
+bool hxCAutoPlaySceneStrategy::PutBack(hxCAutoPlayContext& context, hxIEntity& held) {
+    std::optional<hxSPoint> at = context.FindFreePoint(&held);
+    if (!at)
+        return false;
+    context.Click(GetScreenName(context),
+                  "put " + hxCAutoPlayContext::NameOf(held) + " back (no lock for it here)", *at);
+    return true;
+}
+
 bool hxCAutoPlaySceneStrategy::TakeItemForALock(hxCAutoPlayContext& context) {
     hxCEntityManager* entities = context.GetEntities();
     hxCGUI* gui = entities->GetGUI();
@@ -222,7 +231,7 @@ bool hxCAutoPlaySceneStrategy::Play(hxCAutoPlayContext& context) {
     hxCEntityManager* entities = context.GetEntities();
     playedScenes.insert(hxCHOGGameLevel::SceneNameFromPath(entities->GetScenePath()));
     if (hxIEntity* held = entities->GetHeldItems().GetHeldItem())
-        return UseHeldItem(context, *held);
+        return UseHeldItem(context, *held) || PutBack(context, *held);
     return TakeItemForALock(context) || CollectSomething(context) || ChangeCloseUp(context) ||
            (!closeUp && WalkOn(context));
 }

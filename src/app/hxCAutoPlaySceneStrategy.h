@@ -1,10 +1,10 @@
 #pragma once
 // A hidden-object picture (the main picture, or one of its close-ups): what a player does there, in order:
-// uses the item in the hand on the lock it opens; takes a bar item or an instant tool into the hand when a
-// lock of this picture takes it; clicks every item still to find; enters a close-up that holds something to
-// do (from the main picture) or leaves the close-up once nothing is left in it; with nothing at all left in
-// the scene, walks through a navigation area to a scene not played yet. Locks are matched with items
-// by the game's own rule ("PRE-<item>-<lock>").
+// uses the item in the hand on the lock it opens, or puts it back when no lock in view takes it; takes a bar
+// item or an instant tool into the hand when a lock of this picture takes it; clicks every item still to
+// find; enters a close-up that holds something to do (from the main picture) or leaves the close-up once
+// nothing is left in it; with nothing at all left in the scene, walks through a navigation area to a scene
+// not played yet. Locks are matched with items by the game's own rule ("PRE-<item>-<lock>").
 
 #include <cstdint>
 #include <map>
@@ -35,6 +35,8 @@ class hxCAutoPlaySceneStrategy : public hxIAutoPlayStrategy {
 
   private:
     bool UseHeldItem(hxCAutoPlayContext& context, hxIEntity& held);
+    // A held item that opens no lock in view goes back by a click on an empty spot of the picture.
+    bool PutBack(hxCAutoPlayContext& context, hxIEntity& held);
     bool TakeItemForALock(hxCAutoPlayContext& context);
     bool CollectSomething(hxCAutoPlayContext& context);
     bool ChangeCloseUp(hxCAutoPlayContext& context);

@@ -12,11 +12,17 @@
 #include "app/hxCAutoPlayRotateStrategy.h"
 #include "app/hxCAutoPlaySceneStrategy.h"
 #include "app/hxCAutoPlaySplashStrategy.h"
+#include "app/hxCAutoPlayTutorialStrategy.h"
 #include "engine/TEngine.h"
 #include "entity/hxCEntityManager.h"
+#include "frontend/hxCHOGMoviePanel.h"
 #include "gui/hxCWindowManager.h"
+#include "hog/hxCHOGCollectInventoryScreen.h"
+#include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGameLevel.h"
+#include "hog/hxCHOGJournal.h"
+#include "hog/hxCHOGStoryPanel.h"
 
 hxCAutoPlayer::hxCAutoPlayer(hxCAutoPlayContext::EventSink sink) : context(std::move(sink)) {}
 
@@ -39,24 +45,26 @@ void hxCAutoPlayer::AddFrameworkStrategies() {
     AddStrategy(std::make_unique<hxCAutoPlaySplashStrategy>());
     AddStrategy(std::make_unique<hxCAutoPlayNewPlayerStrategy>());
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "movie", "MoviePanel", std::vector<std::string>{"MoviePanelSkipMovieButton"}));
+        "movie", hxCHOGMoviePanel::kWindowName, std::vector<std::string>{hxCHOGMoviePanel::kSkipButton}));
+    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "collect inventory", hxCHOGCollectInventoryScreen::kWindowName,
+        std::vector<std::string>{"CollectInventoryDoneButton"}));
+    // The story's panels: a conversation is read line by line, the story panel is read and closed.
+    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
+        "conversation", hxCHOGConversationPanel::kWindowName,
+        std::vector<std::string>{hxCHOGConversationPanel::kDoneButton}));
     AddStrategy(
-        std::make_unique<hxCAutoPlayButtonStrategy>("collect inventory", "CollectInventoryWindow",
-                                                    std::vector<std::string>{"CollectInventoryDoneButton"}));
-    // The story's panels: a conversation and the story panel are read and closed, the tutorial is left.
+        std::make_unique<hxCAutoPlayButtonStrategy>("story panel", hxCHOGStoryPanel::kWindowName,
+                                                    std::vector<std::string>{hxCHOGStoryPanel::kDoneButton}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "conversation", "ConversationPanel", std::vector<std::string>{"ConversatoinPanleDoneButton"}));
-    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "story panel", "StoryPanel", std::vector<std::string>{"StoryPanelDoneButton"}));
-    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("tutorial", "TutorialDialogueWindow",
-                                                            std::vector<std::string>{"TuorialQuitButton"}));
-    AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("journal", "JournalWindow",
-                                                            std::vector<std::string>{"JournalExitButton"}));
+        "journal", hxCHOGJournal::kWindowName, std::vector<std::string>{hxCHOGJournal::kExitButton}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>("info box", "InfoBoxWindow",
                                                             std::vector<std::string>{"InfoBoxButton"}));
     AddStrategy(std::make_unique<hxCAutoPlayButtonStrategy>(
         "main menu", "MainMenuWindow",
         std::vector<std::string>{"MainMenuContinueButton", "MainMenuNewGameButton"}));
+    // The tutorial's steps are followed before anything else is done in the picture.
+    AddStrategy(std::make_unique<hxCAutoPlayTutorialStrategy>());
     AddStrategy(std::make_unique<hxCAutoPlaySceneStrategy>(false));
     AddStrategy(std::make_unique<hxCAutoPlaySceneStrategy>(true));
     AddStrategy(std::make_unique<hxCAutoPlayJigsawStrategy>());

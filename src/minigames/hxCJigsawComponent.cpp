@@ -151,7 +151,7 @@ void hxCJigsawComponent::Scramble(const hxCAttributeSet& parameters) {
     if (rotationStep != 0) {
         // A step above a full turn would leave no positions to choose from: the piece stays upright.
         const int positions = std::max(1, 360 / std::abs(rotationStep));
-        SetAngleDegrees(rotationStep * (std::rand() % positions));
+        SetAngleDegrees(rotationStep * static_cast<int>(RandomNext() % static_cast<uint32_t>(positions)));
     }
 }
 

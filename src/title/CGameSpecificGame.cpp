@@ -7,7 +7,9 @@
 #include "app/hxCAutoPlayButtonStrategy.h"
 #include "app/hxCAutoPlayer.h"
 
+#include "title/CAutoPlaySkillGameStrategy.h"
 #include "title/CEndOfRoundScoreWindow.h"
+#include "title/CEndScreenGUI.h"
 #include "title/CGameSpecificGameLevel.h"
 #include "title/CGameSpecificHOGMenuFactory.h"
 #include "title/CGameSpecificWindowElementFactory.h"
@@ -33,8 +35,10 @@ hxCWindowElementFactory* CGameSpecificGame::NewElementFactory() {
 std::unique_ptr<hxCAutoPlayer> CGameSpecificGame::CreateAutoPlayer() {
     std::unique_ptr<hxCAutoPlayer> player = hxCGame::CreateAutoPlayer();
     player->AddStrategyFirst(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "score window", "WellDoneWindow", std::vector<std::string>{"wellDonwWindowContinueButton"}));
+        "score window", hxCHOGEndOfRoundScoreWindow::kWindowName,
+        std::vector<std::string>{CEndOfRoundScoreWindow::kContinueButton}));
     player->AddStrategyFirst(std::make_unique<hxCAutoPlayButtonStrategy>(
-        "end screen", "EndScreenWindow", std::vector<std::string>{"GUIEndScreenPauseButton"}));
+        "end screen", "EndScreenWindow", std::vector<std::string>{CEndScreenGUI::kButtonName}));
+    player->AddStrategyFirst(std::make_unique<CAutoPlaySkillGameStrategy>());
     return player;
 }

@@ -14,7 +14,7 @@ class CGameSpecificGame : public hxCGame {
     void CreateFactories() override;
     hxCHOGMenuFactory* NewMenuFactory() override;
     hxCWindowElementFactory* NewElementFactory() override;
-    // The framework's auto-player with Fernwood's own windows: the round's score window and the end screen
-    // are left by their buttons.
+    // The framework's auto-player with Fernwood's own windows: the skill game is played, the round's score
+    // window and the end screen are left by their buttons.
     std::unique_ptr<hxCAutoPlayer> CreateAutoPlayer() override;
 };

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "TitleTestSupport.h"
+#include "app/hxCAutoPlayContext.h"
+#include "engine/TEngine.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCHOGEntity.h"
 #include "entity/hxIEntity.h"
 #include "gui/hxCTextBox.h"
+#include "title/CAutoPlaySkillGameStrategy.h"
 #include "title/CFlashingSkillPanel.h"
 #include "title/CSecondaryGUI.h"
 
@@ -120,6 +123,38 @@ TEST_F(SkillGame, StopAwardsThePanelLitAtThePress) {
         EXPECT_EQ(itemPanel->GetSkillCounts()[itemIndex - 1], counts[itemIndex - 1] + 1);
         EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kOpening);
     }
+}
+
+// The auto-player wants the panel worth the most and presses Stop only while that panel is lit; once the
+// game is stopped it waits for the award.
+TEST_F(SkillGame, TheAutoPlayerPressesStopWhileTheWantedPanelIsLit) {
+    Name("SKL-wheel");
+    itemPanel->ItemCollected(source);
+    manager->AttachPendingWindows();
+    CSkillGameScreen* game = Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(CAutoPlaySkillGameStrategy::WantedPanel(*game), 7);
+    std::vector<hxCAutoPlayContext::Event> events;
+    hxCAutoPlayContext context(
+        [&events](const hxCAutoPlayContext::Event& event) { events.push_back(event); });
+    CAutoPlaySkillGameStrategy strategy;
+    ASSERT_TRUE(strategy.IsInFront(context));
+    for (int step = 0; step < 7; ++step) {
+        EXPECT_FALSE(strategy.Play(context)) << "panel " << game->GetCurrent();
+        manager->UpdateGui(67);
+    }
+    ASSERT_EQ(game->GetCurrent(), 7);
+    ASSERT_TRUE(strategy.Play(context));
+    context.Advance(16);
+    context.Advance(16);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].kind, RT50::kEventLeftDown);
+    EXPECT_EQ(events[1].point.x, game->FindByName("SkillGameStopButton")->GetPosition().x);
+    EXPECT_EQ(events[1].point.y, game->FindByName("SkillGameStopButton")->GetPosition().y);
+    game->Stop();
+    for (int frame = 0; frame < 20; ++frame)
+        context.Advance(16);
+    EXPECT_FALSE(strategy.Play(context));
 }
 
 // The counts come from the player's settings and go back there; a bonus item adds to its own count and the
