@@ -10,6 +10,7 @@
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
+#include "hog/hxCHOGConversationPanel.h"
 #include "platform/hxCAudioManagerRT.h"
 
 namespace {
@@ -75,5 +76,6 @@ void hxCTextComponent::AddToScene() {
             std::printf("Text layer: %s has no text box \"%s\"\n", layout.c_str(), kTextBoxName);
     }
     if (audio != nullptr && !key.empty())
-        audio->PlaySound(Format(kSpeechFormat, key), false, true, hxIAudioManager::kGroupSpeech);
+        audio->PlaySound(hxCHOGConversationPanel::LocalisedVoice(Format(kSpeechFormat, key)), false, true,
+                         hxIAudioManager::kGroupSpeech);
 }

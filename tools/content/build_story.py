@@ -41,6 +41,9 @@ CHARACTERS = {
     3: ("Mr Hobb", ("en-gb-scotland+m3", 145, 28), ("fr-be+m3", 145, 28)),
 }
 
+# Text layers whose text is read aloud (the layer's key, without "text-") -> the character who reads it.
+TEXT_VOICES = [("recipe", 1)]
+
 # Conversation name -> lines (character, English, French), in the order they are spoken. The message numbers
 # are the line numbers; the game finds each line's speaker by its key.
 CONVERSATIONS = [
@@ -219,8 +222,25 @@ def write_voices(root):
                 _, english_voice, french_voice = CHARACTERS[character]
                 speak(scratch, english, english_voice, os.path.join(folder, key + ".ogg"), key + ".ogg")
                 speak(scratch, french, french_voice, os.path.join(folder, key + "_fr.ogg"), key + "_fr.ogg")
+        # The scenes' text layers are read aloud too, each by one of the characters, from the string tables.
+        for key, character in TEXT_VOICES:
+            _, english_voice, french_voice = CHARACTERS[character]
+            for language, voice, suffix in (("", english_voice, ""), ("fr", french_voice, "_fr")):
+                text = read_string(root, language, "text-" + key)
+                speak(scratch, text, voice, os.path.join(folder, key + suffix + ".ogg"), key + suffix + ".ogg")
     finally:
         shutil.rmtree(scratch)
+
+
+def read_string(root, language, key):
+    """One text of the string table items.txt (English, or the language's folder)."""
+    path = os.path.join(root, "data", "strings", language, "items.txt")
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            name, _, value = line.partition("=")
+            if name.strip() == key:
+                return value.strip()
+    sys.exit(f"build_story: {path} has no text {key}")
 
 
 # ----------------------------------------------------------------------------------------------------------
