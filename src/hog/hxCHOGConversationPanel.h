@@ -80,10 +80,11 @@ class hxCHOGConversationPanel : public hxIHOGMenu {
     static constexpr int kCharacterCount = 25;
     static constexpr int kPortraitAnimationLayer = 5;
 
-  private:
-    // The voice file to play: the chosen language's copy when there is one.
+    // The voice file to play: the chosen language's copy ("<name>_fr.ogg") when there is one. Text layers
+    // read aloud use it too.
     static std::string LocalisedVoice(const std::string& path);
 
+  private:
     fncConversationNextAction nextAction;
     std::string conversationName = "dialogue";
     int character = 1;

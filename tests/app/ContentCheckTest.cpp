@@ -39,6 +39,7 @@ TEST(ContentCheck, ReportsEachPlantedFaultOnItsOwnLine) {
     std::vector<std::string> expected = {
         "appSettings.txt:2: sound audio/sfx/missing.ogg does not exist",
         "strings/text.txt:9: malformed line, no '='",
+        "strings/text.txt:8: the text \"saving\" has no translation in strings/fr/",
         "gui/layouts/menus/infoBox.txt:5: text key \"nosuchtext\" has no text in the string table",
         "gui/layouts/menus/newPlayerMenu.txt:8: image gui/graphics/missing.png does not exist",
         "gui/layouts/menus/quitGameMenu.txt: hxCHOGQuitMenu expects a Button named \"QuitConfirmNoButton\"",
