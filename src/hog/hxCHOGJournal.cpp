@@ -91,11 +91,13 @@ void hxCHOGJournal::Setup() {
 }
 
 void hxCHOGJournal::fncPageChangeAction::Invoke() {
+    // The action belongs to the journal, which closing destroys: keep what it needs first.
+    const int pageStep = step;
     hxCFrontEnd::CloseWindowNamed(kWindowName);
     hxCUserSettings* settings = GetSettings();
     if (settings == nullptr)
         return;
-    settings->SetJournalPage(settings->GetJournalPage() + step);
+    settings->SetJournalPage(settings->GetJournalPage() + pageStep);
     if (hxCDataFile* file = settings->GetPlayerFile())
         file->SetInt(hxUserSettingsKeys::kJournalPage, settings->GetJournalPage());
     OpenJournal();
