@@ -6,11 +6,14 @@
 
 Each movie is the scene's own art (its layers composed from scenes/<scene>/split/coords.txt) seen through a
 slow camera move, with a title set in the game's title font fading in and out. Frames are 682 x 384 (the
-movie panel shows them at twice that size), 15 a second, encoded to Ogg Theora by ffmpeg; the soundtrack is
-the scene music cut to the movie's length with fades, by sox. Usage: build_movies.py <repository root>.
+movie panel shows them at twice that size), 15 a second, encoded to Ogg Theora by ffmpeg in its bit-exact
+mode; the soundtrack is the scene music cut to the movie's length with fades by sox and encoded by oggenc,
+so that two runs give the same bytes. Usage: build_movies.py <repository root>.
 """
 import subprocess
 import sys
+import tempfile
+import zlib
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
@@ -59,6 +62,7 @@ def render(scene: Image.Image, zoom_from: float, zoom_to: float, focus, titles, 
     encoder = subprocess.Popen(
         ["ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{WIDTH}x{HEIGHT}",
          "-r", str(FPS), "-i", "-", "-pix_fmt", "yuv420p", "-c:v", "libtheora", "-q:v", "3", "-g", "45",
+         "-flags:v", "+bitexact", "-fflags", "+bitexact",
          "-an", str(out)], stdin=subprocess.PIPE)
     frames = FPS * SECONDS
     for frame in range(frames):
@@ -94,8 +98,14 @@ def render(scene: Image.Image, zoom_from: float, zoom_to: float, focus, titles, 
 
 
 def soundtrack(music: Path, out: Path, start: float):
-    subprocess.run(["sox", str(music), "-C", "2", str(out), "trim", str(start), str(SECONDS),
-                    "fade", "t", "1", str(SECONDS), "2"], check=True)
+    """The music cut and faded by sox in repeatable mode, encoded by oggenc with a stream serial number taken
+    from the file name, so that two runs give the same bytes."""
+    with tempfile.TemporaryDirectory() as work:
+        wav = Path(work) / "soundtrack.wav"
+        subprocess.run(["sox", "-R", "-V1", str(music), str(wav), "trim", str(start), str(SECONDS),
+                        "fade", "t", "1", str(SECONDS), "2"], check=True)
+        serial = zlib.crc32(out.name.encode()) & 0x7FFFFFFF
+        subprocess.run(["oggenc", "-Q", "--serial", str(serial), "-q", "2", "-o", str(out), str(wav)], check=True)
 
 
 def main():
