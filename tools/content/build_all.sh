@@ -6,10 +6,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
 tools/setup.sh --content
+# The builders need Debian's Python, the one setup installed Pillow for, even where another python3 comes first.
+python=/usr/bin/python3
+[[ -x "$python" ]] || python=python3
 for builder in tools/content/build_*; do
     case "$builder" in
         */build_all.sh) continue ;;
-        *.py) echo "content: $builder"; python3 "$builder" "$root" ;;
+        *.py) echo "content: $builder"; "$python" "$builder" "$root" ;;
         *.sh) echo "content: $builder"; bash "$builder" "$root" ;;
     esac
 done
