@@ -14,7 +14,7 @@ import random
 from PIL import Image, ImageDraw
 
 from . import art
-from .paint import PAINTERS, mix, opt_int, painter, rgb
+from .paint import PAINTERS, opt_int, painter, rgb
 
 _pieces = {}
 
@@ -144,7 +144,7 @@ def strew(o):
 
 # ---------------------------------------------------------------- the garden by day
 
-LEAVES = ["1F342", "1F341", "1F343"]
+LEAVES = ["1F342", "1F341"]
 STONES = ["1FAA8"]
 FLOWERS_DAY = ["1F33C", "1F338", "1F33B", "1F337", "1F33A"]
 WEEDS = ["1F33F", "1F340", "2618", "1F331"]
@@ -210,9 +210,9 @@ def lane_street_dense(o):
     img = PAINTERS["lane_street"](o)
     rng = random.Random(opt_int(o, "clutter", 81))
     grass_patch(img, rng, (110, 548, 1366, 556), 60, 22, GRASS_DAY)
-    strew_onto(img, rng, (0, 560, 1366, 760), LEAVES + STONES + ["1F33F", "2618"], 70, (16, 28), light=AFTERNOON)
-    strew_onto(img, rng, (0, 640, 1366, 760), ["1F4C4", "1F342", "1F96B", "1F34E"], 10, (18, 26),
+    strew_onto(img, rng, (0, 556, 1366, 630), LEAVES + STONES + ["1F33F", "2618", "1F4C4"], 56, (18, 32),
                light=AFTERNOON)
+    strew_onto(img, rng, (0, 640, 1366, 760), LEAVES + STONES, 16, (20, 30), light=AFTERNOON)
     place_onto(img, [
         ("1FAB5", 120, 556, 40), ("1F4E6", 180, 600, 46, 0, False, 0.85), ("1F4E6", 50, 620, 56, 0, False, 0.8),
         ("1FAA3", 560, 560, 38), ("1F331", 730, 544, 40), ("1F33A", 760, 548, 34),
@@ -250,10 +250,12 @@ def greenhouse_room_dense(o):
     rng = random.Random(opt_int(o, "clutter", 91))
     plants = ["1FAB4", "1F33C", "1F337", "1F344", "1F96C", "1F9C4", "1F3F7", "1F33A", "1FAB4"]
     for x0, x1 in ((20, 550), (810, 1346)):
-        strew_onto(img, rng, (x0, 438, x1, 441), plants, 26, (26, 46), rot=10, light=DUSK, shade=(0.6, 0.8))
-    strew_onto(img, rng, (0, 570, 1366, 620), ["1FAB4", "1F342", "1FAA8", "1F343", "1F3F7", "1FAB5"], 40,
-               (22, 44), light=DUSK, shade=(0.55, 0.8))
-    strew_onto(img, rng, (0, 630, 1366, 760), ["1F342", "1FAA8", "1F343", "1F96C"], 34, (18, 30), light=DUSK,
+        strew_onto(img, rng, (x0, 436, x1, 439), plants, 30, (34, 62), rot=8, light=DUSK, shade=(0.5, 0.7))
+        strew_onto(img, rng, (x0, 440, x1, 442), plants + ["1F96C", "1F9C4"], 18, (22, 34), rot=14, light=DUSK,
+                   shade=(0.65, 0.85))
+    strew_onto(img, rng, (0, 570, 1366, 620), ["1FAB4", "1F342", "1FAA8", "1F341", "1F3F7", "1FAB5", "1F4E6", "1FAA3"], 56,
+               (26, 54), light=DUSK, shade=(0.55, 0.8))
+    strew_onto(img, rng, (0, 630, 1366, 760), ["1F342", "1FAA8", "1F341", "1F96C"], 34, (18, 30), light=DUSK,
                shade=(0.6, 0.85))
     return img
 
@@ -273,7 +275,7 @@ def bench_closeup_dense(o):
 
 # ---------------------------------------------------------------- the orchard by night
 
-MOON = (136, 152, 184)
+MOON = (112, 126, 164)
 
 
 @painter
@@ -282,11 +284,11 @@ def orchard_night_dense(o):
     the grass, all under the moon."""
     img = PAINTERS["orchard_night"](o)
     rng = random.Random(opt_int(o, "clutter", 97))
-    night_grass = [mix(c, (0, 0, 0), 0.5) for c in GRASS_DAY]
+    night_grass = [tuple(int(v * k / 255 * 0.62) for v, k in zip(c, MOON)) for c in GRASS_DAY]
     grass_patch(img, rng, (0, 470, 1366, 500), 120, 30, night_grass)
-    strew_onto(img, rng, (0, 500, 1366, 620), ["1F34E", "1F34F", "1F342", "1F343", "1FAA8", "1F33F", "1F344"], 60,
-               (16, 28), light=MOON, shade=(0.6, 0.9))
-    strew_onto(img, rng, (0, 620, 1366, 760), ["1F342", "1F343", "1FAA8", "1F33F", "1F34E", "2618"], 50, (22, 36),
+    strew_onto(img, rng, (0, 500, 1366, 620), ["1F34E", "1F34F", "1F342", "1FAA8", "1F33F", "1F330"], 64,
+               (20, 38), light=MOON, shade=(0.6, 0.9))
+    strew_onto(img, rng, (0, 620, 1366, 760), ["1F342", "1FAA8", "1F33F", "1F34E", "2618"], 50, (22, 36),
                light=MOON, shade=(0.55, 0.85))
     grass_patch(img, rng, (0, 640, 1366, 760), 80, 44, night_grass)
     return img
