@@ -253,8 +253,8 @@ def greenhouse_room_dense(o):
         strew_onto(img, rng, (x0, 436, x1, 439), plants, 30, (34, 62), rot=8, light=DUSK, shade=(0.5, 0.7))
         strew_onto(img, rng, (x0, 440, x1, 442), plants + ["1F96C", "1F9C4"], 18, (22, 34), rot=14, light=DUSK,
                    shade=(0.65, 0.85))
-    strew_onto(img, rng, (0, 570, 1366, 620), ["1FAB4", "1F342", "1FAA8", "1F341", "1F3F7", "1FAB5", "1F4E6", "1FAA3"], 56,
-               (26, 54), light=DUSK, shade=(0.55, 0.8))
+    floor = ["1FAB4", "1F342", "1FAA8", "1F341", "1F3F7", "1FAB5", "1F4E6", "1FAA3"]
+    strew_onto(img, rng, (0, 570, 1366, 620), floor, 56, (26, 54), light=DUSK, shade=(0.55, 0.8))
     strew_onto(img, rng, (0, 630, 1366, 760), ["1F342", "1FAA8", "1F341", "1F96C"], 34, (18, 30), light=DUSK,
                shade=(0.6, 0.85))
     return img
@@ -302,7 +302,8 @@ def apple_crates_dense(o):
     rng = random.Random(opt_int(o, "clutter", 99))
     fruit = ["1F34E", "1F34F", "1F34A", "1F330", "1FAD9", "1F36F", "1F9FA", "1F34B"]
     for cx0, cy0, cw in ((40, 260, 260), (320, 300, 240), (580, 250, 250), (140, 90, 220), (560, 70, 240)):
-        strew_onto(img, rng, (cx0 + 16, cy0 + 8, cx0 + cw - 16, cy0 + 12), fruit, 7, (24, 38), rot=20, light=(216, 200, 192),
+        strew_onto(img, rng, (cx0 + 16, cy0 + 8, cx0 + cw - 16, cy0 + 12), fruit, 7, (24, 38), rot=20,
+                   light=(216, 200, 192),
                    shade=(0.6, 0.8))
     strew_onto(img, rng, (30, h - 60, w - 30, h - 30), fruit + ["1FAB5", "1F4E6"], 18, (26, 44),
                light=(200, 184, 176), shade=(0.55, 0.75))
