@@ -30,7 +30,7 @@ from PIL import Image, ImageDraw
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "scenes"))
 
-from scenelib import art, pack, paint, paint_chapter  # noqa: E402,F401
+from scenelib import art, clutter_outdoor, pack, paint, paint_chapter  # noqa: E402,F401
 from scenelib.source import SceneError, entity_name, read_scene  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1366, 768
