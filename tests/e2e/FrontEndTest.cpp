@@ -115,12 +115,11 @@ TEST_F(FrontEnd, FirstRunCreatesAPlayerThroughTheNewPlayerDialog) {
 // main menu offers Continue, which returns to the garden with those items still found.
 TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     WriteWrenWithoutGame();
-    const std::filesystem::path studyClicks =
-        std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt";
     Script play;
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
-        .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
+        // the study is on screen about 40 frames after New Game
+        .AppendFixture("play/study_click_all.txt", 140)
         .Click(1595,
                kConversationNext) // after the study's round end (its windows and closing conversation) and
         .Click(1620, kConversationNext) // fade: the garden's opening conversation
