@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchBoxSprite.h"
 #include "app/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCEntityManager.h"
@@ -17,40 +18,9 @@
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIMouseOverComponent.h"
 #include "gui/hxCAttributeSet.h"
-#include "platform/hxISprite.h"
 
 namespace {
 constexpr int kEntityCount = 500;
-
-// A 60 x 60 picture that is always in the scene.
-class BenchSprite : public hxISprite {
-  public:
-    void SetScale(float) override {}
-    int GetHeight() override { return 60; }
-    int GetWidth() override { return 60; }
-    int GetLayer() override { return 0; }
-    void SetLayer(int) override {}
-    void SetPosition(hxSPoint point) override { position = point; }
-    hxSPoint GetPosition() override { return position; }
-    void SetColour(const std::shared_ptr<hxIColour>&) override {}
-    void SetVisible(bool) override {}
-    bool IsVisible() override { return true; }
-    bool IsInScene() override { return true; }
-    void RemoveFromScene() override {}
-    void AddToGuiScene() override {}
-    void Update(int) override {}
-    void DrawNow() override {}
-    bool Overlaps(const std::shared_ptr<hxISprite>&) override { return false; }
-    void CopyFrom(const std::shared_ptr<hxISprite>&) override {}
-    void SetDrawMode(bool) override {}
-    void SetImage(const std::string&) override {}
-    void Create(const std::string&, int, int) override {}
-    bool HitTest(hxSPoint point, int) override {
-        return point.x >= position.x - 30 && point.x < position.x + 30 && point.y >= position.y - 30 &&
-               point.y < position.y + 30;
-    }
-    hxSPoint position;
-};
 
 class BenchClickable : public hxIMouseOverComponent {
   public:
@@ -80,7 +50,7 @@ struct BenchScene {
             hxIEntity* entity = manager->CreateEntityInGroup(name, group, "scenes/bench/split/");
             manager->SetUpEntity(name, "scenes/bench/split/");
             auto* spriteComponent = entity->GetComponent<hxCSpriteComponent>();
-            spriteComponent->SetSprite(std::make_shared<BenchSprite>());
+            spriteComponent->SetSprite(std::make_shared<BenchBoxSprite>(60, 60));
             // Items stand in a grid clear of the point the benchmark asks about.
             spriteComponent->SetPosition(100 + (i % 20) * 60, 100 + (i / 20) * 20);
             spriteComponent->SetTurnSpeed(0.001f);

@@ -92,7 +92,8 @@ class BenchScene {
             }
             coords << name << ',' << 100 + (layer * 97) % 1166 << ',' << 100 + (layer * 53) % 500 << '\n';
         }
-        std::ofstream(root / "scenes" / kScene / (std::string(kScene) + ".txt")) << "ACT1NextLev = mainMenu,\n";
+        std::ofstream(root / "scenes" / kScene / (std::string(kScene) + ".txt"))
+            << "ACT1NextLev = mainMenu,\n";
 
         savedDataFolder = RT50::GetDataFolder();
         RT50::SetDataFolder(root.string());

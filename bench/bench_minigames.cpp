@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchBoxSprite.h"
 #include "app/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCEntityManager.h"
@@ -15,40 +16,9 @@
 #include "entity/hxCSpriteComponent.h"
 #include "gui/hxCAttributeSet.h"
 #include "minigames/hxCMiniGameController.h"
-#include "platform/hxISprite.h"
 
 namespace {
 constexpr int kPieceCount = 48;
-
-// A 90 x 70 piece picture that is always in the scene.
-class PieceSprite : public hxISprite {
-  public:
-    void SetScale(float) override {}
-    int GetHeight() override { return 70; }
-    int GetWidth() override { return 90; }
-    int GetLayer() override { return 0; }
-    void SetLayer(int) override {}
-    void SetPosition(hxSPoint point) override { position = point; }
-    hxSPoint GetPosition() override { return position; }
-    void SetColour(const std::shared_ptr<hxIColour>&) override {}
-    void SetVisible(bool) override {}
-    bool IsVisible() override { return true; }
-    bool IsInScene() override { return true; }
-    void RemoveFromScene() override {}
-    void AddToGuiScene() override {}
-    void Update(int) override {}
-    void DrawNow() override {}
-    bool Overlaps(const std::shared_ptr<hxISprite>&) override { return false; }
-    void CopyFrom(const std::shared_ptr<hxISprite>&) override {}
-    void SetDrawMode(bool) override {}
-    void SetImage(const std::string&) override {}
-    void Create(const std::string&, int, int) override {}
-    bool HitTest(hxSPoint point, int) override {
-        return point.x >= position.x - 45 && point.x < position.x + 45 && point.y >= position.y - 35 &&
-               point.y < position.y + 35;
-    }
-    hxSPoint position;
-};
 
 struct JigsawScene {
     JigsawScene() {
@@ -65,7 +35,7 @@ struct JigsawScene {
             hxIEntity* entity = manager->CreateEntityInGroup(name, 0, "");
             manager->SetUpEntity(name, "");
             auto* picture = entity->GetComponent<hxCSpriteComponent>();
-            picture->SetSprite(std::make_shared<PieceSprite>());
+            picture->SetSprite(std::make_shared<BenchBoxSprite>(90, 70));
             // Homes in an 8 x 6 grid on the right of the screen.
             picture->SetPosition(600 + (i % 8) * 90, 100 + (i / 8) * 70);
         }

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "engine/TFile.h"
 #include "engine/TTexture.h"
 #include <fstream>
@@ -76,75 +78,65 @@ bool ReadPngPixel(const std::filesystem::path& path, int x, int y, uint32_t& rgb
     return true;
 }
 
-GameRun RunGame(const std::vector<std::string>& arguments) {
-    ScratchFolder outputFolder("fernwood-run");
-    const std::string outputPath = (outputFolder.Path() / "output.txt").string();
+namespace {
+// The executable and arguments of a headless game run.
+std::vector<std::string> GameCommand(const std::vector<std::string>& arguments) {
     std::vector<std::string> all = {FERNWOOD_EXE_PATH, "--headless"};
     all.insert(all.end(), arguments.begin(), arguments.end());
+    return all;
+}
+
+// Starts command[0] with the rest as its arguments (no shell involved), its stdout and stderr going to
+// outputPath, in workingFolder unless that is empty; the child's id, or 0 when it did not start.
+pid_t Spawn(std::vector<std::string> command, const std::string& outputPath,
+            const std::filesystem::path& workingFolder = {}) {
     std::vector<char*> argv;
-    for (std::string& argument : all)
+    for (std::string& argument : command)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    GameRun run;
+    if (!workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        child = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+// Runs command to its end and collects its exit code and output.
+GameRun RunToEnd(const std::vector<std::string>& command, const std::filesystem::path& workingFolder = {}) {
+    ScratchFolder outputFolder("fernwood-run");
+    const std::string outputPath = (outputFolder.Path() / "output.txt").string();
+    GameRun run;
+    if (pid_t child = Spawn(command, outputPath, workingFolder); child > 0) {
         int status = 0;
         waitpid(child, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawn_file_actions_destroy(&actions);
     run.output = ReadWholeFile(outputPath);
     return run;
+}
+} // namespace
+
+GameRun RunGame(const std::vector<std::string>& arguments) {
+    return RunToEnd(GameCommand(arguments));
 }
 
 GameRun RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
                    const std::filesystem::path& workingFolder) {
-    ScratchFolder outputFolder("fernwood-run");
-    const std::string outputPath = (outputFolder.Path() / "output.txt").string();
-    std::vector<std::string> all = {executable};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-    GameRun run;
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.output = ReadWholeFile(outputPath);
-    return run;
+    std::vector<std::string> command = {executable};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunToEnd(command, workingFolder);
 }
 
 RunningGame::RunningGame(const std::vector<std::string>& arguments)
     : outputFolder("fernwood-running"), outputPath(outputFolder.Path() / "output.txt") {
-    std::vector<std::string> all = {FERNWOOD_EXE_PATH, "--headless"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t spawned = 0;
-    if (posix_spawn(&spawned, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+    if (pid_t spawned = Spawn(GameCommand(arguments), outputPath.string()); spawned > 0)
         child = spawned;
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 RunningGame::~RunningGame() {
@@ -197,6 +189,83 @@ GameRun RunningGame::Wait(int timeoutMs) {
 
 std::filesystem::path DataFolder() {
     return std::filesystem::path(FERNWOOD_SOURCE_DIR) / "data";
+}
+
+size_t CountOf(const std::string& text, const std::string& wanted) {
+    size_t count = 0;
+    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
+        ++count;
+    return count;
+}
+
+hxCDataFile::Values LoadSave(const std::filesystem::path& path) {
+    const std::string bytes = ReadWholeFile(path);
+    hxCDataFile::Values values;
+    EXPECT_EQ(hxCDataFile::ParseImage(bytes.data(), bytes.size(), values), hxCDataFile::kLoaded) << path;
+    return values;
+}
+
+Script& Script::Click(int frame, Point at) {
+    text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
+         << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
+    return *this;
+}
+
+Script& Script::Drag(int frame, Point from, Point to, int steps) {
+    text << frame << " move " << from.x << ' ' << from.y << '\n';
+    text << frame + 1 << " leftdown " << from.x << ' ' << from.y << '\n';
+    for (int step = 1; step <= steps; ++step)
+        text << frame + 1 + step << " move " << from.x + (to.x - from.x) * step / steps << ' '
+             << from.y + (to.y - from.y) * step / steps << '\n';
+    text << frame + 2 + steps << " leftup " << to.x << ' ' << to.y << '\n';
+    return *this;
+}
+
+Script& Script::Key(int frame, int key) {
+    text << frame << " keydown " << key << '\n';
+    return *this;
+}
+
+Script& Script::Type(int frame, const std::string& characters) {
+    text << frame << " char \"" << characters << "\"\n";
+    return *this;
+}
+
+Script& Script::Character(int frame, int code) {
+    text << frame << " char " << code << '\n';
+    return *this;
+}
+
+Script& Script::Close(int frame) {
+    text << frame << " close\n";
+    return *this;
+}
+
+Script& Script::SkipSplash() {
+    return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash);
+}
+
+Script& Script::NewGame() {
+    return SkipSplash().Click(100, kMainNewGameOrContinue).Click(200, kSkipMovie);
+}
+
+Script& Script::Append(const std::filesystem::path& path, int offset) {
+    std::istringstream lines(ReadWholeFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        int frame = 0;
+        std::string rest;
+        if (!(fields >> frame))
+            continue;
+        std::getline(fields, rest);
+        text << frame + offset << rest << '\n';
+    }
+    return *this;
+}
+
+Script& Script::AppendFixture(const std::string& fixture, int offset) {
+    return Append(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures" / fixture, offset);
 }
 
 } // namespace fernwood_test

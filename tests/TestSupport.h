@@ -1,10 +1,14 @@
 #pragma once
-// Helpers shared by the tests: scratch folders and headless runs of the real executable.
+// Helpers shared by the tests: scratch folders, headless runs of the real executable and the input scripts
+// that drive them.
 
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "profile/hxCDataFile.h"
 
 namespace fernwood_test {
 
@@ -71,5 +75,52 @@ class RunningGame {
 
 // The repository's data folder.
 std::filesystem::path DataFolder();
+
+// How often wanted stands in text (overlapping places counted).
+size_t CountOf(const std::string& text, const std::string& wanted);
+
+// The values of a player or global file the game wrote; a file that does not load fails the test.
+hxCDataFile::Values LoadSave(const std::filesystem::path& path);
+
+// A screen point of the demo's wide-screen layouts (window pixels = logical pixels in wide screen).
+struct Point {
+    int x;
+    int y;
+};
+// Points several screens share.
+constexpr Point kSplash{683, 384};
+constexpr Point kMainNewGameOrContinue{1023, 332};
+constexpr Point kSkipMovie{1103, 724};
+constexpr Point kConversationNext{973, 474};
+constexpr Point kQuitYes{583, 468};
+constexpr Point kPauseQuit{843, 462};
+constexpr Point kScoreContinue{683, 580};
+constexpr Point kEndScreenButton{683, 639};
+
+// An input script for "--input-script" (docs/input-scripts.md), built line by line.
+class Script {
+  public:
+    Script& Click(int frame, Point at);
+    // Presses at from, moves in steps to to, releases there.
+    Script& Drag(int frame, Point from, Point to, int steps);
+    Script& Key(int frame, int key);
+    Script& Type(int frame, const std::string& characters);
+    // A character event by its code (13: Return).
+    Script& Character(int frame, int code);
+    Script& Close(int frame);
+    // The three splash pictures clicked away once the splash has faded in; the main menu opens at once.
+    Script& SkipSplash();
+    // A player who has not played yet starts a new game from the main menu; the study's intro movie is
+    // skipped.
+    Script& NewGame();
+    // Every line of another script, its frames moved by offset (comments dropped).
+    Script& Append(const std::filesystem::path& path, int offset = 0);
+    // The same for a script under tests/fixtures.
+    Script& AppendFixture(const std::string& fixture, int offset = 0);
+    std::string Text() const { return text.str(); }
+
+  private:
+    std::ostringstream text;
+};
 
 } // namespace fernwood_test

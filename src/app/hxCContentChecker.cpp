@@ -222,16 +222,7 @@ void hxCContentChecker::Check() {
     delete core.windowManager.Take();
     hxSetGuiScene(nullptr);
     guiScene.reset();
-    hxCHOGCore::Destroy();
-    delete core.platform.Take();
-    delete core.stringTable.Take();
-    if (hxCFontCache* fonts = core.fontCache.Take()) {
-        fonts->ReleaseFonts();
-        delete fonts;
-    }
-    delete core.componentFactory.Take();
-    delete core.entityFactory.Take();
-    delete core.menuFactory.Take();
+    hxCGame::DeleteContentServices();
     delete core.textureManager.Take();
     delete core.threadManager.Take();
     RT50::SetReportSink(nullptr);
@@ -401,61 +392,26 @@ void hxCContentChecker::CheckAppSettings() {
 // ---- string tables ----
 
 void hxCContentChecker::CheckStringTables() {
-    RunReader("strings", 0, [] {
-        RT50::TStringTable table;
-        table.LoadFromDataFolder();
-    });
-    CheckLanguages();
+    RT50::TStringTable table;
+    RunReader("strings", 0, [&table] { table.LoadFromDataFolder(); });
+    CheckLanguages(table);
 }
 
-namespace {
-
-// The table files directly in a strings folder, in name order.
-std::vector<std::string> StringTableFiles(const std::string& folder) {
-    hxCFileListRT list;
-    list.BuildList(folder, "", false);
-    std::vector<std::string> files;
-    for (const hxIFileList::Entry& entry : list.entries)
-        if (!entry.isFolder && entry.directory == folder && entry.name.size() > 4 &&
-            entry.name.compare(entry.name.size() - 4, 4, ".txt") == 0)
-            files.push_back(folder + "/" + entry.name);
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// Calls visit(key, line number) for every entry of a table text: the key is what stands before the first
-// "=", without the blanks around it; empty and comment lines have none.
-template <typename Visit> void ForEachStringKey(const std::string& text, Visit visit) {
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        const size_t first = line.find_first_not_of(" \t\r");
-        const size_t equals = line.find('=');
-        if (first == std::string::npos || line[first] == '#' || equals == std::string::npos ||
-            equals <= first)
-            continue;
-        const size_t last = line.find_last_not_of(" \t", equals - 1);
-        visit(line.substr(first, last - first + 1), number);
-    }
-}
-
-} // namespace
-
-void hxCContentChecker::CheckLanguages() {
+void hxCContentChecker::CheckLanguages(const RT50::TStringTable& defaults) {
     // Every key of the default tables needs a text in each other language, or a player of that language
     // reads it in English.
     for (int language = 1; language < hxCStringTableRT::kLanguageCount; ++language) {
+        RT50::TStringTable translation;
+        translation.SetLanguageFolder(hxCStringTableRT::kLanguages[language].stringFolder);
+        std::set<std::string> translated;
+        for (const RT50::TStringTable::KeyPlace& place : translation.GetLanguageKeyPlaces())
+            translated.insert(place.key);
         const std::string folder =
             std::string("strings/") + hxCStringTableRT::kLanguages[language].stringFolder;
-        std::set<std::string> translated;
-        for (const std::string& file : StringTableFiles(folder))
-            ForEachStringKey(ReadText(file), [&](const std::string& key, int) { translated.insert(key); });
-        for (const std::string& file : StringTableFiles("strings"))
-            ForEachStringKey(ReadText(file), [&](const std::string& key, int line) {
-                if (translated.count(key) == 0)
-                    Report(file, line, "the text \"" + key + "\" has no translation in " + folder + "/");
-            });
+        for (const RT50::TStringTable::KeyPlace& place : defaults.GetKeyPlaces())
+            if (translated.count(place.key) == 0)
+                Report(place.file, place.line,
+                       "the text \"" + place.key + "\" has no translation in " + folder + "/");
     }
 }
 

@@ -13,7 +13,8 @@
 
 namespace RT50 {
 struct TOptions;
-}
+class TStringTable;
+} // namespace RT50
 struct hxSLayerRecord;
 class hxCLayoutTokeniser;
 
@@ -72,8 +73,8 @@ class hxCContentChecker {
     void CheckMovie(const std::string& path, const std::string& where, int line);
     void CheckCursorFile(const std::string& path, const std::string& where, int line);
     void CheckFont(const std::string& path, const std::string& where, int line);
-    // Every language's string table holds a text for every key of the first one.
-    void CheckLanguages();
+    // Every language's string table holds a text for every key of the default one.
+    void CheckLanguages(const RT50::TStringTable& defaults);
 
     // files and sounds named by settings and parameters
     bool CheckFileExists(const std::string& path, const std::string& where, int line, const char* what);

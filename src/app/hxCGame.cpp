@@ -324,6 +324,20 @@ void hxCGame::Update(uint32_t elapsedMs) {
     hxGetPlatform()->OnFrame(currentLevel);
 }
 
+void hxCGame::DeleteContentServices() {
+    hxCCoreRegistry& core = hxGetCore();
+    hxCHOGCore::Destroy();
+    delete core.platform.Take();
+    delete core.stringTable.Take();
+    if (hxCFontCache* fonts = core.fontCache.Take()) {
+        fonts->ReleaseFonts();
+        delete fonts;
+    }
+    delete core.componentFactory.Take();
+    delete core.entityFactory.Take();
+    delete core.menuFactory.Take();
+}
+
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
     DeleteLevel();
@@ -345,16 +359,7 @@ void hxCGame::Teardown() {
     cursorManager.reset();
     hxRemovePlatformEffects();
     delete core.movieRegistry.Take();
-    hxCHOGCore::Destroy();
-    delete core.platform.Take();
-    delete core.stringTable.Take();
-    if (hxCFontCache* fonts = core.fontCache.Take()) {
-        fonts->ReleaseFonts();
-        delete fonts;
-    }
-    delete core.componentFactory.Take();
-    delete core.entityFactory.Take();
-    delete core.menuFactory.Take();
+    DeleteContentServices();
     delete core.windowManager.Take();
     delete core.keyInputHandler.Take();
     hxSetGuiScene(nullptr);

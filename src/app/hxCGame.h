@@ -61,6 +61,9 @@ class hxCGame {
     void Update(uint32_t elapsedMs);
     // Deletes the services, in order.
     void Teardown();
+    // Deletes the game core, the platform, the string table, the font cache and the three factories, in
+    // that order (part of Teardown; the content check builds and deletes the same services).
+    static void DeleteContentServices();
 
     const std::string& GetPendingScreen() const { return pendingScreen; }
     hxCHOGGameLevel* GetCurrentLevel() const { return currentLevel; }

@@ -42,7 +42,8 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 }
 } // namespace
 
-int TStringTable::LoadFolder(const std::string& folder, std::map<std::string, std::string>& table) {
+int TStringTable::LoadFolder(const std::string& folder, std::map<std::string, std::string>& table,
+                             std::vector<KeyPlace>& places) {
     int filesRead = 0;
     const std::string prefix = std::string(kAssetsPrefix);
     for (const std::string& path : EnumerateFiles(folder)) {
@@ -56,27 +57,28 @@ int TStringTable::LoadFolder(const std::string& folder, std::map<std::string, st
         }
         std::string text(static_cast<size_t>(file.GetSize()), '\0');
         text.resize(static_cast<size_t>(file.Read(text.data(), file.GetSize())));
-        ParseText(text, path.substr(prefix.size()), table);
+        ParseText(text, path.substr(prefix.size()), table, places);
         ++filesRead;
     }
     return filesRead;
 }
 
 void TStringTable::LoadFromDataFolder() {
-    LoadFolder(kStringsFolder, texts);
+    LoadFolder(kStringsFolder, texts, keyPlaces);
 }
 
 void TStringTable::LoadText(const std::string& text, const std::string& name) {
-    ParseText(text, name, texts);
+    ParseText(text, name, texts, keyPlaces);
 }
 
 bool TStringTable::SetLanguageFolder(const std::string& folder) {
     languageTexts.clear();
+    languageKeyPlaces.clear();
     languageFolder.clear();
     // Only a plain folder name: the language never reaches outside "strings/".
     if (folder.empty() || folder.find_first_of("/\\.") != std::string::npos)
         return folder.empty();
-    if (LoadFolder(std::string(kStringsFolder) + "/" + folder, languageTexts) == 0) {
+    if (LoadFolder(std::string(kStringsFolder) + "/" + folder, languageTexts, languageKeyPlaces) == 0) {
         Internal::Report("string table: no table files in strings/" + folder + "/");
         return false;
     }
@@ -85,11 +87,11 @@ bool TStringTable::SetLanguageFolder(const std::string& folder) {
 }
 
 void TStringTable::LoadLanguageText(const std::string& text, const std::string& name) {
-    ParseText(text, name, languageTexts);
+    ParseText(text, name, languageTexts, languageKeyPlaces);
 }
 
 void TStringTable::ParseText(const std::string& text, const std::string& name,
-                             std::map<std::string, std::string>& table) {
+                             std::map<std::string, std::string>& table, std::vector<KeyPlace>& places) {
     size_t start = 0;
     // A UTF-8 byte order mark at the start is not part of the first key.
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
@@ -113,6 +115,7 @@ void TStringTable::ParseText(const std::string& text, const std::string& name,
             continue;
         }
         table.emplace(key, Unescape(Trim(line.substr(equals + 1))));
+        places.push_back({key, name, lineNumber});
     }
 }
 

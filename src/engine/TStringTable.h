@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace RT50 {
 
@@ -13,6 +14,14 @@ class TStringTable {
   public:
     // The marker returned for a key the table lacks.
     static constexpr const char* kMissingMarker = "#####";
+
+    // Where a key was defined: the table file (a path under the data folder, or the name given to
+    // LoadText) and the line in it.
+    struct KeyPlace {
+        std::string key;
+        std::string file;
+        int line = 0;
+    };
 
     // Reads every table file of the data folder's "strings/" folder; reports malformed lines.
     void LoadFromDataFolder();
@@ -28,6 +37,11 @@ class TStringTable {
     void LoadLanguageText(const std::string& text, const std::string& name);
     const std::string& GetLanguageFolder() const { return languageFolder; }
 
+    // Every definition read, in reading order (a key defined twice stands twice): of the default texts, and
+    // of the chosen language's.
+    const std::vector<KeyPlace>& GetKeyPlaces() const { return keyPlaces; }
+    const std::vector<KeyPlace>& GetLanguageKeyPlaces() const { return languageKeyPlaces; }
+
     bool Has(const std::string& key) const;
     // The text for key, or kMissingMarker (reported on stdout once per key unless quiet).
     std::string GetText(const std::string& key);
@@ -35,12 +49,15 @@ class TStringTable {
 
   private:
     // Reads every table file directly in folder (a path under the asset root) into table.
-    static int LoadFolder(const std::string& folder, std::map<std::string, std::string>& table);
+    static int LoadFolder(const std::string& folder, std::map<std::string, std::string>& table,
+                          std::vector<KeyPlace>& places);
     static void ParseText(const std::string& text, const std::string& name,
-                          std::map<std::string, std::string>& table);
+                          std::map<std::string, std::string>& table, std::vector<KeyPlace>& places);
 
     std::map<std::string, std::string> texts;         // the default language
     std::map<std::string, std::string> languageTexts; // the chosen language, looked up first
+    std::vector<KeyPlace> keyPlaces;                  // where each default text was defined
+    std::vector<KeyPlace> languageKeyPlaces;          // where each text of the chosen language was defined
     std::string languageFolder;                       // the chosen language's folder; empty: the default
     std::map<std::string, bool> reportedMissing;
     bool quiet = false;

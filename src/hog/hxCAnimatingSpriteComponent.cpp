@@ -1,52 +1,18 @@
 #include "hog/hxCAnimatingSpriteComponent.h"
 
-#include "entity/hxCSaveText.h"
-#include "entity/hxCSpriteComponent.h"
-#include "entity/hxIEntity.h"
 #include "platform/hxCAnimatingSpriteRT.h"
-#include "platform/hxCFileRT.h"
-
-hxCAnimatingSpriteComponent::~hxCAnimatingSpriteComponent() {
-    if (animation)
-        animation->RemoveFromScene();
-}
 
 void hxCAnimatingSpriteComponent::Init() {
-    if (file.empty() || !FileExists(file, false))
-        return;
-    if (animation)
-        animation->RemoveFromScene();
-    animation = NewAnimatingSprite(file, kSceneEffectLayer);
-    if (auto* sprite = owner->GetComponent<hxCSpriteComponent>())
-        animation->SetPosition(sprite->GetPosition());
-}
-
-void hxCAnimatingSpriteComponent::Save(hxCSaveText& text) {
-    text.WriteBool(active);
-    text.WriteLine(file);
-}
-
-void hxCAnimatingSpriteComponent::Load(hxCSaveText& text) {
-    active = text.ReadBool();
-    file = std::string(text.TakeLine());
+    MakeFromFile([](const std::string& path) { return NewAnimatingSprite(path, kSceneEffectLayer); });
 }
 
 std::unique_ptr<hxIComponent> hxCAnimatingSpriteComponent::Clone(hxIEntity* newOwner) const {
     return std::make_unique<hxCAnimatingSpriteComponent>(newOwner);
 }
 
-bool hxCAnimatingSpriteComponent::IsInScene() {
-    return animation && animation->IsInScene();
-}
-
 void hxCAnimatingSpriteComponent::RemoveFromScene() {
-    if (animation && animation->IsInScene())
-        animation->RemoveFromScene();
-}
-
-void hxCAnimatingSpriteComponent::AddToScene() {
-    if (animation && active)
-        animation->AddToGuiScene();
+    if (shown && shown->IsInScene())
+        shown->RemoveFromScene();
 }
 
 bool hxCAnimatingSpriteComponent::StartAnimation(hxIEntity& entity) {

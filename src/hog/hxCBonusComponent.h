@@ -7,27 +7,17 @@
 
 #include "entity/hxIComponent.h"
 #include "entity/hxTypeHash.h"
+#include "hog/hxCCollectionActionSlot.h"
 
-class hxCBonusComponent : public hxIComponent {
+// The collection action slot (InstallCollectionAction, ReleaseCollectionAction, GetCollectionAction,
+// RunCollectionAction) comes from hxCCollectionActionSlot.
+class hxCBonusComponent : public hxIComponent, public hxCCollectionActionSlot<hxCBonusComponent> {
   public:
     static constexpr const char* kTypeName = "hxCBonusComponent";
     static uint32_t TypeId() {
         static const uint32_t typeId = HashTypeName(kTypeName);
         return typeId;
     }
-
-    // What happens when a bonus item is collected; one is installed at a time.
-    struct FncCollectionAction {
-        virtual ~FncCollectionAction() = default;
-        virtual void operator()(hxIEntity& collected) = 0;
-    };
-    // Installing destroys the action held before.
-    static void InstallCollectionAction(std::unique_ptr<FncCollectionAction> action);
-    // Empties the slot when it still holds that action.
-    static void ReleaseCollectionAction(const FncCollectionAction* action);
-    static FncCollectionAction* GetCollectionAction();
-    // Runs the installed action, if any.
-    static void RunCollectionAction(hxIEntity& collected);
 
     explicit hxCBonusComponent(hxIEntity* owner) : hxIComponent(owner) {}
 

@@ -57,28 +57,3 @@ void hxCCollectionListComponent::GiveDisplayName() {
         return;
     attributes->AddString(kDisplayNameAttribute, GetDisplayText(attributes->GetString("name")), false);
 }
-
-namespace {
-std::unique_ptr<hxCCollectionListComponent::FncCollectionAction>& CollectionActionSlot() {
-    static std::unique_ptr<hxCCollectionListComponent::FncCollectionAction> slot;
-    return slot;
-}
-} // namespace
-
-void hxCCollectionListComponent::InstallCollectionAction(std::unique_ptr<FncCollectionAction> action) {
-    CollectionActionSlot() = std::move(action);
-}
-
-void hxCCollectionListComponent::ReleaseCollectionAction(const FncCollectionAction* action) {
-    if (CollectionActionSlot().get() == action)
-        CollectionActionSlot().reset();
-}
-
-hxCCollectionListComponent::FncCollectionAction* hxCCollectionListComponent::GetCollectionAction() {
-    return CollectionActionSlot().get();
-}
-
-void hxCCollectionListComponent::RunCollectionAction(hxIEntity& collected) {
-    if (FncCollectionAction* action = CollectionActionSlot().get())
-        (*action)(collected);
-}

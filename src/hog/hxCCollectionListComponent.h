@@ -7,8 +7,12 @@
 
 #include "entity/hxIComponent.h"
 #include "entity/hxTypeHash.h"
+#include "hog/hxCCollectionActionSlot.h"
 
-class hxCCollectionListComponent : public hxIComponent {
+// The collection action slot (InstallCollectionAction, ReleaseCollectionAction, GetCollectionAction,
+// RunCollectionAction) comes from hxCCollectionActionSlot.
+class hxCCollectionListComponent : public hxIComponent,
+                                   public hxCCollectionActionSlot<hxCCollectionListComponent> {
   public:
     static constexpr const char* kTypeName = "hxCCollectionListComponent";
     static uint32_t TypeId() {
@@ -16,19 +20,6 @@ class hxCCollectionListComponent : public hxIComponent {
         return typeId;
     }
     static constexpr const char* kDisplayNameAttribute = "lzdName";
-
-    // What happens when a find-list item is collected; one is installed at a time.
-    struct FncCollectionAction {
-        virtual ~FncCollectionAction() = default;
-        virtual void operator()(hxIEntity& collected) = 0;
-    };
-    // Installing destroys the action held before.
-    static void InstallCollectionAction(std::unique_ptr<FncCollectionAction> action);
-    // Empties the slot when it still holds that action.
-    static void ReleaseCollectionAction(const FncCollectionAction* action);
-    static FncCollectionAction* GetCollectionAction();
-    // Runs the installed action, if any.
-    static void RunCollectionAction(hxIEntity& collected);
 
     explicit hxCCollectionListComponent(hxIEntity* owner) : hxIComponent(owner) {}
 

@@ -5,12 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "entity/hxIEffectFileComponent.h"
 #include "entity/hxTypeHash.h"
+#include "hog/hxCEffectFileComponent.h"
+#include "platform/hxIParticleSprite.h"
 
-class hxIParticleSprite;
-
-class hxCParticleComponent : public hxIEffectFileComponent {
+class hxCParticleComponent : public hxCEffectFileComponent<hxIParticleSprite> {
   public:
     static constexpr const char* kTypeName = "hxCParticleComponent";
     static uint32_t TypeId() {
@@ -18,39 +17,20 @@ class hxCParticleComponent : public hxIEffectFileComponent {
         return typeId;
     }
 
-    explicit hxCParticleComponent(hxIEntity* owner) : hxIEffectFileComponent(owner) {}
-    ~hxCParticleComponent() override;
+    explicit hxCParticleComponent(hxIEntity* owner) : hxCEffectFileComponent(owner) {}
 
     // component slots
     // When the file exists: a new effect at the entity's sprite position, and the component is active.
     void Init() override;
-    void PostLoad() override { Init(); }
-    // active ("1"/"0"), then the file
-    void Save(hxCSaveText& text) override;
-    void Load(hxCSaveText& text) override;
     std::unique_ptr<hxIComponent> Clone(hxIEntity* newOwner) const override;
     uint32_t GetTypeId() const override { return TypeId(); }
     std::string GetTypeName() const override { return kTypeName; }
 
     // scene slots
-    bool IsInScene() override;
     void RemoveFromScene() override;
-    // Only an active component with an effect shows.
-    void AddToScene() override;
 
-    // file and state
-    void SetFile(const std::string& path) override { file = path; }
-    const std::string& GetFile() const { return file; }
-    void SetActive(bool on) override { active = on; }
-    bool IsActive() const override { return active; }
-    bool HasContent() const override { return effect != nullptr; }
-    const std::shared_ptr<hxIParticleSprite>& GetEffect() const { return effect; }
+    const std::shared_ptr<hxIParticleSprite>& GetEffect() const { return shown; }
     // Gives the component an effect file, initialises it and shows it (a close-up's twinkle, a lock's
     // unlock effect); false when the file does not exist.
     bool Start(const std::string& effectFile);
-
-  private:
-    bool active = false;                       // shown when the entity's group is shown
-    std::shared_ptr<hxIParticleSprite> effect; // none until Init finds the file
-    std::string file;                          // the effect script
 };

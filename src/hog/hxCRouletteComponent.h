@@ -7,25 +7,18 @@
 
 #include "entity/hxTypeHash.h"
 #include "hog/hxCCollectableComponent.h"
+#include "hog/hxCCollectionActionSlot.h"
 
-class hxCRouletteComponent : public hxCCollectableComponent {
+// The collection action slot (InstallCollectionAction, ReleaseCollectionAction, GetCollectionAction,
+// RunCollectionAction) comes from hxCCollectionActionSlot.
+class hxCRouletteComponent : public hxCCollectableComponent,
+                             public hxCCollectionActionSlot<hxCRouletteComponent> {
   public:
     static constexpr const char* kTypeName = "hxCRouletteComponent";
     static uint32_t TypeId() {
         static const uint32_t typeId = HashTypeName(kTypeName);
         return typeId;
     }
-
-    // What happens when a skill item is collected; one is installed at a time.
-    struct FncCollectionAction {
-        virtual ~FncCollectionAction() = default;
-        virtual void operator()(hxIEntity& collected) = 0;
-    };
-    // Installing destroys the action held before.
-    static void InstallCollectionAction(std::unique_ptr<FncCollectionAction> action);
-    // Empties the slot when it still holds that action.
-    static void ReleaseCollectionAction(const FncCollectionAction* action);
-    static FncCollectionAction* GetCollectionAction();
 
     explicit hxCRouletteComponent(hxIEntity* owner) : hxCCollectableComponent(owner) {}
 

@@ -80,12 +80,16 @@ hxCMiniGameController::~hxCMiniGameController() {
 }
 
 bool hxCMiniGameController::IsMiniGameScene(const std::string& sceneName) {
+    return GetSceneStem(sceneName) != nullptr;
+}
+
+const char* hxCMiniGameController::GetSceneStem(const std::string& sceneName) {
     const size_t slash = sceneName.rfind('/');
     const std::string file = slash == std::string::npos ? sceneName : sceneName.substr(slash + 1);
     for (const char* stem : kSceneStems)
         if (file.rfind(stem, 0) == 0)
-            return true;
-    return false;
+            return stem;
+    return nullptr;
 }
 
 void hxCMiniGameController::ReadOptions(const hxCAttributeSet& parameters) {

@@ -35,6 +35,8 @@ class hxCMiniGameController {
 
     // Whether a scene name (or path) names a mini-game level: its file name starts with a kind's stem.
     static bool IsMiniGameScene(const std::string& sceneName);
+    // The stem of kSceneStems the scene's file name starts with, or none.
+    static const char* GetSceneStem(const std::string& sceneName);
 
     // set-up
     // "JIGOrdered", "JIGLayerOrdered", "FullReset", "JTDTipReset": each on only when its value is 1.

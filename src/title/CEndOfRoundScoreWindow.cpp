@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
+#include "minigames/hxCMiniGameController.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxITextSprite.h"
 #include "profile/hxCDataFile.h"
@@ -18,7 +20,6 @@
 namespace keys = CGameSpecificUserSettingsKeys;
 
 namespace {
-const char* const kMiniGameStems[] = {"diff_", "flp_", "jig_", "jtd_", "prs_", "rot_"};
 const char* const kSpotTheDifferenceStem = "diff_";
 const char* const kPauseMenuWindow = "PauseMenuWindow";
 
@@ -56,12 +57,12 @@ uint32_t CEndOfRoundScoreWindow::GetTypeId() const {
 }
 
 bool CEndOfRoundScoreWindow::IsMiniGameScene(const std::string& sceneName) {
-    return std::any_of(std::begin(kMiniGameStems), std::end(kMiniGameStems),
-                       [&](const char* stem) { return sceneName.find(stem) != std::string::npos; });
+    return hxCMiniGameController::IsMiniGameScene(sceneName);
 }
 
 bool CEndOfRoundScoreWindow::IsSpotTheDifferenceScene(const std::string& sceneName) {
-    return sceneName.find(kSpotTheDifferenceStem) != std::string::npos;
+    const char* stem = hxCMiniGameController::GetSceneStem(sceneName);
+    return stem != nullptr && std::strcmp(stem, kSpotTheDifferenceStem) == 0;
 }
 
 std::array<int, hxCHOGEndOfRoundScoreWindow::kValueCount>

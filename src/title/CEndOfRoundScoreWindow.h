@@ -30,7 +30,7 @@ class CEndOfRoundScoreWindow : public hxCHOGEndOfRoundScoreWindow {
     // spot-the-difference game.
     static std::array<int, kValueCount> Calculate(bool miniGame, bool spotTheDifference,
                                                   const Sources& sources);
-    // Mini-games are recognised by their scene stems.
+    // Mini-games are recognised by the stem their scene's file name starts with (as the level loader does).
     static bool IsMiniGameScene(const std::string& sceneName);
     static bool IsSpotTheDifferenceScene(const std::string& sceneName);
 

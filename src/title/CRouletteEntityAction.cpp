@@ -1,23 +1,10 @@
 #include "title/CRouletteEntityAction.h"
 
-#include "title/CSecondaryGUI.h"
+#include "entity/hxIEntity.h"
 
 CRouletteEntityAction::CRouletteEntityAction(hxCEntityManager& manager, ItemPanelLookup itemPanel)
-    : manager(manager) {
-    auto installed = std::make_unique<FncCollect>(*this, std::move(itemPanel));
-    callback = installed.get();
-    hxCRouletteComponent::InstallCollectionAction(std::move(installed));
-}
+    : CItemPanelEntityAction(manager, std::move(itemPanel), nullptr) {}
 
-CRouletteEntityAction::~CRouletteEntityAction() {
-    hxCRouletteComponent::ReleaseCollectionAction(callback);
-}
-
-void CRouletteEntityAction::FncCollect::operator()(hxIEntity& collected) {
-    CSecondaryGUI* panel = itemPanel ? itemPanel() : nullptr;
-    if (panel == nullptr)
-        return;
-    panel->ItemCollected(collected);
-    panel->RefreshScore();
-    panel->RefreshCounts();
+void CRouletteEntityAction::OnCollected(CSecondaryGUI& panel, hxIEntity& collected) {
+    CreditToPanel(panel, collected);
 }

@@ -57,6 +57,21 @@ struct RotateCase {
     bool solvable;
 };
 
+void PrintTo(const RotateCase& ring, std::ostream* out) {
+    *out << (ring.linked ? "linked" : "free") << " ring at";
+    for (int position : ring.start)
+        *out << ' ' << position;
+    *out << (ring.solvable ? ", solvable" : ", unsolvable");
+}
+
+// "Linked130": the ring's kind and its pieces' start positions.
+std::string RingName(const testing::TestParamInfo<RotateCase>& info) {
+    std::string name = info.param.linked ? "Linked" : "Free";
+    for (int position : info.param.start)
+        name += std::to_string(position);
+    return name;
+}
+
 class AutoPlayRotate : public minigametest::MiniGameTest, public ::testing::WithParamInterface<RotateCase> {};
 
 // The solver's counts, clicked, bring every piece upright; a linked ring whose turns cannot cancel has none.
@@ -89,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Rings, AutoPlayRotate,
                          ::testing::Values(RotateCase{false, {1, 2, 3}, true},
                                            RotateCase{true, {1, 3, 0}, true},
                                            RotateCase{true, {2, 1, 3, 2}, true},
-                                           RotateCase{true, {1, 0, 0}, false}));
+                                           RotateCase{true, {1, 0, 0}, false}),
+                         RingName);
 
 } // namespace

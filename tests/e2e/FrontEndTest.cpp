@@ -16,17 +16,10 @@ using namespace fernwood_test;
 
 namespace {
 
-// Screen points of the demo's wide-screen layouts (window pixels = logical pixels in wide screen).
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kSplash{683, 384};
+// Screen points of the demo's wide-screen layouts.
 constexpr Point kNewPlayerField{683, 328};
 constexpr Point kNewPlayerOk{583, 534};
-constexpr Point kMainNewGameOrContinue{1023, 332};
 constexpr Point kMainChoosePlayer{1023, 398};
-constexpr Point kQuitYes{583, 468};
 constexpr Point kQuitNo{783, 468};
 constexpr Point kChooseSlot0{683, 214};
 constexpr Point kChooseSlot1{683, 272};
@@ -36,72 +29,13 @@ constexpr Point kChooseDelete{853, 600};
 constexpr Point kConfirmYes{583, 468};
 constexpr Point kInfoBoxOk{683, 468};
 // Garden items (their names as the level reports them when found).
-constexpr Point kConversationNext{973, 474};
 constexpr Point kGardenBoot{335, 464};     // REQ-boot
 constexpr Point kGardenBucket{219, 535};   // REQ-bucket
 constexpr Point kGardenTrowel{565, 521};   // REQ-trowel
 constexpr Point kGardenHandFork{305, 575}; // REQ-hand_fork
 
-// An input script built line by line.
-class Script {
-  public:
-    Script& Click(int frame, Point at) {
-        text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
-             << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
-        return *this;
-    }
-    Script& Type(int frame, const std::string& characters) {
-        text << frame << " char \"" << characters << "\"\n";
-        return *this;
-    }
-    // A character event by its code (13: Return).
-    Script& Character(int frame, int code) {
-        text << frame << " char " << code << '\n';
-        return *this;
-    }
-    Script& Close(int frame) {
-        text << frame << " close\n";
-        return *this;
-    }
-    // The three splash pictures clicked away once the splash has faded in; the main menu opens at once.
-    Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
-    // Every line of another script, its frames moved by offset (comments dropped).
-    Script& Append(const std::filesystem::path& path, int offset) {
-        std::istringstream lines(ReadWholeFile(path));
-        for (std::string line; std::getline(lines, line);) {
-            line = line.substr(0, line.find('#'));
-            std::istringstream fields(line);
-            int frame = 0;
-            std::string rest;
-            if (!(fields >> frame))
-                continue;
-            std::getline(fields, rest);
-            text << frame + offset << rest << '\n';
-        }
-        return *this;
-    }
-    std::string Text() const { return text.str(); }
-
-  private:
-    std::ostringstream text;
-};
-
-size_t CountOf(const std::string& text, const std::string& wanted) {
-    size_t count = 0;
-    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
-        ++count;
-    return count;
-}
-
 bool Has(const std::string& text, const std::string& wanted) {
     return text.find(wanted) != std::string::npos;
-}
-
-hxCDataFile::Values LoadSave(const std::filesystem::path& path) {
-    const std::string bytes = ReadWholeFile(path);
-    hxCDataFile::Values values;
-    EXPECT_EQ(hxCDataFile::ParseImage(bytes.data(), bytes.size(), values), hxCDataFile::kLoaded) << path;
-    return values;
 }
 
 class FrontEnd : public ::testing::Test {
@@ -181,12 +115,11 @@ TEST_F(FrontEnd, FirstRunCreatesAPlayerThroughTheNewPlayerDialog) {
 // main menu offers Continue, which returns to the garden with those items still found.
 TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
     WriteWrenWithoutGame();
-    const std::filesystem::path studyClicks =
-        std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt";
     Script play;
     play.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
-        .Append(studyClicks, 140) // the study is on screen about 40 frames after New Game
+        // the study is on screen about 40 frames after New Game
+        .AppendFixture("play/study_click_all.txt", 140)
         .Click(1595,
                kConversationNext) // after the study's round end (its windows and closing conversation) and
         .Click(1620, kConversationNext) // fade: the garden's opening conversation

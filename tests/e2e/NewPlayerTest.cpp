@@ -14,53 +14,12 @@ using namespace fernwood_test;
 
 namespace {
 
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kSplash{683, 384};
-constexpr Point kMainNewGameOrContinue{1023, 332};
-constexpr Point kSkipMovie{1103, 724};
-constexpr Point kConversationNext{973, 474};
 constexpr Point kPortrait{383, 450}; // Aunt Maud's dress, in the conversation's portrait
 constexpr Point kBarJournal{1281, 647};
 constexpr Point kJournalNext{1123, 384};
 constexpr Point kJournalClose{683, 634};
-constexpr Point kPauseQuit{843, 462};
 constexpr Point kStudyHourglass{222, 150}; // the tutorial's first target
 constexpr Point kStudyCompass{1035, 374};  // an item on the list, but not the tutorial's
-
-class Script {
-  public:
-    Script& Click(int frame, Point at) {
-        text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
-             << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
-        return *this;
-    }
-    Script& Key(int frame, int key) {
-        text << frame << " keydown " << key << '\n';
-        return *this;
-    }
-    // Wren, a player who has not played yet, starts a new game; the study's intro movie is skipped.
-    Script& NewGame() {
-        return Click(40, kSplash)
-            .Click(45, kSplash)
-            .Click(50, kSplash)
-            .Click(100, kMainNewGameOrContinue)
-            .Click(200, kSkipMovie);
-    }
-    std::string Text() const { return text.str(); }
-
-  private:
-    std::ostringstream text;
-};
-
-size_t CountOf(const std::string& text, const std::string& wanted) {
-    size_t count = 0;
-    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
-        ++count;
-    return count;
-}
 
 class NewPlayer : public testing::Test {
   protected:

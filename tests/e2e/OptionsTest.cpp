@@ -16,54 +16,15 @@ using namespace fernwood_test;
 namespace {
 
 // Screen points of the demo's wide-screen layouts.
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kSplash{683, 384};
 constexpr Point kMainOptions{1023, 530};
 constexpr Point kMusicKnob{553, 420}; // the music slider's knob at 750 of 1000 (track 313 ... 633)
 constexpr Point kOptionsDone{883, 536};
 constexpr Point kOptionsLanguage{683, 536};
 constexpr Point kLanguageFrench{823, 414};
-constexpr Point kQuitYes{583, 468};
 constexpr Point kPauseOptions{523, 462};
 constexpr Point kPauseResume{523, 326};
 constexpr Point kOptionsFullScreen{803, 294}; // where the main menu's options show the screen check boxes
-constexpr Point kConversationNext{973, 474};
-constexpr Point kKitchenPear{657, 338}; // REQ-pear
-
-class Script {
-  public:
-    Script& Click(int frame, Point at) {
-        text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
-             << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
-        return *this;
-    }
-    // Presses at from, moves in steps to to, releases there.
-    Script& Drag(int frame, Point from, Point to, int steps) {
-        text << frame << " move " << from.x << ' ' << from.y << '\n';
-        text << frame + 1 << " leftdown " << from.x << ' ' << from.y << '\n';
-        for (int step = 1; step <= steps; ++step)
-            text << frame + 1 + step << " move " << from.x + (to.x - from.x) * step / steps << ' '
-                 << from.y + (to.y - from.y) * step / steps << '\n';
-        text << frame + 2 + steps << " leftup " << to.x << ' ' << to.y << '\n';
-        return *this;
-    }
-    Script& Key(int frame, int key) {
-        text << frame << " keydown " << key << '\n';
-        return *this;
-    }
-    Script& Close(int frame) {
-        text << frame << " close\n";
-        return *this;
-    }
-    Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
-    std::string Text() const { return text.str(); }
-
-  private:
-    std::ostringstream text;
-};
+constexpr Point kKitchenPear{657, 338};       // REQ-pear
 
 class Options : public ::testing::Test {
   protected:

@@ -15,46 +15,12 @@ using namespace fernwood_test;
 namespace {
 
 // Screen points of the demo's wide-screen layouts.
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kSplash{683, 384};
-constexpr Point kMainNewGameOrContinue{1023, 332};
-constexpr Point kSkipMovie{1103, 724};
-constexpr Point kConversationNext{973, 474};
 constexpr Point kTutorialSkip{863, 134};
 constexpr Point kBarMenu{85, 671};
 constexpr Point kPauseSave{523, 394};
-constexpr Point kPauseQuit{843, 462};
 constexpr Point kStudyCompass{1035, 374}; // REQ-compass
 constexpr Point kStudyScissors{886, 495}; // REQ-scissors
 constexpr Point kStudyQuill{705, 478};    // REQ-quill
-
-class Script {
-  public:
-    Script& Click(int frame, Point at) {
-        text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
-             << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
-        return *this;
-    }
-    Script& Key(int frame, int key) {
-        text << frame << " keydown " << key << '\n';
-        return *this;
-    }
-    Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
-    std::string Text() const { return text.str(); }
-
-  private:
-    std::ostringstream text;
-};
-
-size_t CountOf(const std::string& text, const std::string& wanted) {
-    size_t count = 0;
-    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
-        ++count;
-    return count;
-}
 
 size_t Find(const std::string& text, const std::string& wanted, size_t from = 0) {
     return text.find(wanted, from);

@@ -8,13 +8,6 @@ using namespace fernwood_test;
 
 namespace {
 
-size_t CountOf(const std::string& text, const std::string& wanted) {
-    size_t count = 0;
-    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     ScratchFolder scratch("fernwood-play");
     const auto userFolder = scratch.Path() / "user";

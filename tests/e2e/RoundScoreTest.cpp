@@ -15,27 +15,6 @@ using namespace fernwood_test;
 
 namespace {
 
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kScoreContinue{683, 580};
-constexpr Point kEndScreenButton{683, 639};
-
-std::string ClickLines(int frame, Point at) {
-    std::ostringstream text;
-    text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
-         << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
-    return text.str();
-}
-
-hxCDataFile::Values LoadSave(const std::filesystem::path& path) {
-    const std::string bytes = ReadWholeFile(path);
-    hxCDataFile::Values values;
-    EXPECT_EQ(hxCDataFile::ParseImage(bytes.data(), bytes.size(), values), hxCDataFile::kLoaded) << path;
-    return values;
-}
-
 TEST(RoundScore, TheLastLevelsTotalReachesTheHighScoreTable) {
     ScratchFolder scratch("fernwood-round-score");
     const std::filesystem::path user = scratch.Path() / "user";
@@ -48,10 +27,11 @@ TEST(RoundScore, TheLastLevelsTotalReachesTheHighScoreTable) {
     scratch.Write("user/user00.dat", wren);
 
     // The dots are joined by frame 177; the congratulations come about 240 frames later and stay 4 s.
-    std::string script = ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) /
-                                       "tests/fixtures/minigames/jtd_lantern_solve.txt");
-    script += ClickLines(620, kScoreContinue) + ClickLines(950, kEndScreenButton);
-    const std::filesystem::path scriptPath = scratch.Write("script.txt", script);
+    Script script;
+    script.AppendFixture("minigames/jtd_lantern_solve.txt")
+        .Click(620, kScoreContinue)
+        .Click(950, kEndScreenButton);
+    const std::filesystem::path scriptPath = scratch.Write("script.txt", script.Text());
     const std::filesystem::path atScore = scratch.Path() / "score.png";
     GameRun scored = RunGame({"--frames", "615", "--fixed-step", "16", "--scene", "jtd_lantern",
                               "--input-script", scriptPath.string(), "--user-dir", user.string(),

@@ -16,19 +16,9 @@ using namespace fernwood_test;
 namespace {
 
 // Screen points of the demo's wide-screen layouts.
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kSplash{683, 384};
-constexpr Point kMainNewGameOrContinue{1023, 332};
-constexpr Point kQuitYes{583, 468};
 constexpr Point kCollectDone{683, 467};
-constexpr Point kConversationNext{973, 474};
 constexpr Point kMiniGameSkip{1115, 701};
 constexpr Point kHighScoresClose{683, 628};
-constexpr Point kEndScreenButton{683, 639};
-constexpr Point kScoreContinue{683, 580};
 // The garden's second act: the main picture, then the shed close-up (left through its veil).
 constexpr Point kGardenShedDoor{262, 381};
 constexpr Point kGardenBlackbird{1015, 427};
@@ -55,54 +45,6 @@ constexpr Point kStudyShedKey{968, 374};
 // The inventory bar's first two places.
 constexpr Point kBarFirst{294, 700};
 constexpr Point kBarSecond{404, 700};
-
-class Script {
-  public:
-    Script& Click(int frame, Point at) {
-        text << frame << " leftdown " << at.x << ' ' << at.y << '\n'
-             << frame + 1 << " leftup " << at.x << ' ' << at.y << '\n';
-        return *this;
-    }
-    Script& Close(int frame) {
-        text << frame << " close\n";
-        return *this;
-    }
-    Script& SkipSplash() { return Click(40, kSplash).Click(45, kSplash).Click(50, kSplash); }
-    // Every line of a fixture script under tests/fixtures, its frames moved by offset (comments dropped).
-    Script& Append(const std::string& fixture, int offset = 0) {
-        std::istringstream lines(
-            ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures" / fixture));
-        for (std::string line; std::getline(lines, line);) {
-            line = line.substr(0, line.find('#'));
-            std::istringstream fields(line);
-            int frame = 0;
-            std::string rest;
-            if (!(fields >> frame))
-                continue;
-            std::getline(fields, rest);
-            text << frame + offset << rest << '\n';
-        }
-        return *this;
-    }
-    std::string Text() const { return text.str(); }
-
-  private:
-    std::ostringstream text;
-};
-
-size_t CountOf(const std::string& text, const std::string& wanted) {
-    size_t count = 0;
-    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
-        ++count;
-    return count;
-}
-
-hxCDataFile::Values LoadSave(const std::filesystem::path& path) {
-    const std::string bytes = ReadWholeFile(path);
-    hxCDataFile::Values values;
-    EXPECT_EQ(hxCDataFile::ParseImage(bytes.data(), bytes.size(), values), hxCDataFile::kLoaded) << path;
-    return values;
-}
 
 class Story : public ::testing::Test {
   protected:
@@ -140,7 +82,7 @@ class Story : public ::testing::Test {
 TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
     Script first;
     first
-        .Append(
+        .AppendFixture(
             "play/garden_click_all.txt") // act 2 begins about frame 1222, after the windows and conversations
         .Click(1290, kGardenSeedsPiece1)
         .Click(1330, kCollectDone)
@@ -195,10 +137,10 @@ TEST_F(Story, ContinueComesBackIntoTheSecondActWithItsFindsKept) {
 // hand is empty again, so the seed piece under the pile is collected by the next click.
 TEST_F(Story, TheGardensSecondActEndsThroughTheShedAndTheToolChest) {
     Script script;
-    script.Append("play/study_click_all.txt")
+    script.AppendFixture("play/study_click_all.txt")
         .Click(335, kStudyShedKey)
-        .Click(1420, kCollectDone)                 // the key, handed over at the study's round end
-        .Append("play/garden_click_all.txt", 1460) // the garden's second act begins about frame 2680
+        .Click(1420, kCollectDone)                        // the key, handed over at the study's round end
+        .AppendFixture("play/garden_click_all.txt", 1460) // the garden's second act begins about frame 2680
         .Click(2750, kGardenShedDoor)
         .Click(2810, kShedHammer)
         .Click(2830, kShedScrewdriver)

@@ -26,10 +26,6 @@ struct CountingCallBack : RT50::TSoundCallBack {
     bool doneWhenTold = false;
 };
 
-std::string OutputName(const testing::TestParamInfo<TAudioOutput>& info) {
-    return info.param == TAudioOutput::Device ? "DummyDevice" : "Silent";
-}
-
 class TAudioOnEitherOutput : public testing::TestWithParam<TAudioOutput> {
   protected:
     void SetUp() override {

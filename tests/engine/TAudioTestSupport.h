@@ -6,12 +6,27 @@
 #include "engine/TAudio.h"
 #include "engine/TFile.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <thread>
+
+namespace RT50 {
+// Parameterised sound tests print the output by name (in their test names too).
+inline void PrintTo(TAudioOutput output, std::ostream* out) {
+    *out << (output == TAudioOutput::Device ? "Device" : "Silent");
+}
+} // namespace RT50
+
+// The test-name suffix of a sound test run on each output.
+inline std::string OutputName(const testing::TestParamInfo<RT50::TAudioOutput>& info) {
+    return info.param == RT50::TAudioOutput::Device ? "DummyDevice" : "Silent";
+}
 
 inline const std::string kAudioFixtureFolder = FERNWOOD_SOURCE_DIR "/tests/fixtures";
 

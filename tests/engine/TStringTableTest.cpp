@@ -68,6 +68,35 @@ TEST(TStringTable, FilesAreReadInNameOrderAndTheFirstDefinitionWins) {
     EXPECT_FALSE(table.Has("nested"));
 }
 
+// Every definition keeps its file and line, a repeated one too; comments, blank and malformed lines have
+// none. Choosing another language replaces the language's places.
+TEST(TStringTable, KeyPlacesNameFileAndLineOfEveryDefinition) {
+    TestFolders folders;
+    TestFolders::Write(folders.Data() / "strings/a.txt", "\xEF\xBB\xBF"
+                                                         "first = 1\n# note\n\nbroken\n  first = 2\n");
+    TestFolders::Write(folders.Data() / "strings/b.txt", "second = 3\n");
+    TestFolders::Write(folders.Data() / "strings/fr/a.txt", "\nfirst = un\n");
+    TestFolders::Write(folders.Data() / "strings/de/a.txt", "second = drei\n");
+    RT50::TStringTable table;
+    testing::internal::CaptureStdout();
+    table.LoadFromDataFolder();
+    testing::internal::GetCapturedStdout();
+    auto listed = [](const std::vector<RT50::TStringTable::KeyPlace>& places) {
+        std::vector<std::string> lines;
+        for (const RT50::TStringTable::KeyPlace& place : places)
+            lines.push_back(place.file + ":" + std::to_string(place.line) + " " + place.key);
+        return lines;
+    };
+    EXPECT_EQ(listed(table.GetKeyPlaces()),
+              (std::vector<std::string>{"strings/a.txt:1 first", "strings/a.txt:5 first",
+                                        "strings/b.txt:1 second"}));
+    EXPECT_TRUE(table.GetLanguageKeyPlaces().empty());
+    ASSERT_TRUE(table.SetLanguageFolder("fr"));
+    EXPECT_EQ(listed(table.GetLanguageKeyPlaces()), (std::vector<std::string>{"strings/fr/a.txt:2 first"}));
+    ASSERT_TRUE(table.SetLanguageFolder("de"));
+    EXPECT_EQ(listed(table.GetLanguageKeyPlaces()), (std::vector<std::string>{"strings/de/a.txt:1 second"}));
+}
+
 // A language folder without table files, or a name that is not a plain folder name, leaves the default
 // texts alone and is reported.
 TEST(TStringTable, LanguageFolderMustHoldTablesAndStayInsideStrings) {

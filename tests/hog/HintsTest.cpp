@@ -181,7 +181,7 @@ TEST_F(Hints, MessageKeysComeFromTheNameWithoutItsKind) {
 
 // The hint button refills over its layout's delay for casual players and half as long again for the others.
 class HintRecharge : public guitest::GuiTest,
-                     public testing::WithParamInterface<std::pair<const char*, int>> {
+                     public testing::WithParamInterface<std::pair<std::string, int>> {
   protected:
     void SetUp() override {
         guitest::GuiTest::SetUp();
@@ -218,7 +218,12 @@ TEST_P(HintRecharge, TheButtonIsReadyAgainAfterTheModesDelay) {
     EXPECT_FALSE(button->IsFilling());
 }
 
+// The player's "casualMode" and the recharge delay in milliseconds.
 INSTANTIATE_TEST_SUITE_P(Modes, HintRecharge,
-                         testing::Values(std::make_pair("1", 20000), std::make_pair("0", 30000)));
+                         testing::Values(std::make_pair(std::string("1"), 20000),
+                                         std::make_pair(std::string("0"), 30000)),
+                         [](const testing::TestParamInfo<std::pair<std::string, int>>& info) {
+                             return info.param.first == "1" ? "Casual" : "Challenge";
+                         });
 
 } // namespace

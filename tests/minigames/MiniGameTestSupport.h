@@ -9,6 +9,7 @@
 #include "entity/EntityTestSupport.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCEntityManager.h"
+#include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/hxCAttributeSet.h"
@@ -117,6 +118,20 @@ class MiniGameTest : public guitest::GuiTest {
             for (const auto& entity : group.entities)
                 entity->GetComponent<hxCSpriteComponent>()->SetSprite(
                     std::make_shared<PieceSprite>("", 100, 100));
+    }
+    // The scene saved and loaded into a new manager, as a restart does: every entity gets a fresh picture
+    // and, with postLoad, every component its PostLoad.
+    void SaveAndReload(bool postLoad) {
+        hxCSaveText saved;
+        Manager().Save(saved);
+        scene.reset();
+        hxCSaveText text(saved.GetText());
+        Manager().Load(text);
+        GivePictures();
+        if (postLoad) {
+            FncComponentPostLoad postLoadAll;
+            Manager().ForEachEntityComponent(postLoadAll);
+        }
     }
     static guitest::FakeSprite& SpriteOf(hxIEntity* entity) {
         return *static_cast<guitest::FakeSprite*>(

@@ -121,14 +121,7 @@ TEST_F(FlipsawTest, AHalfSolvedPuzzleComesBackFromItsSave) {
     Manager().ForEachEntityComponent(initLua);
     Controller().Select(*a);
     Controller().Select(*c);
-    hxCSaveText saved;
-    Manager().Save(saved);
-    scene.reset();
-    hxCSaveText text(saved.GetText());
-    Manager().Load(text);
-    GivePictures();
-    FncComponentPostLoad postLoad;
-    Manager().ForEachEntityComponent(postLoad);
+    SaveAndReload(true);
     StartLevel(true);
     hxIEntity* aAgain = Manager().FindEntityByName("FLP-a");
     hxIEntity* bAgain = Manager().FindEntityByName("FLP-b");

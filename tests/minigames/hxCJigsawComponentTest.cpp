@@ -163,15 +163,7 @@ TEST_F(JigsawTest, AHalfSolvedPuzzleComesBackFromItsSave) {
     StartLevel();
     EXPECT_TRUE(Carry(placed, 200, 300));
     const hxSPoint looseAt = At(loose);
-    hxCSaveText saved;
-    Manager().Save(saved);
-
-    scene.reset();
-    hxCSaveText text(saved.GetText());
-    Manager().Load(text);
-    GivePictures();
-    FncComponentPostLoad postLoad;
-    Manager().ForEachEntityComponent(postLoad);
+    SaveAndReload(true);
     StartLevel(true);
     hxIEntity* placedAgain = Manager().FindEntityByName("JIG-a");
     hxIEntity* looseAgain = Manager().FindEntityByName("JIG-b");

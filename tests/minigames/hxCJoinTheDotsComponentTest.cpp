@@ -100,12 +100,7 @@ TEST_F(JoinTheDotsTest, ARestoredLevelHidesItsJoinedDotsOnEnter) {
     Controller().Select(*dots[3]);
     Controller().Select(*dots[2]);
     Controller().Select(*dots[0]); // blinking: not saved
-    hxCSaveText saved;
-    Manager().Save(saved);
-    scene.reset();
-    hxCSaveText text(saved.GetText());
-    Manager().Load(text);
-    GivePictures();
+    SaveAndReload(false);
     StartLevel(true);
     Controller().Enter(*Manager().GetCurrentGroup());
     hxIEntity* joined = Manager().FindEntityByName("JTD-03");

@@ -99,12 +99,7 @@ TEST_F(PairsTest, ARestoredLevelIsNotDealtAgain) {
     Controller().Select(*owl1);
     Controller().Select(*owl2);
     Controller().Select(*key1);
-    hxCSaveText saved;
-    Manager().Save(saved);
-    scene.reset();
-    hxCSaveText text(saved.GetText());
-    Manager().Load(text);
-    GivePictures();
+    SaveAndReload(false);
     StartLevel(true);
     Controller().Enter(*Manager().GetCurrentGroup());
     EXPECT_TRUE(Card(Manager().FindEntityByName("PRS-owl2")).IsMatched());

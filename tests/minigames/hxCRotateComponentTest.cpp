@@ -81,14 +81,7 @@ TEST_F(RotateTest, ARestoredLevelShowsSavedPositionsAtOnce) {
     Add("ROT-b", 300, 100);
     StartLevel(true);
     Piece(a).SetPosition(3);
-    hxCSaveText saved;
-    Manager().Save(saved);
-    scene.reset();
-    hxCSaveText text(saved.GetText());
-    Manager().Load(text);
-    GivePictures();
-    FncComponentPostLoad postLoad;
-    Manager().ForEachEntityComponent(postLoad);
+    SaveAndReload(true);
     hxIEntity* again = Manager().FindEntityByName("ROT-a");
     EXPECT_EQ(Piece(again).GetPosition(), 3);
     EXPECT_FLOAT_EQ(again->GetComponent<hxCSpriteComponent>()->GetAngle(), 3 * 6.2831855f / 4.0f);

@@ -89,13 +89,8 @@ TEST_F(SpotTheDiffTest, ARestoredLevelKeepsItsFoundDifferences) {
     Add("DIF-lamp-b", 1083, 300);
     StartLevel();
     Controller().Select(*left);
-    hxCSaveText saved;
-    Manager().Save(saved);
-    scene.reset();
-    markers.clear();
-    hxCSaveText text(saved.GetText());
-    Manager().Load(text);
-    GivePictures();
+    markers.clear(); // only the markers the restored scene makes
+    SaveAndReload(false);
     StartLevel(true);
     Controller().Enter(*Manager().GetCurrentGroup());
     EXPECT_TRUE(Member(Manager().FindEntityByName("DIF-clock-b")).IsFound());

@@ -2,6 +2,7 @@
 // A headless engine with a scratch data folder, and small generated images for drawing tests.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,6 +63,38 @@ class DrawingFixture : public testing::Test {
     }
     uint32_t Pixel(int x, int y) const {
         return screen[static_cast<size_t>(y) * screenWidth + x] | 0xFF000000u;
+    }
+
+    // Compares the last frame drawn with the picture tests/fixtures/golden/<name> (written from the screen
+    // first when FERNWOOD_UPDATE_GOLDEN is set): a pixel differs when a channel is off by more than
+    // tolerance, and fewer than one pixel in sharePerPixel may differ.
+    void ExpectScreenLikeGolden(const std::string& name, int tolerance, int sharePerPixel) {
+        std::filesystem::path golden =
+            std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/golden" / name;
+        if (std::getenv("FERNWOOD_UPDATE_GOLDEN")) {
+            std::filesystem::create_directories(golden.parent_path());
+            ASSERT_TRUE(RT50::SaveScreenshot(golden.string()));
+        }
+        std::filesystem::copy_file(golden, root / "golden.png");
+        auto reference = RT50::TTexture::Load("golden.png");
+        ASSERT_EQ(reference->GetWidth(), screenWidth);
+        ASSERT_EQ(reference->GetHeight(), screenHeight);
+        int pitch = 0;
+        const uint32_t* expected = reference->LockPixels(pitch);
+        int differing = 0;
+        for (int y = 0; y < screenHeight; ++y) {
+            for (int x = 0; x < screenWidth; ++x) {
+                uint32_t a = Pixel(x, y), b = expected[y * pitch + x];
+                for (int shift = 0; shift < 24; shift += 8) {
+                    if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > tolerance) {
+                        ++differing;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_LT(differing, screenWidth * screenHeight / sharePerPixel)
+            << "pixels differing from " << golden;
     }
 
     std::filesystem::path root;

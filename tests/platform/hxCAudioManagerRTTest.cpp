@@ -45,10 +45,6 @@ class AudioManager : public testing::TestWithParam<TAudioOutput> {
     std::unique_ptr<hxCAudioManagerRT> manager;
 };
 
-std::string OutputName(const testing::TestParamInfo<TAudioOutput>& info) {
-    return info.param == TAudioOutput::Device ? "DummyDevice" : "Silent";
-}
-
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioManager, testing::Values(TAudioOutput::Device, TAudioOutput::Silent),
                          OutputName);
 

@@ -209,31 +209,7 @@ Emitter{ rate = 40, life = 0.5, area = {200, 20}, y = 60, speed = 30, direction 
         sparkle->GetEffectSprite()->GetParticleSystem().Advance(12);
     DrawFrame([&] { scene.Draw(); });
 
-    std::filesystem::path golden =
-        std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/golden/sparkle.png";
-    if (std::getenv("FERNWOOD_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        ASSERT_TRUE(RT50::SaveScreenshot(golden.string()));
-    }
-    std::filesystem::copy_file(golden, root / "golden.png");
-    auto reference = RT50::TTexture::Load("golden.png");
-    ASSERT_EQ(reference->GetWidth(), screenWidth);
-    ASSERT_EQ(reference->GetHeight(), screenHeight);
-    int pitch = 0;
-    const uint32_t* expected = reference->LockPixels(pitch);
-    int differing = 0;
-    for (int y = 0; y < screenHeight; ++y) {
-        for (int x = 0; x < screenWidth; ++x) {
-            uint32_t a = Pixel(x, y), b = expected[y * pitch + x] | 0xFF000000u;
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 24) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
-    EXPECT_LT(differing, screenWidth * screenHeight / 500) << "pixels differing from " << golden;
+    ExpectScreenLikeGolden("sparkle.png", 24, 500);
 }
 
 } // namespace

@@ -113,33 +113,9 @@ TEST_F(hxCSceneRTTest, RenderedSceneMatchesTheGoldenImage) {
     }
     DrawFrame([&] { scene.Draw(); });
 
-    std::filesystem::path golden =
-        std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/golden/scene.png";
-    if (std::getenv("FERNWOOD_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        ASSERT_TRUE(RT50::SaveScreenshot(golden.string()));
-    }
-    std::filesystem::copy_file(golden, root / "golden.png");
-    auto reference = RT50::TTexture::Load("golden.png");
-    ASSERT_EQ(reference->GetWidth(), screenWidth);
-    ASSERT_EQ(reference->GetHeight(), screenHeight);
-    int pitch = 0;
-    const uint32_t* expected = reference->LockPixels(pitch);
     // Anti-aliased edges and glyphs may differ slightly between library versions: a channel may be off by
     // 48 levels, and at most 0.5 % of the pixels may be off by more.
-    int differing = 0;
-    for (int y = 0; y < screenHeight; ++y) {
-        for (int x = 0; x < screenWidth; ++x) {
-            uint32_t a = Pixel(x, y), b = expected[y * pitch + x];
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 48) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
-    EXPECT_LT(differing, screenWidth * screenHeight / 200) << "pixels differing from " << golden;
+    ExpectScreenLikeGolden("scene.png", 48, 200);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ TEST(EndOfRoundScore, LinesAndTotalFollowTheKindOfLevel) {
     const ScoreCase cases[] = {
         {"scenes/kitchen/kitchen.txt", {300, 200, 45, 2}, 300, 200, 450, 300, 1250},
         {"garden", {0, 0, 0, 0}, 0, 0, 0, 500, 500},
+        {"scenes/jig_diff_shed/shed.txt", {0, 0, 0, 0}, 0, 0, 0, 500, 500}, // stems only start a file name
         {"study", {25, 0, 300, 5}, 25, 0, 3000, 0, 3025},
         {"study", {25, 0, 300, 9}, 25, 0, 3000, 0, 3025},
         {"scenes/jig_garden/jig_garden.txt", {300, 200, 10, 1}, 1000, 0, 100, 0, 1100},
