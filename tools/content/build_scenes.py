@@ -31,6 +31,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "scenes"))
 
 from scenelib import art, pack, paint, paint_chapter  # noqa: E402,F401
+from scenelib import clutter_indoor  # noqa: E402,F401
 from scenelib.source import SceneError, entity_name, read_scene  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1366, 768
