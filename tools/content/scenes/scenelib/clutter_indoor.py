@@ -33,11 +33,18 @@ KITS = {
               "1F5DE", "1FA87", "1F3A9", "1F4E6", "1F3FA", "1F5BC", "1F3C6", "1F4FF", "1F514", "1F45B",
               "1F451", "1F3C0", "1F4DA", "1FA97"],
     # A cellar's shelves and floor: preserves, bottles, roots, tools and things that crawl.
-    "cellar": ["1FAD9", "1F376", "1F943", "1F37A", "1F9C5", "1F9C4", "1F955", "1F34E", "1F344", "1F96B",
-               "1F9F1", "1FAA8", "1F528", "1FA9B", "1F527", "1F529", "1FA9A", "1FA9D", "1F577", "1F40C",
-               "1F9FA", "1F4E6", "1F95C"],
-    "cellar_shelf": ["1FAD9", "1FAD9", "1F376", "1F943", "1F9C5", "1F9C4", "1F955", "1F34E", "1F96B",
-                     "1F36F", "1F95C", "1F344", "1F577"],
+    "cellar": ["1F36F", "1F376", "1F943", "1F37A", "1F9C5", "1F9C4", "1F955", "1F34E", "1F344", "1F95B",
+               "1F9F1", "1FAA8", "1F528", "1FA9B", "1FA9A", "1FA9D", "1F577", "1F40C", "1F9FA", "1F4E6",
+               "1F95C"],
+    "cellar_shelf": ["1F36F", "1F36F", "1F376", "1F943", "1F9C5", "1F9C4", "1F955", "1F34E", "1F95B",
+                     "1F9C3", "1F95C", "1F344", "1F577"],
+    "cellar_floor": ["1F9FA", "1F4E6", "1F9F1", "1FAA8", "1F9C5", "1F36F", "1F376", "1F37A", "1FAA3", "1F6E2",
+                     "1F344", "1F9FA", "1F4E6"],
+    # Small things that lie in front of others on a shelf.
+    "oddments": ["1F4CE", "1F9F7", "1F9F5", "1F48D", "1F4FF", "1F58D", "1F344", "1F95C", "1FAA8", "1F36C"],
+    # The dresser: tools, bottles and oddments, none of them on the list.
+    "dresser": ["1F528", "1FA9B", "1FA9A", "1FA9D", "1F9F0", "1F376", "1F943", "1F36F", "1F9C5", "1F56F",
+                "1F4E6", "1FAA8", "1F577", "1F9F5"],
 }
 
 _renders = {}
