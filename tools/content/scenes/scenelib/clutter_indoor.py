@@ -32,6 +32,9 @@ KITS = {
               "1F9E6", "1F48D", "1F9F0", "1F9FA", "1F392", "26BD", "1F3BE", "1F3B1", "1FA83", "1F9F5",
               "1F5DE", "1FA87", "1F3A9", "1F4E6", "1F3FA", "1F5BC", "1F3C6", "1F4FF", "1F514", "1F45B",
               "1F451", "1F3C0", "1F4DA", "1FA97"],
+    # Grandmother's trunk: clothes, letters and keepsakes.
+    "keepsakes": ["1F9E6", "1F9E3", "1F9F5", "1F4FF", "1F48D", "1F5BC", "1F4DC", "1F45B", "1F452", "1F9E7",
+                  "1F9E4", "1F45A", "1F457", "1F4D5", "1F3B4", "1F9F6", "1F451"],
     # A cellar's shelves and floor: preserves, bottles, roots, tools and things that crawl.
     "cellar": ["1F36F", "1F376", "1F943", "1F37A", "1F9C5", "1F9C4", "1F955", "1F34E", "1F344", "1F95B",
                "1F9F1", "1FAA8", "1F528", "1FA9B", "1FA9A", "1FA9D", "1F577", "1F40C", "1F9FA", "1F4E6",
