@@ -30,7 +30,7 @@ from PIL import Image, ImageDraw
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "scenes"))
 
-from scenelib import art, clutter_outdoor, pack, paint, paint_chapter  # noqa: E402,F401
+from scenelib import art, clutter_indoor, clutter_outdoor, pack, paint, paint_chapter  # noqa: E402,F401
 from scenelib.source import SceneError, entity_name, read_scene  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1366, 768
@@ -118,6 +118,28 @@ def build_layer(layer):
         if not ITEM_MIN <= biggest <= ITEM_MAX:
             print(f"build_scenes: note: {layer.where}: {layer.name} is {obj.size[0]}x{obj.size[1]} pixels")
     return BuiltLayer(layer, picture, (left + w // 2, top + h // 2), hit, obj.size)
+
+
+def bake_into_backgrounds(built):
+    """Scenery marked bake=1 is painted onto its group's background picture instead of being a layer of its
+    own (it then lies behind every other layer): clutter nobody clicks costs no file of its own."""
+    kept = []
+    background = None
+    for b in built:
+        if entity_name(b.layer.name).startswith("Background"):
+            background = b
+        if b.layer.opt("bake") != "1":
+            kept.append(b)
+            continue
+        if b.layer.is_item() or "-" in b.layer.name or background is None:
+            raise SceneError(f"{b.layer.where}: only plain scenery can be baked into the background")
+        bw, bh = background.picture.size
+        w, h = b.picture.size
+        left = b.centre[0] - w // 2 - (background.centre[0] - bw // 2)
+        top = b.centre[1] - h // 2 - (background.centre[1] - bh // 2)
+        background.picture = background.picture.copy()
+        background.picture.alpha_composite(b.picture, (left, top))
+    return kept
 
 
 def check_names(scene):
@@ -322,7 +344,7 @@ def main(argv):
             if only and scene.name not in only:
                 continue
             print(f"build_scenes: {scene.name}")
-            built = [build_layer(layer) for layer in scene.layers]
+            built = bake_into_backgrounds([build_layer(layer) for layer in scene.layers])
             write_scene(root, scene, built)
             write_effects(root, scene)
             if preview:

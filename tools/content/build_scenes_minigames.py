@@ -66,6 +66,7 @@ def scene_picture(name):
     scene = read_scene(os.path.join(HERE, "scenes", name + ".scene"))
     canvas = Image.new("RGBA", (SCREEN_W, SCREEN_H), (0, 0, 0, 255))
     backgrounds = 0
+    built_layers = []
     for layer in scene.layers:
         if entity_name(layer.name).startswith("Background"):
             backgrounds += 1
@@ -75,7 +76,8 @@ def scene_picture(name):
         # Tutorial steps show only while the player is guided, so they are no part of the picture.
         if (act is not None and act != 1) or "SUB" in layer.name or "TUT" in layer.name:
             continue
-        built = build_scenes.build_layer(layer)
+        built_layers.append(build_scenes.build_layer(layer))
+    for built in build_scenes.bake_into_backgrounds(built_layers):
         w, h = built.picture.size
         canvas.alpha_composite(built.picture, (built.centre[0] - w // 2, built.centre[1] - h // 2))
     return canvas.convert("RGB")
