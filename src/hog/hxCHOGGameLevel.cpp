@@ -93,19 +93,39 @@ void hxCHOGGameLevel::RecordLocation(const std::string& location) {
         settings->SetCurrentLocation(location);
 }
 
-std::string hxCHOGGameLevel::ChooseIntroMovie(const hxCAttributeSet& table, int act) {
+namespace {
+
+// The movie of an entry for act: the whole entry without "-", the part before the first "-" when the acts
+// after it name act, else nothing (empty).
+std::string MovieOfEntryForAct(const std::string& value, int act) {
+    const size_t dash = value.find('-');
+    if (dash == std::string::npos)
+        return value;
     const std::string actMarker = "-ACT" + std::to_string(act) + "-";
+    if ((value + "-").find(actMarker, dash) != std::string::npos)
+        return value.substr(0, dash);
+    return std::string();
+}
+
+} // namespace
+
+std::string hxCHOGGameLevel::ChooseIntroMovie(const hxCAttributeSet& table, int act) {
     for (int number = 1;; ++number) {
         const std::string key = number == 1 ? std::string(kMovieKey) : kMovieKey + std::to_string(number);
         const std::string value = table.GetString(key);
         if (value.empty() || value.find(kFlashMarker) != std::string::npos)
             return std::string();
-        const size_t dash = value.find('-');
-        if (dash == std::string::npos)
-            return value;
-        if ((value + "-").find(actMarker, dash) != std::string::npos)
-            return value.substr(0, dash);
+        const std::string movie = MovieOfEntryForAct(value, act);
+        if (!movie.empty())
+            return movie;
     }
+}
+
+std::string hxCHOGGameLevel::ChooseOutroMovie(const hxCAttributeSet& table, int act) {
+    const std::string value = table.GetString(kOutroMovieParameter);
+    if (value.empty() || value.find(kFlashMarker) != std::string::npos)
+        return std::string();
+    return MovieOfEntryForAct(value, act);
 }
 
 std::string hxCHOGGameLevel::SceneNameFromPath(const std::string& path) {
@@ -355,8 +375,9 @@ void hxCHOGGameLevel::UnlockJournalEntry() {
 }
 
 bool hxCHOGGameLevel::PlayOutroMovie() {
-    const std::string outro = parameters.GetString(kOutroMovieParameter);
-    if (outro.empty() || outro.find(kFlashMarker) != std::string::npos)
+    const int act = entityManager != nullptr ? static_cast<int>(entityManager->GetActNumber()) : 1;
+    const std::string outro = ChooseOutroMovie(parameters, act);
+    if (outro.empty())
         return false;
     hxCHOGMoviePanel::PlayFullScreenMovie(outro);
     return true;

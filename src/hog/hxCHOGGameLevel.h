@@ -76,7 +76,10 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // movie; "intro-ACT2-ACT3" is "intro" in acts 2 and 3 only; an empty entry or one naming ".swf" ends
     // the search without a movie (empty answer).
     static std::string ChooseIntroMovie(const hxCAttributeSet& parameters, int act);
-    // Plays the parameter "outroMovie" in the movie panel; false when it is empty or names ".swf".
+    // The movie the parameter "outroMovie" names for the end of act, read like an intro entry: without "-"
+    // it ends every act; "outro-ACT2-" ends act 2 only. Empty when none, or when it names ".swf".
+    static std::string ChooseOutroMovie(const hxCAttributeSet& parameters, int act);
+    // Plays the outro movie of the act being finished in the movie panel; false when it has none.
     bool PlayOutroMovie();
     bool IsMusicWaitingForMovie() const { return musicWaitsForMovie; }
     // The round end's outro step: the first call plays the outro movie over a covered scene; true while it

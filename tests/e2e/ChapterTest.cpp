@@ -1,6 +1,6 @@
 // The chapter after the kitchen across one of its seams: Grandmother's lantern, taken from the attic's trunk,
-// is carried to the orchard, hangs lit on its hook there, and the orchard's second act leads on to the last
-// mini-game.
+// is carried to the orchard, hangs lit on its hook there, and the orchard's second act ends the chapter's
+// story with its outro movie (only then, not between the acts) and leads on to the last mini-game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,19 +45,25 @@ void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines
 }
 
 TEST_F(Chapter, TheLanternFromTheAtticLightsTheOrchardAndTheWalkGoesOn) {
-    GameRun attic = Play("attic", 1800);
+    GameRun attic = Play("attic", 2000);
     ASSERT_EQ(attic.exitCode, 0) << attic.output;
     ExpectInOrder(attic.output,
-                  {"Level: found INV-old_lantern", "Level: scenes/attic/attic.txt act 1 finished",
+                  {"Conversation: attic-pre ends", "Level: found INV-old_lantern",
+                   "Conversation: attic-post ends", "Level: scenes/attic/attic.txt act 1 finished",
                    "Level: scenes/diff_study/diff_study.txt act 1 started"});
 
-    GameRun orchard = Play("orchard", 2700);
+    GameRun orchard = Play("orchard", 3100);
     ASSERT_EQ(orchard.exitCode, 0) << orchard.output;
-    ExpectInOrder(orchard.output, {"Level: scenes/orchard/orchard.txt act 1 finished",
-                                   "Level: INV-old_lantern used on PRE-lantern_hook",
-                                   "Level: INV-hut_key used on PRE-store_door", "Level: found REQ-pie",
-                                   "Level: scenes/orchard/orchard.txt act 2 finished",
-                                   "Level: scenes/jtd_lantern/jtd_lantern.txt act 1 started"});
+    const std::string outro = "Menu: hxCHOGMoviePanel opened";
+    ExpectInOrder(orchard.output,
+                  {"Conversation: orchard-pre ends", "Conversation: orchard-post ends",
+                   "Level: scenes/orchard/orchard.txt act 1 finished", "Conversation: ACT2-orchard-pre ends",
+                   "Level: INV-old_lantern used on PRE-lantern_hook",
+                   "Level: INV-hut_key used on PRE-store_door", "Level: found REQ-pie",
+                   "Conversation: ACT2-orchard-post ends", outro,
+                   "Level: scenes/orchard/orchard.txt act 2 finished",
+                   "Level: scenes/jtd_lantern/jtd_lantern.txt act 1 started"});
+    EXPECT_EQ(orchard.output.find(outro), orchard.output.rfind(outro)) << orchard.output;
     EXPECT_EQ(orchard.output.find("cantUse"), std::string::npos) << orchard.output;
 }
 

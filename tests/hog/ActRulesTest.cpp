@@ -56,6 +56,31 @@ TEST(GameLevel, IntroMovieFollowsTheAct) {
     EXPECT_EQ(hxCHOGGameLevel::ChooseIntroMovie(acts, 1), "");
 }
 
+// A two-act scene that ends a chapter plays its outro after the last act only, not between the acts.
+TEST(GameLevel, OutroMovieFollowsTheAct) {
+    struct OutroCase {
+        const char* value;
+        int act;
+        const char* movie;
+    };
+    const OutroCase cases[] = {
+        {"movies/end.ogv", 1, "movies/end.ogv"},
+        {"movies/end.ogv", 2, "movies/end.ogv"},
+        {"movies/end.ogv-ACT2-", 1, ""},
+        {"movies/end.ogv-ACT2-", 2, "movies/end.ogv"},
+        {"movies/end.ogv-ACT2-ACT3", 3, "movies/end.ogv"},
+        {"movies/end.ogv-ACT13", 1, ""},
+        {"movies/end.swf", 1, ""},
+        {"", 1, ""},
+    };
+    for (const OutroCase& row : cases) {
+        hxCAttributeSet parameters;
+        parameters.Set(hxCHOGGameLevel::kOutroMovieParameter, row.value);
+        EXPECT_EQ(hxCHOGGameLevel::ChooseOutroMovie(parameters, row.act), row.movie)
+            << '"' << row.value << "\" act " << row.act;
+    }
+}
+
 TEST(GameLevel, FlashEntryOrGapEndsTheMovieSearch) {
     hxCAttributeSet parameters;
     EXPECT_EQ(hxCHOGGameLevel::ChooseIntroMovie(parameters, 1), "");

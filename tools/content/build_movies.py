@@ -2,18 +2,17 @@
 """Builds the demo game's cut-scene movies and their soundtracks:
 
   data/movies/studyIntro.ogv    + studyIntroAudio.ogg    the first scene's intro (12 s)
-  data/movies/kitchenOutro.ogv  + kitchenOutroAudio.ogg  the last scene's outro (12 s)
+  data/movies/orchardOutro.ogv  + orchardOutroAudio.ogg  the chapter's outro, after the orchard (12 s)
 
-Each movie is the scene's own art (its layers composed from scenes/<scene>/split/coords.txt) seen through a
-slow camera move, with a title set in the game's title font fading in and out. Frames are 682 x 384 (the
-movie panel shows them at twice that size), 15 a second, encoded to Ogg Theora by ffmpeg in its bit-exact
-mode; the soundtrack is the scene music cut to the movie's length with fades by sox and encoded by oggenc,
-so that two runs give the same bytes. Usage: build_movies.py <repository root>.
+Each movie is the scene's own art (its main picture's layers composed from scenes/<scene>/split/coords.txt,
+as the scene shows them at the movie's moment) seen through a slow camera move, with a title set in the
+game's title font fading in and out. Frames are 682 x 384 (the movie panel shows them at twice that size),
+15 a second, encoded to Ogg Theora by ffmpeg; the soundtrack is the scene's music cut to the movie's length
+with fades, by sox. Both run bit-exact, so a rerun writes the same bytes. Usage: build_movies.py <repository
+root>.
 """
 import subprocess
 import sys
-import tempfile
-import zlib
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
@@ -23,15 +22,18 @@ FPS = 15
 SECONDS = 12
 
 
-def compose_scene(split: Path) -> Image.Image:
-    """The scene's layers, lowest first, each centred on its position in coords.txt; tutorial steps left out."""
+def compose_scene(split: Path, shown=lambda name: True) -> Image.Image:
+    """The main picture's layers that shown accepts, lowest first, each centred on its position in coords.txt;
+    tutorial steps left out, and the close-ups (from the second Background on)."""
     canvas = None
     for line in (split / "coords.txt").read_text().splitlines():
         parts = line.strip().split(",")
         if len(parts) != 3:
             continue
         name, x, y = parts[0], int(parts[1]), int(parts[2])
-        if "TUT" in name:
+        if name.startswith("Background-"):
+            break  # the first close-up's background: the main picture is complete
+        if "TUT" in name or not shown(name[:-len(".png")]):
             continue  # a tutorial step's arrow shows only while the player is guided
         layer = Image.open(split / name).convert("RGBA")
         if canvas is None:
@@ -62,8 +64,7 @@ def render(scene: Image.Image, zoom_from: float, zoom_to: float, focus, titles, 
     encoder = subprocess.Popen(
         ["ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{WIDTH}x{HEIGHT}",
          "-r", str(FPS), "-i", "-", "-pix_fmt", "yuv420p", "-c:v", "libtheora", "-q:v", "3", "-g", "45",
-         "-flags:v", "+bitexact", "-fflags", "+bitexact",
-         "-an", str(out)], stdin=subprocess.PIPE)
+         "-an", "-fflags", "+bitexact", "-flags:v", "+bitexact", str(out)], stdin=subprocess.PIPE)
     frames = FPS * SECONDS
     for frame in range(frames):
         seconds = frame / FPS
@@ -98,14 +99,16 @@ def render(scene: Image.Image, zoom_from: float, zoom_to: float, focus, titles, 
 
 
 def soundtrack(music: Path, out: Path, start: float):
-    """The music cut and faded by sox in repeatable mode, encoded by oggenc with a stream serial number taken
-    from the file name, so that two runs give the same bytes."""
-    with tempfile.TemporaryDirectory() as work:
-        wav = Path(work) / "soundtrack.wav"
-        subprocess.run(["sox", "-R", "-V1", str(music), str(wav), "trim", str(start), str(SECONDS),
-                        "fade", "t", "1", str(SECONDS), "2"], check=True)
-        serial = zlib.crc32(out.name.encode()) & 0x7FFFFFFF
-        subprocess.run(["oggenc", "-Q", "--serial", str(serial), "-q", "2", "-o", str(out), str(wav)], check=True)
+    subprocess.run(["sox", "-R", str(music), "-C", "2", str(out), "trim", str(start), str(SECONDS),
+                    "fade", "t", "1", str(SECONDS), "2"], check=True)
+
+
+def orchard_at_the_end(name: str) -> bool:
+    """The orchard as the chapter leaves it: act 1's finds gone, the store key taken and its door open, and
+    Grandmother's lantern lit on its hook."""
+    if name.startswith("ACT1-"):
+        return False
+    return name not in ("ACT2-INV-hut_key", "ACT2-PRE-hut_key-store_door")
 
 
 def main():
@@ -121,12 +124,12 @@ def main():
     ], movies / "studyIntro.ogv", root)
     soundtrack(music, movies / "studyIntroAudio.ogg", 0)
 
-    kitchen = compose_scene(root / "data/scenes/kitchen/split")
-    render(kitchen, 1.0, 1.5, (683, 430), [
+    orchard = compose_scene(root / "data/scenes/orchard/split", orchard_at_the_end)
+    render(orchard, 1.0, 1.6, (600, 470), [
         ("Well found!", "title", 150, (1.5, 3.0, 8.0, 9.5)),
         ("Thank you for playing Fernwood", "subtitle", 215, (3.0, 4.0, 8.0, 9.5)),
-    ], movies / "kitchenOutro.ogv", root)
-    soundtrack(music, movies / "kitchenOutroAudio.ogg", 12)
+    ], movies / "orchardOutro.ogv", root)
+    soundtrack(root / "data/audio/music/nightmusic.ogg", movies / "orchardOutroAudio.ogg", 12)
     print("build_movies: data/movies/ written")
 
 

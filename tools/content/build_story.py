@@ -13,7 +13,8 @@ journal's pages. From it come
   quality with a fixed stream serial number per file, so two runs give identical bytes;
 - data/gui/graphics/characters/character<n>.png: the portraits, drawn here in the interface's palette;
 - data/gui/graphics/journal/: the journal's book, its task box and a picture per page (entry<n>.png), each
-  a sepia print of the scene's own background (run after build_scenes.py, which draws them).
+  a sepia print of the scene's own background (run after build_scenes.py, which draws them);
+- data/gui/layouts/journal/entry<n>.txt: each page's layout, with its texts and its task's mark.
 """
 
 import os
@@ -92,10 +93,112 @@ CONVERSATIONS = [
     ("kitchen-post", [
         (1, "Fernwood is in order again. Thank you, dear.",
             "Fernwood est de nouveau en ordre. Merci, ma chère."),
-        (2, "Can we come back tomorrow?",
-            "On pourra revenir demain ?"),
-        (1, "Of course. There is always something lost at Fernwood.",
-            "Bien sûr. Il y a toujours quelque chose de perdu à Fernwood."),
+        (2, "Can we stay a little longer?",
+            "On peut rester encore un peu ?"),
+        (1, "Stay for the lantern walk tonight! Grandmother's lantern is up in the attic.",
+            "Restez pour la promenade aux lanternes ce soir ! La lanterne de grand-mère est au grenier."),
+    ]),
+    ("attic-pre", [
+        (1, "Mind the dust, dear. Grandmother's lantern is in the old trunk somewhere.",
+            "Attention à la poussière, ma chère. La lanterne de grand-mère est dans la vieille malle."),
+        (2, "And all your old toys are up here too!",
+            "Et tous tes vieux jouets sont ici aussi !"),
+    ]),
+    ("attic-post", [
+        (1, "That's the one. It has lit the orchard every autumn since I was a girl.",
+            "C'est bien elle. Elle éclaire le verger chaque automne depuis que je suis petite."),
+        (2, "It needs oil, and we need candles for the paper lanterns.",
+            "Il lui faut de l'huile, et des bougies pour les lanternes en papier."),
+    ]),
+    ("lane-pre", [
+        (3, "The postman has dropped his letters all down the lane again.",
+            "Le facteur a encore semé ses lettres tout le long de la ruelle."),
+        (2, "We'll pick them up on our way to the shop.",
+            "On les ramassera en allant à l'épicerie."),
+    ]),
+    ("lane-post", [
+        (3, "Well done. Mind you, the shop shuts early on lantern night.",
+            "Bravo. Mais l'épicerie ferme tôt, le soir des lanternes."),
+    ]),
+    ("ACT2-lane-pre", [
+        (2, "Closed! The sign says three coins in the box will open the door.",
+            "Fermé ! L'écriteau dit que trois pièces dans la boîte ouvrent la porte."),
+        (3, "I saw a coin glinting up in the tree, behind that kite.",
+            "J'ai vu une pièce briller dans l'arbre, derrière ce cerf-volant."),
+    ]),
+    ("ACT2-lane-post", [
+        (1, "Candles, paper lanterns and honey for the cakes. That's everything.",
+            "Des bougies, des lanternes en papier et du miel pour les gâteaux. C'est tout."),
+        (2, "Now to the greenhouse before it gets dark!",
+            "Maintenant, à la serre avant la nuit !"),
+    ]),
+    ("greenhouse-pre", [
+        (3, "The sun is going down. Help me tidy the greenhouse before the walk.",
+            "Le soleil se couche. Aide-moi à ranger la serre avant la promenade."),
+        (2, "There's a frog under every bench!",
+            "Il y a une grenouille sous chaque table !"),
+    ]),
+    ("greenhouse-post", [
+        (3, "Now, the twine for the lanterns is in my potting shed.",
+            "Bon, la ficelle pour les lanternes est dans mon cabanon."),
+        (2, "But brambles have grown right over its door!",
+            "Mais les ronces ont poussé sur toute la porte !"),
+    ]),
+    ("ACT2-greenhouse-pre", [
+        (3, "My secateurs will cut through them. I left them by the cucumbers.",
+            "Mon sécateur en viendra à bout. Je l'ai laissé près des concombres."),
+    ]),
+    ("ACT2-greenhouse-post", [
+        (3, "Twine, labels and a pencil: the lanterns will hang straight.",
+            "De la ficelle, des étiquettes et un crayon : les lanternes seront bien droites."),
+        (1, "Come down to the cellar, dears. Grandmother's lantern needs oil.",
+            "Descendez à la cave, mes chéris. La lanterne de grand-mère a besoin d'huile."),
+    ]),
+    ("cellar-pre", [
+        (1, "The lamp oil is down here, among Grandfather's old things.",
+            "L'huile de la lampe est ici, parmi les vieilles affaires de grand-père."),
+        (2, "Something squeaked! Are there mice?",
+            "Quelque chose a couiné ! Il y a des souris ?"),
+        (1, "Three of them, and they take whatever they like.",
+            "Trois, et elles emportent tout ce qui leur plaît."),
+    ]),
+    ("chat-bat", [
+        (2, "A bat, fast asleep upside down!",
+            "Une chauve-souris qui dort la tête en bas !"),
+        (1, "Let it be, dear. It keeps the moths away from my jam.",
+            "Laisse-la, ma chère. Elle éloigne les papillons de nuit de ma confiture."),
+    ]),
+    ("cellar-post", [
+        (1, "Grandfather's brass key! I thought it was lost for good.",
+            "La clé en laiton de grand-père ! Je la croyais perdue pour toujours."),
+        (2, "And the lantern is full of oil. To the orchard!",
+            "Et la lanterne est pleine d'huile. Au verger !"),
+    ]),
+    ("orchard-pre", [
+        (1, "Here we are: the old orchard under a full moon.",
+            "Nous y voilà : le vieux verger sous la pleine lune."),
+        (3, "The foxes have been at the harvest. Let's gather what's left.",
+            "Les renards ont fouillé la récolte. Ramassons ce qui reste."),
+    ]),
+    ("orchard-post", [
+        (2, "Everyone is coming through the gate with their lanterns!",
+            "Tout le monde arrive par le portail avec sa lanterne !"),
+        (1, "Then Grandmother's must hang on its hook, as it always has.",
+            "Alors celle de grand-mère doit pendre à son crochet, comme toujours."),
+    ]),
+    ("ACT2-orchard-pre", [
+        (3, "The picnic is locked in the apple store. Its key hangs on the well.",
+            "Le pique-nique est enfermé dans la réserve à pommes. La clé pend au puits."),
+        (2, "And I have Grandmother's lantern in my bag.",
+            "Et j'ai la lanterne de grand-mère dans mon sac."),
+    ]),
+    ("ACT2-orchard-post", [
+        (1, "What a night. Grandmother would have been proud of you both.",
+            "Quelle soirée. Grand-mère aurait été fière de vous deux."),
+        (3, "Pie and tea for everyone, then.",
+            "De la tarte et du thé pour tout le monde, alors."),
+        (2, "The best lantern walk ever!",
+            "La plus belle promenade aux lanternes !"),
     ]),
 ]
 
@@ -128,10 +231,28 @@ JOURNAL = [
     (3, "scenes/kitchen/split/Background.png",
      ("The kitchen", "Tea in Aunt Maud's kitchen, once her lemons and pears are found."),
      ("La cuisine", "Le thé dans la cuisine de tante Maud, une fois ses citrons et ses poires retrouvés.")),
+    (4, "scenes/attic/split/Background.png",
+     ("The attic", "Grandmother's lantern waits in the old trunk for tonight's lantern walk."),
+     ("Le grenier", "La lanterne de grand-mère attend dans la vieille malle la promenade de ce soir.")),
+    (5, "scenes/lane/split/Background.png",
+     ("The lane", "The village shop sells candles and paper lanterns, if we get there before it shuts."),
+     ("La ruelle", "L'épicerie du village vend bougies et lanternes en papier, si on arrive avant la fermeture.")),
+    (6, "scenes/greenhouse/split/Background.png",
+     ("The greenhouse", "Mr Hobb's glasshouse at dusk. His twine is in the potting shed, behind the brambles."),
+     ("La serre", "La serre de monsieur Hobb au crépuscule. Sa ficelle est dans le cabanon, derrière les ronces.")),
+    (7, "scenes/cellar/split/Background.png",
+     ("The cellar", "Oil for the lantern, and Grandfather's old dresser full of odds and ends."),
+     ("La cave", "De l'huile pour la lanterne, et le vieux buffet de grand-père plein de bricoles.")),
+    (8, "scenes/orchard/split/Background.png",
+     ("The orchard", "The lantern walk ends under the apple trees, with a picnic from the apple store."),
+     ("Le verger", "La promenade aux lanternes finit sous les pommiers, avec un pique-nique de la réserve.")),
 ]
 
 # The journal task of a page, by entry: the panel named like the task shows its mark once it is done.
-JOURNAL_TASKS = {1: ("REQ-compass", "Find the compass", "Trouver la boussole")}
+JOURNAL_TASKS = {
+    1: ("REQ-compass", "Find the compass", "Trouver la boussole"),
+    7: ("REQ-brass_key", "Find Grandfather's brass key", "Trouver la clé en laiton de grand-père"),
+}
 
 # Other texts of the story's screens.
 LABELS = [
@@ -385,6 +506,131 @@ def write_journal_pictures(root):
     ui.save(root, "gui/graphics/panels/conversation.png", ui.frame_panel(900, 300, 43))
 
 
+# ----------------------------------------------------------------------------------------------------------
+# Journal layouts: one per page, gui/layouts/journal/entry<n>.txt, with the page's texts and its task's mark.
+
+JOURNAL_HEAD = """
+# Journal page {entry}: {title}.
+# The journal's window "JournalWindow": the book "JournalBackground", the page's picture "JournalOverlay"
+# (the game loads gui/graphics/journal/entry<n>.png into it), the page's texts and the buttons
+# "JournalPrevPageButton", "JournalNextPageButton" and "JournalExitButton". Any other panel directly in the
+# window is a journal task's mark, named like the task: its backing shows once the task is done{task_note}.
+# Written by tools/content/build_story.py: edit the journal there.
+
+include "gui/layouts/shared/styles.txt"
+
+hxCHOGJournal {{
+    name "JournalWindow"
+    styleUse "dimScreen"
+    xPos 0
+    yPos 0
+
+    Panel {{
+        name "JournalBackground"
+        image=gui/graphics/journal/book.png
+        xPos 0
+        yPos 0
+    }}
+    Panel {{
+        name "JournalOverlay"
+        image=gui/graphics/journal/entry0.png
+        xPos=-220
+        yPos=-40
+    }}
+    TextBox {{
+        name "JournalPageTitle"
+        styleUse "dialogTitle"
+        text "journaltitle{entry}"
+        xPos 220
+        yPos=-150
+        width 380
+    }}
+    TextBox {{
+        name "JournalPageText"
+        styleUse "dialogText"
+        text "journaltext{entry}"
+        xPos 220
+        yPos=-30
+        width 380
+        height 170
+    }}
+"""
+
+JOURNAL_TASK = """    TextBox {{
+        name "JournalTaskText"
+        styleUse "dialogText"
+        text "journaltask-{task}"
+        xPos 240
+        yPos 130
+        width 300
+        height 40
+    }}
+    Panel {{
+        name "JournalTaskBox"
+        image=gui/graphics/journal/taskbox.png
+        xPos 70
+        yPos 130
+    }}
+    Panel {{
+        name "{task}"
+        fadeAlphaPercentage 100
+        width 20
+        height 20
+        xPos 70
+        yPos 130
+    }}
+"""
+
+JOURNAL_TAIL = """    TextBox {
+        name "JournalHeading"
+        styleUse "dialogTitle"
+        text "journal"
+        xPos 0
+        yPos=-258
+        width 400
+    }
+    Button {
+        name "JournalPrevPageButton"
+        imageUp=gui/graphics/buttons/arrows/leftup.png
+        imageOver=gui/graphics/buttons/arrows/leftover.png
+        imageDown=gui/graphics/buttons/arrows/leftdown.png
+        xPos=-440
+        yPos 0
+    }
+    Button {
+        name "JournalNextPageButton"
+        imageUp=gui/graphics/buttons/arrows/rightup.png
+        imageOver=gui/graphics/buttons/arrows/rightover.png
+        imageDown=gui/graphics/buttons/arrows/rightdown.png
+        xPos 440
+        yPos 0
+    }
+    TextButton {
+        name "JournalExitButton"
+        styleUse "smallButton"
+        text "journalclose"
+        xPos 0
+        yPos 250
+    }
+}
+"""
+
+
+def write_journal_layouts(root):
+    for entry, _, (title, _), _ in JOURNAL:
+        task = JOURNAL_TASKS.get(entry)
+        note = (" (here a dark\n# square over the cream box \"JournalTaskBox\", which has no backing and so always shows)"
+                if task else "")
+        text = JOURNAL_HEAD.format(entry=entry, title=title, task_note=note)
+        if task:
+            text += JOURNAL_TASK.format(task=task[0])
+        text += JOURNAL_TAIL
+        path = os.path.join(root, "data", "gui", "layouts", "journal", f"entry{entry}.txt")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: build_story.py <repository root>")
@@ -397,6 +643,7 @@ def main():
     write_strings(root)
     write_portraits(root)
     write_journal_pictures(root)
+    write_journal_layouts(root)
     write_voices(root)
     return 0
 
