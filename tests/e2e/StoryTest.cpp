@@ -307,4 +307,26 @@ TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
     EXPECT_EQ(LoadSave(user / "user00.dat")["currentLocation"], "");
 }
 
+// Started without any player, the end of the game shows the high-score table alone; the main menu behind it
+// asks for a player's name once the table is closed.
+TEST_F(Story, WithoutAPlayerTheTableIsShownAloneAndTheNameIsAskedAfterIt) {
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+    Script script;
+    script.Click(60, kMiniGameSkip).Click(380, kEndScreenButton);
+    GameRun table = Run(script, 700, "alone", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(table.exitCode, 0) << table.output;
+    ASSERT_NE(table.output.find("Menu: hxCHOGHighScoresMenu opened"), std::string::npos) << table.output;
+    EXPECT_EQ(table.output.find("Menu: hxCHOGNewPlayerMenu opened"), std::string::npos) << table.output;
+
+    script.Click(720, kHighScoresClose);
+    GameRun closed = Run(script, 780, "asked", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    const size_t shown = closed.output.find("Menu: hxCHOGHighScoresMenu opened");
+    const size_t asked = closed.output.find("Menu: hxCHOGNewPlayerMenu opened");
+    ASSERT_NE(shown, std::string::npos) << closed.output;
+    ASSERT_NE(asked, std::string::npos) << closed.output;
+    EXPECT_LT(shown, asked);
+}
+
 } // namespace
