@@ -52,6 +52,10 @@ constexpr Point kGardenLeafPile{960, 581};
 constexpr Point kGardenSeedsPiece3{964, 590};
 constexpr Point kGardenBareSoil{560, 562};
 constexpr Point kStudyShedKey{968, 374};
+constexpr Point kBarMapButton{85, 731};
+constexpr Point kMapStudy{445, 252};
+constexpr Point kStudyBonusItem{858, 292};
+constexpr Point kStudySkillItem{828, 485};
 // The inventory bar's first two places.
 constexpr Point kBarFirst{294, 700};
 constexpr Point kBarSecond{404, 700};
@@ -327,6 +331,33 @@ TEST_F(Story, WithoutAPlayerTheTableIsShownAloneAndTheNameIsAskedAfterIt) {
     ASSERT_NE(shown, std::string::npos) << closed.output;
     ASSERT_NE(asked, std::string::npos) << closed.output;
     EXPECT_LT(shown, asked);
+}
+
+// The study finished, the map leads back into it: it shows its picture, the bonus and skill items left
+// lying there are still picked up, and no second round end (congratulations, score window) comes.
+TEST_F(Story, AFinishedSceneEnteredAgainThroughTheMapIsOnlyLookedAt) {
+    Script script;
+    script.SkipSplash()
+        .Click(100, kMainNewGameOrContinue)
+        .Append("play/study_click_all.txt", 140)
+        .Click(475, kStudyShedKey)
+        .Click(1560, kCollectDone)
+        .Click(1640, kConversationNext) // the garden's opening conversation
+        .Click(1665, kConversationNext)
+        .Click(1710, kBarMapButton)
+        .Click(1790, kMapStudy)
+        .Click(1880, kStudyBonusItem)
+        .Click(1900, kStudySkillItem);
+    GameRun run = Run(script, 2150, "again");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t again = run.output.find("Level: scenes/study/study.txt act 2 restored");
+    ASSERT_NE(again, std::string::npos) << run.output;
+    const std::string inStudy = run.output.substr(again);
+    EXPECT_NE(inStudy.find("Level: found BNS-item1"), std::string::npos) << run.output;
+    EXPECT_NE(inStudy.find("Level: found SKL-crystal_ball"), std::string::npos) << run.output;
+    EXPECT_EQ(inStudy.find("Menu: CCongratsScreen opened"), std::string::npos) << run.output;
+    EXPECT_EQ(inStudy.find("Menu: CEndOfRoundScoreWindow opened"), std::string::npos) << run.output;
+    EXPECT_EQ(inStudy.find("act 2 finished"), std::string::npos) << run.output;
 }
 
 } // namespace
