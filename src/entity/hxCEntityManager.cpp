@@ -669,11 +669,16 @@ void hxCEntityManager::ReadNextLevelTable() {
 }
 
 bool hxCEntityManager::IsPastLastAct() const {
+    // The last act that leads elsewhere: a scene left after act 1 may be come back to for act 2 and left
+    // again after act 3.
+    bool leadsAway = false;
+    uint32_t lastAct = 0;
     for (const auto& [key, scene] : levelVariables)
-        if (key.compare(0, 3, "ACT") == 0 && !scene.empty() &&
-            actNumber > static_cast<uint32_t>(std::strtoul(key.c_str() + 3, nullptr, 10)))
-            return true;
-    return false;
+        if (key.compare(0, 3, "ACT") == 0 && !scene.empty()) {
+            leadsAway = true;
+            lastAct = std::max(lastAct, static_cast<uint32_t>(std::strtoul(key.c_str() + 3, nullptr, 10)));
+        }
+    return leadsAway && actNumber > lastAct;
 }
 
 void hxCEntityManager::AdvanceAct(bool requestScene) {

@@ -192,7 +192,7 @@ class hxCEntityManager {
     // Whether the current act had nothing left to do when its scene was first entered: a scene entered again
     // after its last act (through the map or a door) shows its picture and starts no round end.
     bool IsActDoneOnEntry() const { return actDoneOnEntry; }
-    // Whether an earlier act has led out of the scene ("ACT<n>NextLev" for an act before the current one).
+    // Whether the scene's last act that leads elsewhere ("ACT<n>NextLev") lies before the current act.
     bool IsPastLastAct() const;
 
     const std::string& GetScenePath() const { return scenePath; }

@@ -295,4 +295,11 @@ TEST_F(EntityManagerTest, OnlyAnActWithWorkOnEnteringEndsItsRound) {
     EXPECT_TRUE(pastItsEnd.IsActDoneOnEntry());
     EXPECT_EQ(pastItsEnd.GetRoundEndState(), 0);
     EXPECT_FALSE(pastItsEnd.IsLeaving());
+    // A scene left after act 1 and again after act 3 still has act 2 to play.
+    parameters.Set("ACT3NextLev", "scenes/kitchen/kitchen.txt");
+    hxCEntityManager comeBack("scenes/garden/garden.txt", parameters, 2);
+    comeBack.ReadNextLevelTable();
+    EXPECT_FALSE(comeBack.IsPastLastAct());
+    comeBack.SetActNumber(4);
+    EXPECT_TRUE(comeBack.IsPastLastAct());
 }
