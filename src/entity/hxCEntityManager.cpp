@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/hxCoreRegistry.h"
@@ -152,7 +153,7 @@ void hxCEntityManager::Update(uint32_t elapsedMs) {
     // 8: completion, only while nothing flies
     if (flyingItems.empty()) {
         if (GetRoundEndState() == hxIRoundEndSequence::kIdleState && completionCheckPending && !leaving) {
-            if (IsEveryGroupDone()) {
+            if (!actDoneOnEntry && IsEveryGroupDone()) {
                 if (hxIPublisher* publisher = hxGetPublisher()) {
                     bool workLeft = false;
                     if (hxCSceneGroup* group = GetCurrentGroup())
@@ -440,6 +441,14 @@ void hxCEntityManager::EnterCurrentScene() {
     cursorControl->ResetCursor();
     // 7: the view starts as the whole of the group's first picture
     ResetView();
+    // 8: an act after the one that leads out of the scene, or with nothing left to do from the start, is
+    // over: the scene is only looked at (what lies about, a bonus item, may still be picked up)
+    if (!actEntered) {
+        actEntered = true;
+        actDoneOnEntry = IsPastLastAct() || IsEveryGroupDone();
+        if (actDoneOnEntry)
+            std::printf("Level: %s act %u has nothing left to do\n", scenePath.c_str(), actNumber);
+    }
 }
 
 void hxCEntityManager::ResetView() {
@@ -659,9 +668,24 @@ void hxCEntityManager::ReadNextLevelTable() {
     }
 }
 
+bool hxCEntityManager::IsPastLastAct() const {
+    // The last act that leads elsewhere: a scene left after act 1 may be come back to for act 2 and left
+    // again after act 3.
+    bool leadsAway = false;
+    uint32_t lastAct = 0;
+    for (const auto& [key, scene] : levelVariables)
+        if (key.compare(0, 3, "ACT") == 0 && !scene.empty()) {
+            leadsAway = true;
+            lastAct = std::max(lastAct, static_cast<uint32_t>(std::strtoul(key.c_str() + 3, nullptr, 10)));
+        }
+    return leadsAway && actNumber > lastAct;
+}
+
 void hxCEntityManager::AdvanceAct(bool requestScene) {
     std::string key = "ACT" + std::to_string(actNumber) + "NextLev";
     ++actNumber;
+    actEntered = false;
+    actDoneOnEntry = false;
     actIntroPending = true;
     auto found = levelVariables.find(key);
     if (found != levelVariables.end()) {

@@ -189,6 +189,11 @@ class hxCEntityManager {
     const std::string& GetNextLevel() const { return nextLevel; }
     const std::map<std::string, std::string>& GetLevelVariables() const { return levelVariables; }
     bool IsCompletionCheckPending() const { return completionCheckPending; }
+    // Whether the current act had nothing left to do when its scene was first entered: a scene entered again
+    // after its last act (through the map or a door) shows its picture and starts no round end.
+    bool IsActDoneOnEntry() const { return actDoneOnEntry; }
+    // Whether the scene's last act that leads elsewhere ("ACT<n>NextLev") lies before the current act.
+    bool IsPastLastAct() const;
 
     const std::string& GetScenePath() const { return scenePath; }
     const hxCAttributeSet& GetParameters() const { return parameters; }
@@ -225,11 +230,13 @@ class hxCEntityManager {
     std::vector<hxCSceneGroup> groups;                 // every entity of the scene, group by group
     bool completionCheckPending = false;               // the current group may have been finished
     bool leaving = false;                              // an act change asked for another level
-    bool actIntroPending = true;           // the act's opening conversation is still to be offered
-    bool actRecheckPending = false;        // the saved act was older than the level's act
-    std::string nextLevel;                 // the scene asked for when leaving
-    hxCGUI* gui = nullptr;                 // the in-game GUI, or none (not owned)
-    hxICursorControl defaultCursorControl; // used while no cursor manager is given
+    bool actIntroPending = true;    // the act's opening conversation is still to be offered
+    bool actRecheckPending = false; // the saved act was older than the level's act
+    bool actEntered = false;        // the current act's scene has been entered
+    bool actDoneOnEntry = false;    // nothing was left to do in the act when its scene was first entered
+    std::string nextLevel;          // the scene asked for when leaving
+    hxCGUI* gui = nullptr;          // the in-game GUI, or none (not owned)
+    hxICursorControl defaultCursorControl;                      // used while no cursor manager is given
     hxICursorControl* cursorControl = &defaultCursorControl;    // the cursor manager (not owned)
     std::unique_ptr<hxCMiniGameController> miniGames;           // the scene's mini-game pieces
     std::unique_ptr<hxIRoundEndSequence> roundEnd;              // the installed round-end sequence, or none

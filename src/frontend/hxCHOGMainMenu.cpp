@@ -108,7 +108,10 @@ void hxCHOGMainMenu::RefreshButtons() {
 }
 
 void hxCHOGMainMenu::Update(int elapsedMs) {
-    if (noPlayer) {
+    // Without a player the menu asks for a name, once it is in front: a screen opened over it (the high
+    // scores at the end of a game) is seen first, and the question follows when that screen closes.
+    hxCWindowManager* windows = hxGetWindowManager();
+    if (noPlayer && (windows == nullptr || windows->GetInputWindow() == this)) {
         hxCFrontEnd::OpenModal(hxCFrontEnd::kNewPlayerLayout, this);
         noPlayer = false;
     }

@@ -14,6 +14,7 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFindList.h"
 #include "hog/hxCHOGConversationPanel.h"
+#include "hog/hxCInventoryComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
 #include "hog/hxCWebPageComponent.h"
 
@@ -131,7 +132,10 @@ bool hxCCollecting::IsUnfinished(const hxIEntity& entity, int act, bool listFlag
             return false;
     if (entity.GetComponent(kTutorialTypeId) != nullptr)
         return false;
-    if (listFlag && entity.GetComponent<hxCCollectionListComponent>() == nullptr)
+    // In a group with a find list only its entries count, and the inventory items lying in the picture: the
+    // round must not end while an item that a lock elsewhere may need is still to be picked up.
+    if (listFlag && entity.GetComponent<hxCCollectionListComponent>() == nullptr &&
+        entity.GetComponent<hxCInventoryComponent>() == nullptr)
         return false;
     if (hxCCollectableComponent* collectable = FirstCollectable(entity))
         if (!collectable->IsCollected())

@@ -399,11 +399,8 @@ void hxCHeldItemController::LoadRecords(const std::string& text,
             hxCEntityManager::ReadEntityRecord(record, ++recordNumber, "inventory");
         if (item == nullptr)
             continue;
-        // The record keeps no picture: the item shows its icon.
-        auto* picture = item->GetComponent<hxCSpriteComponent>();
-        const std::string icon = hxCInventoryComponent::GetIconPath(KeyOf(*item));
-        if (picture != nullptr && !picture->GetSprite() && FileExists(icon, false))
-            picture->SetImage(icon);
+        // The record keeps no picture: the inventory bar loads the icon when it shows the item, so used
+        // items and items of a level without a bar load none.
         items.push_back(std::move(item));
     }
 }

@@ -20,11 +20,16 @@ const char* const kCountName = "invCount";
 const char* const kScrollLeftName = "HOGGUIInvScrollLeft";
 const char* const kScrollRightName = "HOGGUIInvScrollRight";
 
+// An item restored from the player's save has no picture until the bar first shows it.
 void LoadIcon(hxIEntity& item) {
     auto* picture = item.GetComponent<hxCSpriteComponent>();
     const std::string icon = hxCInventoryComponent::GetIconPath(hxCInventoryComponent::GetKey(item));
-    if (picture != nullptr && picture->GetSprite() && FileExists(icon, false))
+    if (picture == nullptr || !FileExists(icon, false))
+        return;
+    if (picture->GetSprite())
         picture->SetImageWithTexture(icon);
+    else
+        picture->SetImage(icon);
 }
 } // namespace
 

@@ -2,7 +2,11 @@
 // before the frame cap. (Its run of the whole demo is the CTest test demo.autoplay.)
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 #include "TestSupport.h"
+#include "profile/hxCDataFile.h"
 
 using namespace fernwood_test;
 
@@ -19,6 +23,34 @@ TEST(AutoPlay, AScreenItCannotPlayIsNamedAndTheRunFails) {
         std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("autoplay: reached"), std::string::npos) << run.output;
+}
+
+// A player whose display is 4:3 sees only the centre 1024 columns: the auto-player plays the study and the
+// garden's first act there, every click inside those columns.
+TEST(AutoPlay, AFourByThreePlayerFinishesTheStudyAndTheGardensFirstAct) {
+    ScratchFolder scratch("fernwood-autoplay43");
+    scratch.Write(
+        "user/globalValues.dat",
+        hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
+    scratch.Write("user/user00.dat", hxCDataFile::BuildImage({{"wideScr", "0"}, {"casualMode", "1"}}));
+    GameRun run =
+        RunGame({"--headless", "--frames", "1500", "--fixed-step", "33", "--autoplay", "--scene", "study",
+                 "--user-dir", (scratch.Path() / "user").string(), "--data-dir", DataFolder().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Level: scenes/study/study.txt act 1 finished"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Level: scenes/garden/garden.txt act 1 finished"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("autoplay: stuck"), std::string::npos) << run.output;
+    const std::regex click("autoplay: [^\\n]* at (\\d+),\\d+");
+    int clicks = 0;
+    for (std::sregex_iterator at(run.output.begin(), run.output.end(), click), end; at != end;
+         ++at, ++clicks) {
+        const int x = std::stoi((*at)[1].str());
+        EXPECT_GE(x, 171) << at->str();
+        EXPECT_LT(x, 171 + 1024) << at->str();
+    }
+    EXPECT_GT(clicks, 20);
 }
 
 } // namespace

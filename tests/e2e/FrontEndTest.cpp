@@ -29,6 +29,8 @@ constexpr Point kChooseDelete{853, 600};
 constexpr Point kConfirmYes{583, 468};
 constexpr Point kInfoBoxOk{683, 468};
 // Garden items (their names as the level reports them when found).
+constexpr Point kStudyShedKey{968, 374}; // INV-shed_key, handed over at the study's round end
+constexpr Point kCollectDone{683, 467};
 constexpr Point kGardenBoot{335, 464};     // REQ-boot
 constexpr Point kGardenBucket{219, 535};   // REQ-bucket
 constexpr Point kGardenTrowel{565, 521};   // REQ-trowel
@@ -120,15 +122,16 @@ TEST_F(FrontEnd, NewGameReachesTheGardenAndContinueReturnsToIt) {
         .Click(100, kMainNewGameOrContinue)
         // the study is on screen about 40 frames after New Game
         .AppendFixture("play/study_click_all.txt", 140)
-        .Click(1595,
-               kConversationNext) // after the study's round end (its windows and closing conversation) and
-        .Click(1620, kConversationNext) // fade: the garden's opening conversation
-        .Click(1650, kGardenBoot)
-        .Click(1660, kGardenBucket)
-        .Click(1670, kGardenTrowel)
-        .Close(1750)
-        .Click(1780, kQuitYes);
-    GameRun run = Run(play, 2000, "play");
+        .Click(475, kStudyShedKey)
+        .Click(1560, kCollectDone)      // after the study's round end (its windows and closing conversation)
+        .Click(1640, kConversationNext) // and fade: the garden's opening conversation
+        .Click(1665, kConversationNext)
+        .Click(1695, kGardenBoot)
+        .Click(1705, kGardenBucket)
+        .Click(1715, kGardenTrowel)
+        .Close(1795)
+        .Click(1825, kQuitYes);
+    GameRun run = Run(play, 2045, "play");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "Main menu: Wren, New Game shown, Continue hidden")) << run.output;
     const size_t study = run.output.find("Level: scenes/study/study.txt act 1 started");

@@ -11,8 +11,13 @@ namespace {
 TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     ScratchFolder scratch("fernwood-play");
     const auto userFolder = scratch.Path() / "user";
-    const std::string script =
-        (std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt").string();
+    // The list's items, the shed key among them (the round does not end while it lies there), and the Done
+    // button of the key's collect-inventory screen at the round end.
+    const std::string clicks =
+        ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) /
+                      "tests/fixtures/play/study_click_all.txt") +
+        "335 leftdown 968 374\n336 leftup 968 374\n1420 leftdown 683 467\n1421 leftup 683 467\n";
+    const std::string script = scratch.Write("script.txt", clicks).string();
     GameRun run = RunGame({"--frames", "1600", "--fixed-step", "16", "--scene", "study", "--input-script",
                            script, "--user-dir", userFolder.string(), "--data-dir", DataFolder().string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -21,12 +26,13 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     const size_t finished = run.output.find("Level: scenes/study/study.txt act 1 finished");
     ASSERT_NE(finished, std::string::npos) << run.output;
     // In the study: five single pictures, the key, three coins, and five of the twelve candidates (the
-    // find list's twelve places less seven fixed kinds). Later clicks land in the garden.
+    // find list's twelve places less seven fixed kinds), and the shed key. Later clicks land in the garden.
     const std::string study = run.output.substr(0, finished);
     EXPECT_EQ(CountOf(study, "Level: found REQ-"), 5u) << run.output;
     EXPECT_EQ(CountOf(study, "Level: found HDN-coin"), 3u) << run.output;
     EXPECT_EQ(CountOf(study, "Level: found HDN-key"), 1u) << run.output;
     EXPECT_EQ(CountOf(study, "Level: found PCK-"), 5u) << run.output;
+    EXPECT_EQ(CountOf(study, "Level: found INV-shed_key"), 1u) << run.output;
     const size_t saved = run.output.find("Level: scenes/study/study.txt state saved");
     const size_t garden = run.output.find("Level: scenes/garden/garden.txt act 1 started");
     ASSERT_NE(saved, std::string::npos) << run.output;

@@ -42,6 +42,10 @@ constexpr Point kGardenLeafPile{960, 581};
 constexpr Point kGardenSeedsPiece3{964, 590};
 constexpr Point kGardenBareSoil{560, 562};
 constexpr Point kStudyShedKey{968, 374};
+constexpr Point kBarMapButton{85, 731};
+constexpr Point kMapStudy{445, 252};
+constexpr Point kStudyBonusItem{858, 292};
+constexpr Point kStudySkillItem{828, 485};
 // The inventory bar's first two places.
 constexpr Point kBarFirst{294, 700};
 constexpr Point kBarSecond{404, 700};
@@ -247,6 +251,55 @@ TEST_F(Story, TheLastLevelEndsAtTheHighScoresAndCloseShowsTheMainMenu) {
     EXPECT_NE(withTable, afterClose);
     // The player's progress starts again: the main menu offers a new game.
     EXPECT_EQ(LoadSave(user / "user00.dat")["currentLocation"], "");
+}
+
+// Started without any player, the end of the game shows the high-score table alone; the main menu behind it
+// asks for a player's name once the table is closed.
+TEST_F(Story, WithoutAPlayerTheTableIsShownAloneAndTheNameIsAskedAfterIt) {
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+    Script script;
+    script.Click(60, kMiniGameSkip).Click(380, kEndScreenButton);
+    GameRun table = Run(script, 700, "alone", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(table.exitCode, 0) << table.output;
+    ASSERT_NE(table.output.find("Menu: hxCHOGHighScoresMenu opened"), std::string::npos) << table.output;
+    EXPECT_EQ(table.output.find("Menu: hxCHOGNewPlayerMenu opened"), std::string::npos) << table.output;
+
+    script.Click(720, kHighScoresClose);
+    GameRun closed = Run(script, 780, "asked", {"--scene", "jtd_lantern"});
+    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    const size_t shown = closed.output.find("Menu: hxCHOGHighScoresMenu opened");
+    const size_t asked = closed.output.find("Menu: hxCHOGNewPlayerMenu opened");
+    ASSERT_NE(shown, std::string::npos) << closed.output;
+    ASSERT_NE(asked, std::string::npos) << closed.output;
+    EXPECT_LT(shown, asked);
+}
+
+// The study finished, the map leads back into it: it shows its picture, the bonus and skill items left
+// lying there are still picked up, and no second round end (congratulations, score window) comes.
+TEST_F(Story, AFinishedSceneEnteredAgainThroughTheMapIsOnlyLookedAt) {
+    Script script;
+    script.SkipSplash()
+        .Click(100, kMainNewGameOrContinue)
+        .Append("play/study_click_all.txt", 140)
+        .Click(475, kStudyShedKey)
+        .Click(1560, kCollectDone)
+        .Click(1640, kConversationNext) // the garden's opening conversation
+        .Click(1665, kConversationNext)
+        .Click(1710, kBarMapButton)
+        .Click(1790, kMapStudy)
+        .Click(1880, kStudyBonusItem)
+        .Click(1900, kStudySkillItem);
+    GameRun run = Run(script, 2150, "again");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t again = run.output.find("Level: scenes/study/study.txt act 2 restored");
+    ASSERT_NE(again, std::string::npos) << run.output;
+    const std::string inStudy = run.output.substr(again);
+    EXPECT_NE(inStudy.find("Level: found BNS-item1"), std::string::npos) << run.output;
+    EXPECT_NE(inStudy.find("Level: found SKL-crystal_ball"), std::string::npos) << run.output;
+    EXPECT_EQ(inStudy.find("Menu: CCongratsScreen opened"), std::string::npos) << run.output;
+    EXPECT_EQ(inStudy.find("Menu: CEndOfRoundScoreWindow opened"), std::string::npos) << run.output;
+    EXPECT_EQ(inStudy.find("act 2 finished"), std::string::npos) << run.output;
 }
 
 } // namespace

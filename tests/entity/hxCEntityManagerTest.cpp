@@ -10,6 +10,7 @@
 #include "entity/hxCSpriteComponent.h"
 #include "gui/hxCAttributeSet.h"
 #include "hog/hxCActTriggerComponent.h"
+#include "hog/hxCCollecting.h"
 
 namespace {
 const char* const kSplitFolder = "scenes/garden/split/";
@@ -258,4 +259,47 @@ TEST_F(EntityManagerTest, UpdateDrivesTheCurrentGroupOnly) {
     hxCEntityManager empty("scenes/garden/garden.txt", parameters, 1);
     empty.Update(16);
     EXPECT_NE(empty.GetRoundEndState(), 0);
+}
+
+// A round ends when the act's last item is found; a scene entered again after its story moved on, or with
+// nothing left to do, is only looked at: clicks in it start no second round end.
+TEST_F(EntityManagerTest, OnlyAnActWithWorkOnEnteringEndsItsRound) {
+    auto enterWithKey = [&](hxCEntityManager& manager, bool foundBefore) {
+        hxIEntity* key = MakeEntity(manager, "HDN-key", 0);
+        MakeEntity(manager, "Shelf", 0);
+        if (foundBefore)
+            hxCCollecting::Collect(*key, nullptr);
+        manager.EnterCurrentScene();
+        if (!foundBefore)
+            hxCCollecting::Collect(*key, nullptr);
+        manager.CheckGroupDone();
+        manager.Update(16);
+    };
+    hxCEntityManager played("scenes/garden/garden.txt", parameters, 1);
+    enterWithKey(played, false);
+    EXPECT_FALSE(played.IsActDoneOnEntry());
+    EXPECT_NE(played.GetRoundEndState(), 0);
+
+    hxCEntityManager revisited("scenes/garden/garden.txt", parameters, 1);
+    enterWithKey(revisited, true);
+    EXPECT_TRUE(revisited.IsActDoneOnEntry());
+    EXPECT_EQ(revisited.GetRoundEndState(), 0);
+    EXPECT_EQ(revisited.GetActNumber(), 1u);
+
+    // Act 1 led out of the scene: in act 2 an item left lying about (active in every act) is picked up
+    // without a second round end.
+    parameters.Set("ACT1NextLev", "scenes/kitchen/kitchen.txt");
+    hxCEntityManager pastItsEnd("scenes/garden/garden.txt", parameters, 2);
+    pastItsEnd.ReadNextLevelTable();
+    enterWithKey(pastItsEnd, false);
+    EXPECT_TRUE(pastItsEnd.IsActDoneOnEntry());
+    EXPECT_EQ(pastItsEnd.GetRoundEndState(), 0);
+    EXPECT_FALSE(pastItsEnd.IsLeaving());
+    // A scene left after act 1 and again after act 3 still has act 2 to play.
+    parameters.Set("ACT3NextLev", "scenes/kitchen/kitchen.txt");
+    hxCEntityManager comeBack("scenes/garden/garden.txt", parameters, 2);
+    comeBack.ReadNextLevelTable();
+    EXPECT_FALSE(comeBack.IsPastLastAct());
+    comeBack.SetActNumber(4);
+    EXPECT_TRUE(comeBack.IsPastLastAct());
 }

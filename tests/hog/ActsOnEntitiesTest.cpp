@@ -69,6 +69,21 @@ TEST_F(ActsOnEntities, GroupIsDoneWhenEveryListItemOfTheActIsCollected) {
     EXPECT_FALSE(hxCCollecting::IsGroupDone(group, 2));
 }
 
+// An inventory item lying in a picture with a find list is needed later (a lock elsewhere takes it), so the
+// group is not done while it lies there; an instant tool, another act's item and scenery do not hold it up.
+TEST_F(ActsOnEntities, InventoryItemLyingInAListGroupKeepsTheGroupGoing) {
+    hxIEntity* coin = Make("ACT1-HDN-coin");
+    hxIEntity* key = Make("ACT1-INV-shed_key");
+    Make("ACT1-INS-rake");
+    Make("ACT2-INV-rope");
+    Make("bookcase");
+    const hxCSceneGroup& group = manager.GetGroups().front();
+    hxCCollecting::Collect(*coin, nullptr);
+    EXPECT_FALSE(hxCCollecting::IsGroupDone(group, 1));
+    hxCCollecting::Collect(*key, nullptr);
+    EXPECT_TRUE(hxCCollecting::IsGroupDone(group, 1));
+}
+
 TEST_F(ActsOnEntities, FreshStartActivatesWholeKindsWithinTheListCapacity) {
     const char* fixed[] = {"REQ-cup", "REQ-pen", "HDN-key", "HDN-coin", "HDN-coin"}; // four kinds
     for (const char* name : fixed)
