@@ -281,7 +281,7 @@ TEST_F(Story, AFinishedSceneEnteredAgainThroughTheMapIsOnlyLookedAt) {
     Script script;
     script.SkipSplash()
         .Click(100, kMainNewGameOrContinue)
-        .Append("play/study_click_all.txt", 140)
+        .AppendFixture("play/study_click_all.txt", 140)
         .Click(475, kStudyShedKey)
         .Click(1560, kCollectDone)
         .Click(1640, kConversationNext) // the garden's opening conversation
