@@ -54,6 +54,20 @@ def render_emoji(codepoints):
     return trim(canvas)
 
 
+_pieces = {}
+
+
+def piece(token):
+    """A clip-art piece, rendered once per build: an emoji by code point(s) ("1F33F", "2618+FE0F") or an
+    openclipart path (".svg"). Shared by every painter: change a copy, never the piece itself."""
+    if token not in _pieces:
+        if token.endswith(".svg"):
+            _pieces[token] = render_svg(token)
+        else:
+            _pieces[token] = render_emoji([int(c, 16) for c in token.split("+")])
+    return _pieces[token]
+
+
 def fit(img, width=None, height=None):
     """Scales to the given height or width (or both), keeping the aspect ratio when one is given."""
     w, h = img.size

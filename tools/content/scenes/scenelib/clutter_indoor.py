@@ -50,18 +50,6 @@ KITS = {
                 "1F4E6", "1FAA8", "1F577", "1F9F5"],
 }
 
-_renders = {}
-
-
-def _source(token):
-    """A source of a kit, rendered once per build."""
-    if token not in _renders:
-        if token.endswith(".svg"):
-            _renders[token] = art.render_svg(token)
-        else:
-            _renders[token] = art.render_emoji([int(c, 16) for c in token.split("+")])
-    return _renders[token]
-
 
 def _range(o, key, default):
     a, _, b = o.get(key, default).partition("-")
@@ -137,7 +125,7 @@ def clutter(o):
         if token in ("books", "stack"):
             obj = _books(rng, max(14, height), token == "stack")
         else:
-            obj = art.fit(_source(token), height=max(8, height))
+            obj = art.fit(art.piece(token), height=max(8, height))
             if r_flip < 0.4:
                 obj = obj.transpose(Image.FLIP_LEFT_RIGHT)
             degrees = rng.choice((90, -90)) if r_lie < lie else r_turn * turn

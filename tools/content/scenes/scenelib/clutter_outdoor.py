@@ -16,21 +16,9 @@ from PIL import Image, ImageDraw
 from . import art
 from .paint import PAINTERS, opt_int, painter, rgb
 
-_pieces = {}
-
-
-def _source(code):
-    """A clip-art piece: an emoji by code point(s) ("1F33F", "2618+FE0F") or an openclipart path (".svg")."""
-    if code not in _pieces:
-        if code.endswith(".svg"):
-            _pieces[code] = art.render_svg(code)
-        else:
-            _pieces[code] = art.render_emoji([int(c, 16) for c in code.split("+")])
-    return _pieces[code]
-
 
 def piece(code, h, rot=0.0, flip=False, shade=1.0, light=None):
-    img = art.fit(_source(code), height=max(4, int(h)))
+    img = art.fit(art.piece(code), height=max(4, int(h)))
     if flip:
         img = img.transpose(Image.FLIP_LEFT_RIGHT)
     if rot:
