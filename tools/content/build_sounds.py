@@ -368,6 +368,29 @@ def scene_ambience(s, length, wind_gain, extras):
     return s.mix(parts, ["reverb", 50, 50, 90, "trim", 0, "%.4f" % total]), length, overlap
 
 
+def study_ambience(s):
+    """A study at dusk: the wall clock ticking, a log settling in the grate now and then, a faint draught."""
+    ticks = []
+    for k in range(20):
+        pitch = 2100 if k % 2 == 0 else 1800
+        tick = s.generate(0.03, ["square", pitch], ["highpass", 900, "fade", "h", 0.002, 0.03, 0.025])
+        ticks.append((tick, k * 1.0 + 0.25, -24.0))
+    crackles = []
+    for start in (3.3, 3.45, 9.1, 9.2, 9.38, 15.7, 15.82):
+        crackle = s.generate(0.05, ["whitenoise"], ["bandpass", 2400, "600h", "fade", "h", 0.002, 0.05, 0.04])
+        crackles.append((crackle, start, -22.0))
+    return scene_ambience(s, 20.0, -16.0, ticks + crackles)
+
+
+def kitchen_ambience(s):
+    """A kitchen in the morning: a pot simmering on the stove, the clock ticking, birds at the open window."""
+    simmer = s.generate(22.0, ["pinknoise"], ["bandpass", 600, "400h", "tremolo", 3.3, 60])
+    ticks = [(s.generate(0.03, ["square", 1900], ["highpass", 900, "fade", "h", 0.002, 0.03, 0.025]), k + 0.6,
+              -27.0) for k in range(20)]
+    birds = chirps(s, [(2.5, 3400, 3, 0.1), (8.2, 3900, 2, 0.12), (13.9, 3100, 4, 0.09)], gain=-24.0)
+    return scene_ambience(s, 20.0, -18.0, [(simmer, 0.0, -18.0)] + ticks + birds)
+
+
 def attic_ambience(s):
     """An attic on a windy afternoon: wind under the roof, beams creaking now and then, birds outside."""
     creaks = []
@@ -427,7 +450,8 @@ def orchard_ambience(s):
     return scene_ambience(s, 20.0, -10.0, hoots + bed)
 
 
-AMBIENCES = [("audio/ambient/attic.ogg", attic_ambience), ("audio/ambient/lane.ogg", lane_ambience),
+AMBIENCES = [("audio/ambient/study.ogg", study_ambience), ("audio/ambient/kitchen.ogg", kitchen_ambience),
+             ("audio/ambient/attic.ogg", attic_ambience), ("audio/ambient/lane.ogg", lane_ambience),
              ("audio/ambient/greenhouse.ogg", greenhouse_ambience), ("audio/ambient/cellar.ogg", cellar_ambience),
              ("audio/ambient/orchard.ogg", orchard_ambience)]
 
