@@ -2,7 +2,8 @@
 // before the frame cap. (Its run of the whole demo is the CTest test demo.autoplay.)
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <sstream>
 #include <string>
 
 #include "TestSupport.h"
@@ -42,13 +43,20 @@ TEST(AutoPlay, AFourByThreePlayerFinishesTheStudyAndTheGardensFirstAct) {
     EXPECT_NE(run.output.find("Level: scenes/garden/garden.txt act 1 finished"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("autoplay: stuck"), std::string::npos) << run.output;
-    const std::regex click("autoplay: [^\\n]* at (\\d+),\\d+");
+    // Every click the auto-player names ("autoplay: ... at X,Y") lies inside the centre columns. Read without
+    // std::regex, whose code trips g++ 12's uninitialised-use warning in the sanitizer build.
     int clicks = 0;
-    for (std::sregex_iterator at(run.output.begin(), run.output.end(), click), end; at != end;
-         ++at, ++clicks) {
-        const int x = std::stoi((*at)[1].str());
-        EXPECT_GE(x, 171) << at->str();
-        EXPECT_LT(x, 171 + 1024) << at->str();
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.rfind(" at ");
+        if (line.find("autoplay: ") == std::string::npos || at == std::string::npos ||
+            !std::isdigit(static_cast<unsigned char>(line[at + 4])) ||
+            line.find(',', at) == std::string::npos)
+            continue;
+        ++clicks;
+        const int x = std::stoi(line.substr(at + 4));
+        EXPECT_GE(x, 171) << line;
+        EXPECT_LT(x, 171 + 1024) << line;
     }
     EXPECT_GT(clicks, 20);
 }
