@@ -185,7 +185,7 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
             window = window.substr(0, window.find('\n'));
             return !window.empty() || !game.Running();
         },
-        20s));
+        60s)); // a sanitizer build on a busy machine can take most of 20 s to open its window
     ASSERT_TRUE(game.Running()) << ReadWholeFile(gameOutput);
 
     // Another shape: 1000 x 700 shows the 1366 x 768 screen 1000 x 562, with bars above and below.
