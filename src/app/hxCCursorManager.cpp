@@ -186,6 +186,10 @@ void hxCCursorManager::ResetHover() {
     currentEntity = nullptr;
     if (cursor->GetKind() != kCursorCrazy)
         cursor->SetKind(kCursorDefault, 0);
+    HideRollOver();
+}
+
+void hxCCursorManager::HideRollOver() {
     if (rollOverShown && rollOver != nullptr)
         rollOver->RemoveFromScene();
     rollOverShown = false;
@@ -223,6 +227,8 @@ void hxCCursorManager::ShowEntityCursor(hxIEntity* entity, hxCGUI* gui) {
         ResetHover();
         return;
     }
+    // The pointer is in the picture, off the bar's items.
+    HideRollOver();
     if (entity == currentEntity)
         return;
     unsigned kind = 0;
@@ -241,6 +247,8 @@ void hxCCursorManager::ShowEntityCursor(hxIEntity* entity) {
 }
 
 void hxCCursorManager::ShowHeldCursor() {
+    // A held item names nothing: the name of the item just taken from the bar goes.
+    HideRollOver();
     if (cursor->GetKind() != kCursorCrazy)
         cursor->SetKind(kCursorHold, 0);
 }

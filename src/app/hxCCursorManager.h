@@ -114,6 +114,7 @@ class hxCCursorManager : public hxICursorControl {
 
   private:
     uint64_t Now() const;
+    void HideRollOver();
 
     hxIEntity* currentEntity = nullptr; // the entity whose kind shows, or none (not owned)
     hxCWindow* rollOver = nullptr;      // the roll-over dialogue (owned by the window tree), or none

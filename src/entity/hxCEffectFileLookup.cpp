@@ -77,3 +77,16 @@ void hxCEffectFileLookup::Apply(hxIEntity& entity, const std::string& name, cons
     if (exists(script))
         GiveFile(entity, kParticleComponent, script, true);
 }
+
+bool hxCEffectFileLookup::Start(hxIEntity& entity, const char* className, const std::string& file) {
+    GiveFile(entity, className, file, true);
+    auto* component = dynamic_cast<hxIEffectFileComponent*>(entity.GetComponent(HashTypeName(className)));
+    if (component == nullptr)
+        return false;
+    component->SetActive(true);
+    component->Init();
+    if (!component->HasContent())
+        return false;
+    component->AddToScene();
+    return true;
+}

@@ -23,6 +23,11 @@ class hxCEffectFileLookup {
     static void Apply(hxIEntity& entity, const std::string& name, const std::string& folder,
                       const FileExistsFunction& exists);
 
+    // Gives the file to the entity's component of the class (made through the component factory when the
+    // entity has none), makes it active, loads it and shows it (a lock's unlock animation and particles).
+    // False when nothing could be loaded from the file.
+    static bool Start(hxIEntity& entity, const char* className, const std::string& file);
+
     static constexpr const char* kAnimatingSpriteComponent = "hxCAnimatingSpriteComponent";
     static constexpr const char* kParticleComponent = "hxCParticleComponent";
 };

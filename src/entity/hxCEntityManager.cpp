@@ -54,6 +54,8 @@ namespace {
 constexpr uint32_t kJournalTaskTypeId = HashTypeName("hxCJournalTaskComponent");
 constexpr uint32_t kSubSceneTypeId = HashTypeName("hxCSubSceneComponent");
 constexpr uint32_t kActTriggerTypeId = HashTypeName("hxCActTriggerComponent");
+constexpr uint32_t kAnimatingSpriteTypeId = HashTypeName(hxCEffectFileLookup::kAnimatingSpriteComponent);
+constexpr uint32_t kHotSpotTypeId = HashTypeName("hxCHotComponent");
 
 // The trail a found list item sends to its entry on the list.
 constexpr const char* kCollectTrailEffect = "particles/collect_trail.lua";
@@ -89,6 +91,23 @@ bool IsPlaceholderSprite(hxISceneComponent* component) {
         return false;
     hxISprite& sprite = *spriteComponent->GetSprite();
     return sprite.GetWidth() <= kPlaceholderSpriteSize || sprite.GetHeight() <= kPlaceholderSpriteSize;
+}
+
+// Adds the entity's scene components to the scene, last to first. Its animation and effect share the
+// pictures' layer and go in after its own picture, so they lie just above it, under the layers that come
+// after the entity (foreground, a close-up), and leave with its group. With two or more scene components a
+// placeholder sprite is left out.
+void AddPictures(hxIEntity& entity) {
+    std::vector<hxISceneComponent*> sceneComponents = entity.GetComponentsOf<hxISceneComponent>();
+    const bool skipPlaceholders = sceneComponents.size() >= 2;
+    for (bool effects : {false, true})
+        for (auto component = sceneComponents.rbegin(); component != sceneComponents.rend(); ++component) {
+            if ((dynamic_cast<hxIEffectFileComponent*>(*component) != nullptr) != effects)
+                continue;
+            if (skipPlaceholders && IsPlaceholderSprite(*component))
+                continue;
+            (*component)->AddToScene();
+        }
 }
 } // namespace
 
@@ -145,8 +164,15 @@ void hxCEntityManager::Update(uint32_t elapsedMs) {
         completionCheckPending = true;
     if (leaving) {
         hxCWindowManager* windows = hxGetWindowManager();
-        if (windows != nullptr && !windows->IsFadeInProgress())
+        if (windows != nullptr && !windows->IsFadeInProgress()) {
             windows->SetInputBlocked(false);
+            // The act that led elsewhere may have changed the pieces: their groups are gathered again (once,
+            // without a scramble, so the state the level saves is the one played).
+            if (!leavingPrepared) {
+                leavingPrepared = true;
+                miniGames->SetUpAll(true);
+            }
+        }
     }
     // 7: flying items
     AdvanceFlyingItems(elapsedMs);
@@ -264,6 +290,31 @@ void hxCEntityManager::AdvanceFlyingItems(uint32_t elapsedMs) {
             continue;
         }
         if (auto* sprite = flyingItems[index].GetEntity()->GetComponent<hxCSpriteComponent>())
+            sprite->RemoveFromScene();
+        flyingItems.erase(flyingItems.begin() + static_cast<long>(index));
+    }
+}
+
+void hxCEntityManager::RefreshFlyingItems(bool mainPictureShown) {
+    // Leaving a group took every picture out of the scene: an item found in a group still on the screen
+    // goes on fading there; one of a group no longer shown has finished.
+    auto isShown = [this, mainPictureShown](const hxIEntity* entity) {
+        for (const hxCSceneGroup& group : groups)
+            if (group.id == currentGroup || (group.id == 0 && mainPictureShown))
+                for (const auto& member : group.entities)
+                    if (member.get() == entity)
+                        return true;
+        return false;
+    };
+    for (size_t index = 0; index < flyingItems.size();) {
+        auto* sprite = flyingItems[index].GetEntity()->GetComponent<hxCSpriteComponent>();
+        if (isShown(flyingItems[index].GetEntity())) {
+            if (sprite != nullptr)
+                sprite->AddToScene();
+            ++index;
+            continue;
+        }
+        if (sprite != nullptr)
             sprite->RemoveFromScene();
         flyingItems.erase(flyingItems.begin() + static_cast<long>(index));
     }
@@ -435,9 +486,10 @@ void hxCEntityManager::EnterCurrentScene() {
         heldItems->RefreshBar();
         heldItems->ApplyUsedUpItems();
     }
-    // 6: the tutorial, the mini-games of the group, the cursor
+    // 6: the tutorial, the mini-games of the group, the flying items, the cursor
     tutorial->EnterGroup(group);
     miniGames->Enter(*group);
+    RefreshFlyingItems(showMainPicture);
     cursorControl->ResetCursor();
     // 7: the view starts as the whole of the group's first picture
     ResetView();
@@ -483,6 +535,7 @@ void hxCEntityManager::PrepareMapScene() {
     hxCDataFile* file = settings != nullptr ? settings->GetPlayerFile() : nullptr;
     const std::string previous = settings != nullptr ? settings->GetPreviousLocation() : std::string();
     const std::string visited = file != nullptr ? file->GetValue(hxUserSettingsKeys::kMap) : std::string();
+    hxIEntity* cameFrom = nullptr; // the area that leads back where the player came from
     for (hxCSceneGroup& group : groups) {
         for (auto& entity : group.entities) {
             auto* navigation = entity->GetComponent<hxCNavigationComponent>();
@@ -498,7 +551,23 @@ void hxCEntityManager::PrepareMapScene() {
             const bool unvisited = target.empty() || visited.find(target) == std::string::npos;
             attributes->AddBool("unLinked", unvisited);
             attributes->SetBool("unLinked", unvisited);
+            if (!previous.empty() && target == previous)
+                cameFrom = entity.get();
         }
+    }
+    // The marker stands on the place the player came from, its animation playing there.
+    hxIEntity* marker = FindEntityByName(kMapMarkerName);
+    auto* markerPicture = marker != nullptr ? marker->GetComponent<hxCSpriteComponent>() : nullptr;
+    auto* placePicture = cameFrom != nullptr ? cameFrom->GetComponent<hxCSpriteComponent>() : nullptr;
+    if (markerPicture == nullptr || placePicture == nullptr)
+        return;
+    const hxSPoint place = placePicture->GetPosition();
+    markerPicture->SetPosition(place.x, place.y);
+    // Loaded again, the animation starts where the marker now stands; the group shows it.
+    if (auto* animation =
+            dynamic_cast<hxIEffectFileComponent*>(marker->GetComponent(kAnimatingSpriteTypeId))) {
+        animation->SetActive(true);
+        animation->Init();
     }
 }
 
@@ -625,12 +694,7 @@ void hxCEntityManager::ShowEntity(hxIEntity& entity) {
         return;
     if (!IsSubSceneAreaShown(entity))
         return;
-    bool skipPlaceholders = sceneComponents.size() >= 2;
-    for (auto component = sceneComponents.rbegin(); component != sceneComponents.rend(); ++component) {
-        if (skipPlaceholders && IsPlaceholderSprite(*component))
-            continue;
-        (*component)->AddToScene();
-    }
+    AddPictures(entity);
 }
 
 void hxCEntityManager::HideEntity(hxIEntity& entity) {
@@ -645,18 +709,21 @@ bool hxCEntityManager::IsSubSceneAreaShown(const hxIEntity& entity) const {
 }
 
 void hxCEntityManager::SetEntityShown(hxIEntity& entity, bool shown, bool inCurrentGroup) {
+    // The animation and effect run or stop with the entity wherever it lies, so that its group shows them
+    // (or not) when it is entered.
+    for (hxIEffectFileComponent* effect : entity.GetComponentsOf<hxIEffectFileComponent>())
+        effect->SetActive(shown);
     if (!inCurrentGroup)
         return;
-    std::vector<hxISceneComponent*> sceneComponents = entity.GetComponentsOf<hxISceneComponent>();
-    bool skipPlaceholders = sceneComponents.size() >= 2;
-    for (auto component = sceneComponents.rbegin(); component != sceneComponents.rend(); ++component) {
-        if (skipPlaceholders && IsPlaceholderSprite(*component))
-            continue;
-        if (shown)
-            (*component)->AddToScene();
-        else
-            (*component)->RemoveFromScene();
+    if (shown) {
+        AddPictures(entity);
+        return;
     }
+    std::vector<hxISceneComponent*> sceneComponents = entity.GetComponentsOf<hxISceneComponent>();
+    const bool skipPlaceholders = sceneComponents.size() >= 2;
+    for (hxISceneComponent* component : sceneComponents)
+        if (!skipPlaceholders || !IsPlaceholderSprite(component))
+            component->RemoveFromScene();
 }
 
 void hxCEntityManager::ReadNextLevelTable() {
@@ -823,11 +890,29 @@ bool hxCEntityManager::CollectAsClicked(hxIEntity& entity) {
         return false;
     auto* attributes = GetAttributes(entity);
     std::printf("Level: found %s\n", attributes != nullptr ? attributes->GetString("name").c_str() : "?");
-    if (entity.GetComponent<hxCCollectionListComponent>() != nullptr) {
+    const bool listed = entity.GetComponent<hxCCollectionListComponent>() != nullptr;
+    const bool hotSpot = entity.GetComponent(kHotSpotTypeId) != nullptr;
+    // A found list item, a hot spot and an opened lock fade out of the picture rather than vanish.
+    const bool fades = listed || ((hotSpot || entity.GetComponent<hxCLockComponent>() != nullptr) &&
+                                  (attributes == nullptr || !attributes->GetBool("remain")));
+    if (fades) {
         auto* sprite = entity.GetComponent<hxCSpriteComponent>();
         if (sprite != nullptr)
             sprite->AddToScene(); // seen fading
         flyingItems.emplace_back(&entity, sprite != nullptr ? sprite->GetSprite() : nullptr);
+    }
+    // A hot spot plays its animation as it is found; an opened lock's unlock effects are already playing.
+    // Either stays over the fading picture.
+    for (hxIEffectFileComponent* effect : entity.GetComponentsOf<hxIEffectFileComponent>()) {
+        const bool starts = hotSpot && effect->GetTypeId() == kAnimatingSpriteTypeId && !effect->IsInScene();
+        if (starts)
+            effect->SetActive(true);
+        if (!starts && !effect->IsInScene())
+            continue;
+        effect->RemoveFromScene();
+        effect->AddToScene();
+    }
+    if (listed) {
         // A trail flies from the item to its entry on the list.
         int slotX = 0, slotY = 0;
         auto* trail = entity.GetComponent<hxCCollectionTrailComponent>();
@@ -864,8 +949,10 @@ bool hxCEntityManager::UseHeldItemOnScene(const hxSPoint& point) {
             remembered = remembered != nullptr ? remembered : &lock;
             continue;
         }
-        // Applying: the item's part leaves the lock's name; the item is used up unless it is a tool.
+        // Applying: the item's part leaves the lock's name and the effects named by what is left start; the
+        // item is used up unless it is a tool.
         hxCLockComponent::RemoveItemPart(lock, *item);
+        StartUnlockEffects(lock);
         auto* inventory = item->GetComponent<hxCInventoryComponent>();
         const bool reusable = inventory != nullptr && inventory->IsReusable();
         std::printf("Level: %s used on %s\n", GetAttributes(*item)->GetString("name").c_str(),
@@ -891,6 +978,15 @@ bool hxCEntityManager::UseHeldItemOnScene(const hxSPoint& point) {
     if (remembered != nullptr)
         ShowWrongItemMessage(*remembered, *item);
     return false;
+}
+
+void hxCEntityManager::StartUnlockEffects(hxIEntity& lock) {
+    const std::string animation = hxCLockComponent::GetUnlockAnimationFile(lock);
+    if (FileExists(animation, false))
+        hxCEffectFileLookup::Start(lock, hxCEffectFileLookup::kAnimatingSpriteComponent, animation);
+    const std::string particles = hxCLockComponent::GetUnlockParticleFile(lock);
+    if (FileExists(particles, false))
+        hxCEffectFileLookup::Start(lock, hxCEffectFileLookup::kParticleComponent, particles);
 }
 
 void hxCEntityManager::ShowWrongItemMessage(hxIEntity& lock, hxIEntity& item) {

@@ -43,6 +43,8 @@ class hxCEntityManager {
     // The scene script of the map, and its exit area.
     static constexpr const char* kMapScript = "scenes/map/map.lua";
     static constexpr const char* kMapExitName = "NAVIN-exit";
+    // The map's marker of the place the player came from.
+    static constexpr const char* kMapMarkerName = "ANM-myPos";
 
     // The lock-collect rule, reached by lock components through their collect action.
     struct FnrLockCollectAction : hxIFnrComponentAction {
@@ -214,10 +216,14 @@ class hxCEntityManager {
     void StartRoundEnd();
     void SetRoundEndState(int state);
     void AdvanceFlyingItems(uint32_t elapsedMs);
+    // After a group change: items of the groups on the screen go on fading, the others are finished.
+    void RefreshFlyingItems(bool mainPictureShown);
     void UpdateView(uint32_t elapsedMs);
     // Uses the held item on what lies under the pointer; true when it opened a lock.
     bool UseHeldItemOnScene(const hxSPoint& point);
     void ShowWrongItemMessage(hxIEntity& lock, hxIEntity& item);
+    // The unlock animation and particles named by the lock's name, where their files exist.
+    void StartUnlockEffects(hxIEntity& lock);
     // The map scene: the exit leads back, areas to unvisited places are hidden.
     void PrepareMapScene();
     hxIEntity* GetLastEntity() const;
@@ -230,6 +236,7 @@ class hxCEntityManager {
     std::vector<hxCSceneGroup> groups;                 // every entity of the scene, group by group
     bool completionCheckPending = false;               // the current group may have been finished
     bool leaving = false;                              // an act change asked for another level
+    bool leavingPrepared = false;   // the mini-game groups were gathered again for the level being left
     bool actIntroPending = true;    // the act's opening conversation is still to be offered
     bool actRecheckPending = false; // the saved act was older than the level's act
     bool actEntered = false;        // the current act's scene has been entered

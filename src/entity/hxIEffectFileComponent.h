@@ -17,8 +17,8 @@ class hxIEffectFileComponent : public hxISceneComponent {
     // Whether Init loaded something to show.
     virtual bool HasContent() const = 0;
 
-    // The render layer of what these components show: over the scene's pictures (layer 0, where an
-    // entity's own picture would otherwise cover its animation or effect, which is shown before it), under
-    // the close-up twinkles (layer 4) and the in-game GUI.
-    static constexpr int kSceneEffectLayer = 1;
+    // The render layer of what these components show: the scene's pictures' own. An entity's pictures go
+    // into the scene picture first, then animation and effect, so these lie just above their picture and
+    // under whatever is added after it: the layers in front of it and a close-up opened over the scene.
+    static constexpr int kSceneEffectLayer = 0;
 };

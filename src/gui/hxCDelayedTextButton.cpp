@@ -10,6 +10,7 @@
 #include "platform/hxISprite.h"
 
 const char* const hxCDelayedTextButton::kTypeName = "DelayedTextButton";
+const char* const hxCDelayedTextButton::kRefusedSound = "audio/sfx/fail.ogg";
 
 namespace {
 const char* const kGameLevelName = "hxCHOGGameLevel";
@@ -37,9 +38,10 @@ void hxCDelayedTextButton::RemoveFromScene() {
 }
 
 void hxCDelayedTextButton::AddToScene() {
+    hxCTextButton::AddToScene();
+    // The bar goes in after the button's pictures, so that it is drawn in the groove over them.
     if (fillSprite)
         fillSprite->AddToGuiScene();
-    hxCTextButton::AddToScene();
 }
 
 void hxCDelayedTextButton::SyncSprites() {
@@ -134,8 +136,12 @@ void hxCDelayedTextButton::Update(int stepMs) {
 }
 
 bool hxCDelayedTextButton::OnMouseDown(const hxSPoint& point) {
-    if (IsFilling())
+    if (IsFilling()) {
+        // Refused, but not silently: the player hears that the button is not ready yet.
+        if (IsEnabled() && HitTest(point))
+            hxGuiPlaySound(kRefusedSound);
         return false;
+    }
     return hxCTextButton::OnMouseDown(point);
 }
 

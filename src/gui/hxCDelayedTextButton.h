@@ -1,7 +1,7 @@
 #pragma once
 // A text button that cannot be pressed until its fill bar has filled ("DelayedTextButton"), for example the
-// hint button. The bar stands still while the game level is paused; players not in casual mode wait 1.5
-// times as long.
+// hint button. The bar is drawn over the button's pictures; a click while it fills plays the refusal sound.
+// The bar stands still while the game level is paused; players not in casual mode wait 1.5 times as long.
 
 #include <memory>
 #include <string>
@@ -44,6 +44,8 @@ class hxCDelayedTextButton : public hxCTextButton {
     const std::shared_ptr<hxISprite>& GetFillSprite() const { return fillSprite; }
 
     static const char* const kTypeName;
+    // Played when the button is clicked while its bar is still filling.
+    static const char* const kRefusedSound;
 
   private:
     void AdvanceFill(int stepMs);

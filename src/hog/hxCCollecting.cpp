@@ -69,6 +69,7 @@ void hxCCollecting::BuildList(hxCEntityManager& manager, hxCFindList& list) {
     list.Reset();
     const int act = static_cast<int>(manager.GetActNumber());
     if (hxCSceneGroup* group = manager.GetCurrentGroup()) {
+        std::vector<std::string> found;
         for (const auto& entity : group->entities) {
             if (hxCActTriggerComponent::IsExcludedFromAct(*entity, act))
                 continue;
@@ -78,8 +79,12 @@ void hxCCollecting::BuildList(hxCEntityManager& manager, hxCFindList& list) {
             const std::string displayName = hxCCollectionListComponent::GetDisplayName(*entity);
             list.AddToList(displayName, NameOf(*entity).find(kObscuredMarker) != std::string::npos);
             if (collectable->IsCollected())
-                list.MarkFound(displayName);
+                found.push_back(displayName);
         }
+        // Every copy is counted before the found ones are taken off: a copy found before another is added
+        // would otherwise count the kind up again from nothing ("coin(1)" for three coins all found).
+        for (const std::string& displayName : found)
+            list.MarkFound(displayName);
     }
     list.RefreshListMode();
 }

@@ -15,6 +15,7 @@
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxDiagnostics.h"
+#include "platform/hxISprite.h"
 #include "platform/hxIStringTable.h"
 
 namespace {
@@ -148,11 +149,15 @@ void hxCHOGConversationPanel::ShowNextLine() {
     text->SetRawText(LookUpText(key));
     const std::string portrait = PortraitPath(character);
     if (auto* mugShot = dynamic_cast<hxCPanel*>(FindByName(kPortraitPanel))) {
-        if (FileExists(portrait, false))
+        // A speaker without a portrait shows none, rather than the face of whoever spoke before.
+        const bool hasPortrait = FileExists(portrait, false);
+        if (hasPortrait)
             mugShot->ReplaceImage(portrait);
         else
             hxReport("Conversation %s: no portrait %s; the line is shown without it\n", key.c_str(),
                      portrait.c_str());
+        if (mugShot->GetSprite())
+            mugShot->GetSprite()->SetVisible(hasPortrait);
     }
     if (auto* animation = dynamic_cast<hxCAnimatedPanel*>(FindByName(kPortraitAnimation)))
         animation->SetAnimation(AnimationPath(character), kPortraitAnimationLayer);

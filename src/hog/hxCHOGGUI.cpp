@@ -3,22 +3,18 @@
 #include <cstdio>
 
 #include "app/hxCoreRegistry.h"
-#include "entity/hxCAttributeComponent.h"
 #include "entity/hxCEntityManager.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGPauseMenu.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCDelayedTextButton.h"
-#include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
-#include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCHOGJournal.h"
-#include "hog/hxCHeldItemController.h"
 #include "hog/hxCHintManager.h"
 
 namespace {
@@ -32,10 +28,6 @@ void ScrollBar(int slots) {
         level->GetGUI()->GetInventoryBar().Scroll(slots);
 }
 } // namespace
-
-hxCHOGGUI::~hxCHOGGUI() {
-    ShowRollOver(nullptr, {0, 0});
-}
 
 uint32_t hxCHOGGUI::GetTypeId() const {
     static const uint32_t id = hxIWindowElement::HashTypeName(kClassName);
@@ -55,55 +47,6 @@ void hxCHOGGUI::Setup() {
         button->SetAction(&scrollLeftAction);
     if (auto* button = FindElement<hxCButton>("HOGGUIInvScrollRight", "Button", false))
         button->SetAction(&scrollRightAction);
-}
-
-bool hxCHOGGUI::OnMouseMove(const hxSPoint& point) {
-    hxIEntity* item = nullptr;
-    if (hxCHOGGameLevel* level = FindLevel(); level != nullptr && level->GetEntityManager() != nullptr) {
-        hxCHeldItemController& hand = level->GetEntityManager()->GetHeldItems();
-        if (hand.GetHeldItem() == nullptr && !level->IsPaused())
-            item = hand.GetItemUnderPoint(point);
-    }
-    ShowRollOver(item, point);
-    return hxIHOGMenu::OnMouseMove(point);
-}
-
-std::string hxCHOGGUI::GetRollOverName(hxIEntity& item) {
-    auto* attributes = item.GetComponent<hxCAttributeComponent>();
-    if (attributes == nullptr)
-        return std::string();
-    const char* key = hxCCollectionListComponent::kDisplayNameAttribute;
-    if (attributes->GetString(key).empty()) {
-        // Computed once and kept on the item, not in its save record.
-        const std::string shown = hxCCollectionListComponent::GetDisplayText(attributes->GetString("name"));
-        if (attributes->HasString(key))
-            attributes->SetString(key, shown);
-        else
-            attributes->AddString(key, shown, false);
-    }
-    return attributes->GetString(hxCCollectionListComponent::kDisplayNameAttribute);
-}
-
-void hxCHOGGUI::ShowRollOver(hxIEntity* item, const hxSPoint& point) {
-    hxCWindowManager* windows = hxGetWindowManager();
-    if (windows == nullptr)
-        return;
-    hxCWindow* dialogue = windows->FindWindowNamed(kRollOverWindow);
-    if (item == nullptr) {
-        if (dialogue != nullptr)
-            dialogue->RemoveFromScene();
-        return;
-    }
-    if (dialogue == nullptr) {
-        dialogue = windows->OpenLayout(kRollOverLayout, false, windows->GetRootWindow());
-        if (dialogue == nullptr)
-            return;
-        windows->AttachPendingWindows();
-    }
-    if (auto* text = dynamic_cast<hxCTextBox*>(dialogue->FindByName(kRollOverText)))
-        text->SetRawText(GetRollOverName(*item));
-    dialogue->MoveTo({point.x, point.y - kRollOverLift});
-    dialogue->AddToScene();
 }
 
 void hxCHOGGUI::fncOptionsAction::Invoke() {
@@ -134,5 +77,9 @@ void hxCHOGGUI::fncMapAction::Invoke() {
 }
 
 void hxCHOGGUI::fncJournalAction::Invoke() {
-    hxCHOGJournal::OpenJournal();
+    // The journal opens at the page of the scene being played, when the scene has one.
+    hxCHOGGameLevel* level = FindLevel();
+    const int entry =
+        level != nullptr ? level->GetParameters().GetInt(hxCHOGGameLevel::kJournalUnlockParameter, -1) : -1;
+    hxCHOGJournal::OpenJournalAtEntry(entry);
 }

@@ -2,8 +2,8 @@
 // The in-game bar's window ("hxCHOGGUI" in a layout, window "HOGGUI"): the hint button "GUIHintButton", the
 // Menu button "HOGGUIOptionsButton" (the pause menu), the optional map ("HOGGUIMapButton") and journal
 // ("HOGGUIJournalButton") buttons and the inventory bar's scroll buttons. The find list and the inventory
-// bar in it are driven by hxCGUI. While nothing is held, the name of the bar's item under the pointer
-// floats above it ("gui/layouts/game/rollOverDialogue.txt").
+// bar in it are driven by hxCGUI. The name of the bar's item under the pointer is the cursor manager's
+// roll-over, which the entity manager asks for.
 
 #include <string>
 
@@ -16,14 +16,10 @@ class hxIEntity;
 
 class hxCHOGGUI : public hxIHOGMenu {
   public:
-    ~hxCHOGGUI() override;
-
     // menu
     void Setup() override;
     uint32_t GetTypeId() const override;
     std::string GetTypeName() const override { return kClassName; }
-    // The roll-over name of the bar's item under the pointer, then the buttons.
-    bool OnMouseMove(const hxSPoint& point) override;
 
     // The menu factory's creator.
     static hxIHOGMenu* Create() { return new hxCHOGGUI(); }
@@ -39,7 +35,8 @@ class hxCHOGGUI : public hxIHOGMenu {
     struct fncHintAction : fncButtonAction {
         void Invoke() override;
     };
-    // Journal: opens the journal at the player's page.
+    // Journal: opens the journal at the page of the scene being played (its "journalEntryUnlock"), else at
+    // the player's page.
     struct fncJournalAction : fncButtonAction {
         void Invoke() override;
     };
@@ -54,19 +51,9 @@ class hxCHOGGUI : public hxIHOGMenu {
         void Invoke() override;
     };
 
-    // The roll-over name for an item: its "lzdName", made once from its name when it has none.
-    static std::string GetRollOverName(hxIEntity& item);
-    // Shows the name near point (the dialogue is loaded on first use), or hides it for none.
-    static void ShowRollOver(hxIEntity* item, const hxSPoint& point);
-
     static constexpr const char* kClassName = "hxCHOGGUI";
     static constexpr const char* kWindowName = "HOGGUI";
     static constexpr const char* kHintButtonName = "GUIHintButton";
-    static constexpr const char* kRollOverLayout = "gui/layouts/game/rollOverDialogue.txt";
-    static constexpr const char* kRollOverWindow = "rollOverDialogue";
-    static constexpr const char* kRollOverText = "rollOverText";
-    // The roll-over name floats this far above the pointer, pixels.
-    static constexpr int kRollOverLift = 56;
 
   private:
     fncOptionsAction optionsAction{*this};

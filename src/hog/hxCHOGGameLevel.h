@@ -12,6 +12,7 @@
 #include "gui/hxCAttributeSet.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxIKeyListener.h"
+#include "gui/hxIPausable.h"
 #include "platform/hxCIncidentalSFXGroup.h"
 #include "platform/hxIParticleSprite.h"
 #include "profile/hxCDataFile.h"
@@ -23,7 +24,7 @@ class hxIFont;
 class hxIEntity;
 class hxCCursorManager;
 
-class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
+class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener, public hxIPausable {
   public:
     // playerSettings: where the scene states are kept (the current player's settings); must outlive the
     // level.
@@ -68,7 +69,8 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     int GetEnteredActNumber() const { return actNumber; }
     bool IsRestored() const { return restored; }
     const hxCAttributeSet& GetParameters() const { return parameters; }
-    bool IsPaused() const { return paused; }
+    // The level stands still (a holding panel is open); the bar's delayed buttons stop filling with it.
+    bool IsPaused() const override { return paused; }
     void SetPaused(bool on) { paused = on; }
 
     // intro movie

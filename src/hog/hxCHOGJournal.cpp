@@ -1,5 +1,6 @@
 #include "hog/hxCHOGJournal.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/hxCoreRegistry.h"
@@ -58,6 +59,22 @@ bool hxCHOGJournal::OpenJournal() {
     return true;
 }
 
+bool hxCHOGJournal::OpenJournalAtEntry(int entry) {
+    if (hxCUserSettings* settings = GetSettings()) {
+        const std::vector<int>& entries = settings->GetJournalEntries();
+        auto found = std::find(entries.begin(), entries.end(), entry);
+        if (found != entries.end())
+            StorePage(*settings, static_cast<int>(found - entries.begin()));
+    }
+    return OpenJournal();
+}
+
+void hxCHOGJournal::StorePage(hxCUserSettings& settings, int page) {
+    settings.SetJournalPage(page);
+    if (hxCDataFile* file = settings.GetPlayerFile())
+        file->SetInt(hxUserSettingsKeys::kJournalPage, page);
+}
+
 void hxCHOGJournal::Setup() {
     hxCUserSettings* settings = GetSettings();
     const int page = settings != nullptr ? settings->GetJournalPage() : 0;
@@ -97,9 +114,7 @@ void hxCHOGJournal::fncPageChangeAction::Invoke() {
     hxCUserSettings* settings = GetSettings();
     if (settings == nullptr)
         return;
-    settings->SetJournalPage(settings->GetJournalPage() + pageStep);
-    if (hxCDataFile* file = settings->GetPlayerFile())
-        file->SetInt(hxUserSettingsKeys::kJournalPage, settings->GetJournalPage());
+    StorePage(*settings, settings->GetJournalPage() + pageStep);
     OpenJournal();
 }
 

@@ -27,6 +27,9 @@ class hxCHOGJournal : public hxIHOGMenu {
     // Opens the journal at the player's journal page; false when there is no player, no entry at that page
     // or no journal window.
     static bool OpenJournal();
+    // Opens the journal at the page of the entry (the scene's own, from the in-game bar), which becomes the
+    // player's journal page; at the player's page when the entry is not unlocked.
+    static bool OpenJournalAtEntry(int entry);
     // The layout of an entry: its own when the file exists, else the shared one.
     static std::string LayoutFor(int entry, bool (*exists)(const std::string& path));
     static std::string PictureFor(int entry);
@@ -52,6 +55,8 @@ class hxCHOGJournal : public hxIHOGMenu {
 
   private:
     static hxCUserSettings* GetSettings();
+    // The page becomes the player's journal page, kept in the settings ("jrnCurrPg").
+    static void StorePage(hxCUserSettings& settings, int page);
 
     fncPageChangeAction previousAction{-1};
     fncPageChangeAction nextAction{+1};

@@ -166,12 +166,15 @@ bool hxCHeldItemController::ClickOnBar(const hxSPoint& point) {
         return true; // a tool's copy or a mini-game piece combines with nothing
     if (hxIEntity* used = Combine(*heldItem, *item)) {
         RemoveFromBar(*used);
+        // The hand is emptied before the bar is refreshed, which would otherwise put the held picture back
+        // into the scene: the used item leaves the hand, the other one goes back to the bar.
+        if (used == heldItem)
+            heldItem = nullptr;
+        else
+            ReturnHeldItem();
         if (gui != nullptr)
             gui->ShowListPanel();
         RefreshBar();
-        if (used != heldItem)
-            ReturnHeldItem();
-        heldItem = nullptr;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "hog/hxCLockComponent.h"
 
+#include <algorithm>
+
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxIEntity.h"
 #include "entity/hxIFnrComponentAction.h"
@@ -100,4 +102,18 @@ std::string hxCLockComponent::GetWrongItemKey(const hxIEntity& lock, const hxIEn
 
 std::string hxCLockComponent::GetEffectName(const hxIEntity& lock) {
     return AfterLast(AfterLast(NameOf(lock), '-'), '+');
+}
+
+std::string hxCLockComponent::GetUnlockAnimationFile(const hxIEntity& lock) {
+    auto* attributes = lock.GetComponent<hxCAttributeComponent>();
+    std::string file =
+        (attributes != nullptr && attributes->HasString("folder") ? attributes->GetString("folder")
+                                                                  : std::string()) +
+        GetEffectName(lock) + ".xml";
+    std::replace(file.begin(), file.end(), ' ', '_');
+    return file;
+}
+
+std::string hxCLockComponent::GetUnlockParticleFile(const hxIEntity& lock) {
+    return GetEffectName(lock) + ".lua";
 }

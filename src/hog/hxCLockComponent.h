@@ -49,4 +49,8 @@ class hxCLockComponent : public hxCCollectableComponent {
     static std::string GetWrongItemKey(const hxIEntity& lock, const hxIEntity& item);
     // The lock's name after its last "-", then after its last "+" (names its unlock effects).
     static std::string GetEffectName(const hxIEntity& lock);
+    // The unlock animation beside the scene: the lock's "folder" + its effect name + ".xml", spaces made
+    // "_"; and the unlock particles: the effect name + ".lua".
+    static std::string GetUnlockAnimationFile(const hxIEntity& lock);
+    static std::string GetUnlockParticleFile(const hxIEntity& lock);
 };

@@ -156,7 +156,8 @@ bool hxCTutorialManager::IsCurrentTarget(const hxIEntity& entity) const {
 }
 
 bool hxCTutorialManager::AllowsPointerOn(const hxIEntity* entity) const {
-    return !enabled || steps.empty() || (entity != nullptr && IsCurrentTarget(*entity));
+    // Nothing under the pointer (the bare picture) always gives the default cursor back.
+    return !enabled || steps.empty() || entity == nullptr || IsCurrentTarget(*entity);
 }
 
 bool hxCTutorialManager::VetoesClick(hxIEntity& entity) {

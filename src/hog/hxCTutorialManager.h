@@ -49,7 +49,7 @@ class hxCTutorialManager {
     // completes the step and is not vetoed.
     bool VetoesClick(hxIEntity& entity);
     // Whether the pointer may react to the entity: always while no step is active, else only for the
-    // current target.
+    // current target or for none (the pointer on the bare picture shows the default cursor).
     bool AllowsPointerOn(const hxIEntity* entity) const;
     bool IsCurrentTarget(const hxIEntity& entity) const;
     // The dialogue's quit button: the current step is completed and no step is shown again.

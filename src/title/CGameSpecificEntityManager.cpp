@@ -7,8 +7,11 @@
 #include "title/CGameSpecificUserSettings.h"
 
 void CGameSpecificEntityManager::OnUpdate(uint32_t elapsedMs) {
-    // Saturates rather than wrapping back to a fresh limit after 49 days of play.
-    playTimeMs = elapsedMs > UINT32_MAX - playTimeMs ? UINT32_MAX : playTimeMs + elapsedMs;
+    // The clock stops at the last find: the fading items, the sparkle sweep and the windows before the
+    // score window are no play and cost no time bonus. It saturates rather than wrapping back to a fresh
+    // limit after 49 days of play.
+    if (IsClockRunning())
+        playTimeMs = elapsedMs > UINT32_MAX - playTimeMs ? UINT32_MAX : playTimeMs + elapsedMs;
     hxCProfileManager* profiles = hxGetProfileManager();
     hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
     if (hxCDataFile* playerFile = settings != nullptr ? settings->GetPlayerFile() : nullptr)
@@ -26,4 +29,10 @@ void CGameSpecificEntityManager::LoadExtra(hxCSaveText& text) {
 
 uint32_t CGameSpecificEntityManager::GetSecondsLeft() const {
     return playTimeMs < timeLimitMs ? (timeLimitMs - playTimeMs) / 1000 : 0;
+}
+
+bool CGameSpecificEntityManager::IsClockRunning() const {
+    // Until the act moves on, a scene whose every group is done stays done: the round's end runs or the
+    // scene is only looked at. A scene without pictures keeps its clock.
+    return GetGroups().empty() || !IsEveryGroupDone();
 }

@@ -11,8 +11,12 @@ class CGameSpecificEntityManager : public hxCEntityManager {
     using hxCEntityManager::hxCEntityManager;
     ~CGameSpecificEntityManager() override = default;
 
-    // Adds the elapsed time to the play time and writes the whole seconds left into the player's "time".
+    // Adds the elapsed time to the play time while the clock runs and writes the whole seconds left into the
+    // player's "time".
     void OnUpdate(uint32_t elapsedMs) override;
+    // The clock runs while the act has work left: it stops at the last find and stands still through the
+    // round's end, until the next act brings new work.
+    bool IsClockRunning() const;
     // The play time in decimal, one line, before the scene's state.
     void SaveExtra(hxCSaveText& text) override;
     // Reads the play time line back when the text is not empty.

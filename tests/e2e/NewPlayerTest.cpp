@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "profile/hxCDataFile.h"
@@ -16,7 +17,10 @@ namespace {
 
 constexpr Point kPortrait{383, 450}; // Aunt Maud's dress, in the conversation's portrait
 constexpr Point kBarJournal{1281, 647};
+constexpr Point kJournalPrevious{243, 384};
 constexpr Point kJournalNext{1123, 384};
+constexpr Point kJournalTaskBox{752, 513}; // the study page's box for the compass
+constexpr Point kTutorialSkip{863, 134};
 constexpr Point kJournalClose{683, 634};
 constexpr Point kStudyHourglass{222, 150}; // the tutorial's first target
 constexpr Point kStudyCompass{1035, 374};  // an item on the list, but not the tutorial's
@@ -64,8 +68,8 @@ TEST_F(NewPlayer, TheTutorialGuidesTheFirstClicksAndARestartRemembersWhatWasDone
         .Click(250, kConversationNext) // the second line ends the conversation; the first step follows
         .Click(270, kStudyCompass)     // not the step's target: refused
         .Click(285, kStudyHourglass)   // the target: found, and the key's step follows
-        .Click(310, kBarJournal)       // page 0, the house; then page 1, the study
-        .Click(335, kJournalNext)
+        .Click(310, kBarJournal)       // the study's own page, 1; then page 0, the house
+        .Click(335, kJournalPrevious)
         .Click(360, kJournalClose)
         .Key(390, 27) // the pause menu, and back to the main menu
         .Click(420, kPauseQuit)
@@ -86,8 +90,9 @@ TEST_F(NewPlayer, TheTutorialGuidesTheFirstClicksAndARestartRemembersWhatWasDone
     EXPECT_LT(done, found);
     EXPECT_LT(found, secondStep);
     EXPECT_EQ(out.find("Level: found REQ-compass"), std::string::npos) << "the tutorial let a click through";
-    EXPECT_NE(out.find("Journal: page 0, entry 0"), std::string::npos) << out;
-    EXPECT_NE(out.find("Journal: page 1, entry 1"), std::string::npos) << out;
+    const size_t studyPage = out.find("Journal: page 1, entry 1");
+    ASSERT_NE(studyPage, std::string::npos) << out;
+    EXPECT_NE(out.find("Journal: page 0, entry 0", studyPage), std::string::npos) << out;
     // After the restart: no conversation again, no finished step again, the open step comes back.
     EXPECT_EQ(CountOf(out, "Menu: hxCHOGConversationPanel opened"), 1u) << out;
     EXPECT_EQ(CountOf(out, "Tutorial: step TUT01-REQ-hourglass shown"), 1u) << out;
@@ -98,7 +103,45 @@ TEST_F(NewPlayer, TheTutorialGuidesTheFirstClicksAndARestartRemembersWhatWasDone
     ASSERT_EQ(hxCDataFile::ParseImage(bytes.data(), bytes.size(), wren), hxCDataFile::kLoaded);
     EXPECT_EQ(wren["tutorialsSeen"], "REQ-hourglass");
     EXPECT_EQ(wren["jrnEntries"], "0,1,");
-    EXPECT_EQ(wren["jrnCurrPg"], "1");
+    EXPECT_EQ(wren["jrnCurrPg"], "0");
+}
+
+// The compass is the study's journal task: found, it ticks its box on the study's page, whether the journal
+// opens there from the bar or is turned to it from another page.
+TEST_F(NewPlayer, TheFoundCompassTicksItsBoxOnTheStudysPage) {
+    struct Case {
+        const char* how;
+        std::vector<Point> journalClicks; // after the bar's journal button
+    };
+    const Case cases[] = {
+        {"opened from the bar", {}},
+        {"turned to from the house's page", {kJournalPrevious, kJournalNext}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::filesystem::remove_all(user / "user00.dat");
+        Script script;
+        script.NewGame()
+            .Click(230, kConversationNext)
+            .Click(255, kConversationNext)
+            .Click(285, kTutorialSkip)
+            .Click(320, kStudyCompass)
+            .Click(350, kBarJournal);
+        int frame = 380;
+        for (const Point& click : c.journalClicks) {
+            script.Click(frame, click);
+            frame += 30;
+        }
+        const auto shot = scratch.Path() / "journal.png";
+        GameRun run = Run(script, frame + 30, shot);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NE(run.output.find("Level: found REQ-compass"), std::string::npos) << run.output;
+        ASSERT_EQ(run.output.rfind("Journal: page 1, entry 1"), run.output.rfind("Journal: page")) << run.output;
+        // The tick is a dark square inside the cream box.
+        uint32_t rgb = 0;
+        ASSERT_TRUE(ReadPngPixel(shot, kJournalTaskBox.x, kJournalTaskBox.y, rgb));
+        EXPECT_LT(rgb >> 16 & 0xFF, 0x60u) << std::hex << rgb;
+    }
 }
 
 } // namespace

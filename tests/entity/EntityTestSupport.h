@@ -30,13 +30,26 @@ class FakeSprite : public hxISprite {
     void SetPosition(hxSPoint point) override { position = point; }
     hxSPoint GetPosition() override { return position; }
     void SetColour(const std::shared_ptr<hxIColour>&) override {}
-    void SetVisible(bool) override {}
-    bool IsVisible() override { return true; }
+    void SetVisible(bool shown) override { visible = shown; }
+    bool IsVisible() override { return visible; }
     bool IsInScene() override { return inScene; }
     void RemoveFromScene() override { inScene = false; }
     void AddToGuiScene() override {
+        // The scene keeps the place of a sprite already in it; a new one goes on top of its layer.
+        if (!inScene)
+            addedAt = ++AddClock();
         inScene = true;
         ++timesAdded;
+    }
+    // Whether this sprite is drawn over other, both in the scene: the higher layer, or within one layer the
+    // sprite added later.
+    bool IsDrawnOver(const FakeSprite& other, int layer, int otherLayer) const {
+        return layer != otherLayer ? layer > otherLayer : addedAt > other.addedAt;
+    }
+    // Counts additions to the scene over every fake sprite.
+    static int& AddClock() {
+        static int clock = 0;
+        return clock;
     }
     void Update(int) override {}
     void DrawNow() override {}
@@ -58,7 +71,9 @@ class FakeSprite : public hxISprite {
     int alpha = 255; // every pixel's alpha
     hxSPoint position;
     bool inScene = false;
+    bool visible = true;
     int timesAdded = 0;
+    int addedAt = 0; // when it last joined the scene (AddClock)
     float rotation = 0.0f;
 };
 

@@ -3,19 +3,31 @@
 // records of the scene-area and inventory components.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "EntityTestSupport.h"
+#include "TestSupport.h"
+#include "engine/TestFolders.h"
+#include "entity/hxCEffectFileLookup.h"
 #include "entity/hxCEntityManager.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
+#include "entity/hxIEffectFileComponent.h"
 #include "gui/hxCAttributeSet.h"
+#include "hog/hxCAnimatingSpriteComponent.h"
 #include "hog/hxCCollectableComponent.h"
+#include "hog/hxCFlyingItem.h"
 #include "hog/hxCHOGCore.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
 #include "hog/hxCLockComponent.h"
 #include "hog/hxCNavigationComponent.h"
+#include "hog/hxCParticleComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "platform/hxIStringTable.h"
+#include "profile/hxCProfileManager.h"
+#include "profile/hxCUserSettings.h"
 
 namespace {
 const char* const kSplitFolder = "scenes/shed/split/";
@@ -285,6 +297,273 @@ TEST(ComponentNames, DirectionsSubSceneNumbersAndTargets) {
     EXPECT_EQ(hxCNavigationComponent::ResolveTarget("mill-1ACT01-XACT02", 3), "mill-ACT02");
     EXPECT_EQ(hxCNavigationComponent::ResolveTarget("mill-2ACT05", 1), "mill");
     EXPECT_EQ(hxCNavigationComponent::ResolveTarget("garden", 4), "garden");
+}
+
+} // namespace
+
+namespace {
+
+// A stand-in for an entity's animation or effect: a fake sprite on the effects' layer that shows while
+// the component is active.
+class FakeEffect : public hxIEffectFileComponent {
+  public:
+    static uint32_t TypeId() { return HashTypeName(hxCEffectFileLookup::kParticleComponent); }
+    using hxIEffectFileComponent::hxIEffectFileComponent;
+    std::unique_ptr<hxIComponent> Clone(hxIEntity* newOwner) const override {
+        return std::make_unique<FakeEffect>(newOwner);
+    }
+    uint32_t GetTypeId() const override { return TypeId(); }
+    std::string GetTypeName() const override { return hxCEffectFileLookup::kParticleComponent; }
+    bool IsInScene() override { return sprite.inScene; }
+    void RemoveFromScene() override { sprite.RemoveFromScene(); }
+    void AddToScene() override {
+        if (active)
+            sprite.AddToGuiScene();
+    }
+    void SetFile(const std::string&) override {}
+    void SetActive(bool on) override { active = on; }
+    bool IsActive() const override { return active; }
+    bool HasContent() const override { return true; }
+
+    FakeSprite sprite;
+    bool active = true;
+};
+
+FakeEffect* GiveEffect(hxIEntity& entity, bool active) {
+    auto effect = std::make_unique<FakeEffect>(&entity);
+    effect->active = active;
+    FakeEffect* given = effect.get();
+    entity.RemoveComponent(FakeEffect::TypeId());
+    entity.StoreComponent(std::move(effect));
+    return given;
+}
+
+class TableOfTexts : public hxIStringTable {
+  public:
+    std::string GetString(const std::string& key) override {
+        auto found = texts.find(key);
+        return found != texts.end() ? found->second : "#####";
+    }
+    std::map<std::string, std::string> texts;
+};
+
+std::string NameOf(const hxIEntity& entity) {
+    return entity.GetComponent<hxCAttributeComponent>()->GetString("name");
+}
+
+// Each use takes one item's part off the lock's name; the lock opens when no part is left, and a lock whose
+// name leaves no room for an item never opens.
+TEST_F(ScenePlayTest, LocksTakeTheirItemsOneAtATime) {
+    struct Use {
+        const char* item;
+        const char* lockAfter;
+        bool opened;
+    };
+    struct Case {
+        const char* lock;
+        std::vector<Use> uses;
+    };
+    const Case cases[] = {
+        {"PRE-key-rope-gate", {{"INV-key", "PRE-rope-gate", false}, {"INV-rope", "PRE-gate", true}}},
+        {"PRE-key-rope-gate", {{"INV-rope", "PRE-key-gate", false}, {"INV-key", "PRE-gate", true}}},
+        {"PRE-key", {{"INV-key", "PRE-key", false}}}, // "-key" never holds an item key "-key-"
+    };
+    Layer("Background", 0, 683, 384, 1366);
+    Layer("HDN-pen", 0, 1100, 600); // still to find, so no click waits for completion
+    manager.EnterCurrentScene();
+    int x = 100;
+    for (const Case& c : cases) {
+        hxIEntity* lock = Layer(c.lock, 0, x, 100);
+        lock->GetComponent<hxCSpriteComponent>()->AddToScene();
+        for (const Use& use : c.uses) {
+            hxIEntity* item = HoldItem(use.item);
+            Click(x, 100);
+            EXPECT_EQ(NameOf(*lock), use.lockAfter) << c.lock << " with " << use.item;
+            EXPECT_EQ(IsCollected(*lock), use.opened) << c.lock << " with " << use.item;
+            // A part that fits uses the item up; an item that fits nothing goes back to the bar.
+            EXPECT_EQ(item->GetComponent<hxCInventoryComponent>()->IsUsed(), NameOf(*lock) != c.lock)
+                << c.lock << " with " << use.item;
+            EXPECT_EQ(manager.GetHeldItems().GetHeldItem(), nullptr);
+        }
+        x += 150;
+    }
+}
+
+TEST_F(ScenePlayTest, AWrongItemShowsTheLocksOwnTextOrACantUseText) {
+    TableOfTexts table;
+    hxGetCore().stringTable.Set(&table);
+    Layer("Background", 0, 683, 384, 1366);
+    Layer("HDN-pen", 0, 1100, 600);
+    hxIEntity* lock = Layer("PRE-key-gate", 0, 400, 100);
+    manager.EnterCurrentScene();
+    struct Case {
+        const char* text; // the string table's text for "gate-saw", or none
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{nullptr, "message cantUse"}, Case{"Too blunt.", "message gate-saw: Too blunt."}}) {
+        table.texts.clear();
+        if (c.text != nullptr)
+            table.texts["gate-saw"] = c.text;
+        for (int use = 1; use <= 4; ++use)
+            table.texts["cantUse" + std::to_string(use)] = "No.";
+        output.clear();
+        HoldItem("INV-saw");
+        Click(400, 100);
+        EXPECT_FALSE(IsCollected(*lock));
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        EXPECT_EQ(output.find("message gate-saw: \n"), std::string::npos) << output;
+    }
+    hxGetCore().stringTable.Set(nullptr);
+}
+
+// Applying an item starts the effects the lock's remaining name gives ("gate": the scene folder's
+// "gate.xml" and the data folder's "gate.lua"); the opened lock and a found hot spot fade out of the
+// picture, the hot spot playing its animation, instead of vanishing at once.
+TEST_F(ScenePlayTest, OpenedLocksAndHotSpotsPlayTheirEffectsAndFadeOut) {
+    TestFolders folders;
+    const std::string animation = TestFolders::Read(fernwood_test::DataFolder() / "animations/candle.xml");
+    const std::string particles = TestFolders::Read(fernwood_test::DataFolder() / "particles/sparkle.lua");
+    TestFolders::Write(folders.Data() / "scenes/shed/gate.xml", animation);
+    TestFolders::Write(folders.Data() / "gate.lua", particles);
+    TestFolders::Write(folders.Data() / "scenes/shed/bell.xml", animation);
+    Layer("Background", 0, 683, 384, 1366);
+    Layer("HDN-pen", 0, 1100, 600);
+    hxIEntity* lock = Layer("PRE-key-rope-gate", 0, 400, 100);
+    hxIEntity* bell = Layer("HOT-bell", 0, 700, 100);
+    manager.EnterCurrentScene();
+    auto* bellAnimation = bell->GetComponent<hxCAnimatingSpriteComponent>();
+    ASSERT_NE(bellAnimation, nullptr) << "the look-up gives the bell its animation";
+    EXPECT_FALSE(bellAnimation->IsActive());
+
+    HoldItem("INV-key");
+    Click(400, 100);
+    auto* unlock = lock->GetComponent<hxCAnimatingSpriteComponent>();
+    auto* sparks = lock->GetComponent<hxCParticleComponent>();
+    ASSERT_NE(unlock, nullptr);
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(unlock->GetFile(), "scenes/shed/gate.xml");
+    EXPECT_TRUE(unlock->IsActive());
+    EXPECT_NE(unlock->GetAnimation(), nullptr);
+    EXPECT_EQ(sparks->GetFile(), "gate.lua");
+    EXPECT_TRUE(sparks->IsActive());
+    EXPECT_NE(sparks->GetEffect(), nullptr);
+    EXPECT_FALSE(IsCollected(*lock));
+
+    HoldItem("INV-rope");
+    Click(400, 100); // the last part: the lock opens
+    Click(700, 100); // the hot spot
+    ASSERT_TRUE(IsCollected(*lock));
+    ASSERT_TRUE(IsCollected(*bell));
+    EXPECT_TRUE(bellAnimation->IsActive());
+    for (hxIEntity* faded : {lock, bell})
+        EXPECT_TRUE(faded->GetComponent<hxCSpriteComponent>()->IsInScene()) << NameOf(*faded) << " fades";
+    EXPECT_EQ(manager.GetFlyingItemCount(), 2u);
+    testing::internal::CaptureStdout();
+    for (uint32_t elapsed = 0; elapsed <= hxCFlyingItem::kLastKeyMs; elapsed += 100)
+        manager.Update(100);
+    testing::internal::GetCapturedStdout();
+    for (hxIEntity* faded : {lock, bell})
+        EXPECT_FALSE(faded->GetComponent<hxCSpriteComponent>()->IsInScene()) << NameOf(*faded) << " gone";
+}
+
+// An entity's animation and effect lie just above its own picture: under the layers in front of it and
+// under a close-up opened over the main picture, and they leave with their group.
+TEST_F(ScenePlayTest, EffectsLieJustAboveTheirPictureAndLeaveWithTheirGroup) {
+    Layer("Background", 0, 683, 384, 1366);
+    hxIEntity* lamp = Layer("lamp", 0, 300, 300);
+    Layer("shelf", 0, 300, 300); // in front of the lamp
+    Layer("SUB1-box", 0, 700, 100);
+    Layer("SUB2-cellar", 0, 900, 100);
+    Layer("Background", 1, 683, 384, 600); // a small close-up over the main picture
+    Layer("Background", 2, 683, 384, 1366);
+    FakeEffect* flame = GiveEffect(*lamp, true);
+    const int effectLayer = hxIEffectFileComponent::kSceneEffectLayer;
+    FakeSprite& lampPicture = *sprites[1];
+    FakeSprite& shelf = *sprites[2];
+    FakeSprite& closeUp = *sprites[5];
+    manager.EnterCurrentScene();
+    ASSERT_TRUE(flame->IsInScene());
+    EXPECT_TRUE(flame->sprite.IsDrawnOver(lampPicture, effectLayer, 0));
+    EXPECT_TRUE(shelf.IsDrawnOver(flame->sprite, 0, effectLayer));
+
+    manager.ChangeGroup(1);
+    ASSERT_TRUE(flame->IsInScene()) << "the main picture shows under the small close-up";
+    EXPECT_TRUE(flame->sprite.IsDrawnOver(lampPicture, effectLayer, 0));
+    EXPECT_TRUE(closeUp.IsDrawnOver(flame->sprite, 0, effectLayer));
+
+    manager.ChangeGroup(2);
+    EXPECT_FALSE(flame->IsInScene());
+}
+
+// Showing or hiding an entity sets its animation and effect running or not wherever it lies, so that the
+// group shows them when it is entered; a fading item is finished when its group leaves the screen.
+TEST_F(ScenePlayTest, UsedUpItemsSetTheEffectsOfOtherGroupsAndGroupChangesFinishFadingItems) {
+    Layer("Background", 0, 683, 384, 1366);
+    hxIEntity* cup = Layer("HDN-cup", 0, 100, 100);
+    Layer("HDN-pen", 0, 1100, 600);
+    Layer("PRE-key-gate", 0, 400, 100);
+    Layer("SUB1-box", 0, 700, 100);
+    Layer("SUB2-shelf", 0, 900, 100);
+    Layer("Background", 1, 683, 384, 1366);
+    hxIEntity* lamp = Layer("-HDN-key-lamp", 1, 300, 300); // waits for the key
+    hxIEntity* door = Layer("ANM-key-door", 1, 500, 300);  // goes with the key
+    Layer("Background", 2, 683, 384, 600);
+    FakeEffect* glow = GiveEffect(*lamp, false);
+    FakeEffect* swing = GiveEffect(*door, true);
+    manager.EnterCurrentScene();
+
+    HoldItem("INV-key");
+    Click(400, 100);
+    EXPECT_TRUE(glow->IsActive());
+    EXPECT_FALSE(swing->IsActive());
+
+    Click(100, 100); // the cup fades on its way to the list
+    ASSERT_EQ(manager.GetFlyingItemCount(), 1u);
+    manager.ChangeGroup(2); // a small close-up: the main picture, the cup with it, stays on the screen
+    EXPECT_EQ(manager.GetFlyingItemCount(), 1u);
+    EXPECT_TRUE(cup->GetComponent<hxCSpriteComponent>()->IsInScene());
+    manager.ChangeGroup(1); // a close-up that covers the screen
+    EXPECT_EQ(manager.GetFlyingItemCount(), 0u);
+    EXPECT_FALSE(cup->GetComponent<hxCSpriteComponent>()->IsInScene());
+    EXPECT_TRUE(glow->IsInScene());
+    EXPECT_FALSE(swing->IsInScene());
+}
+
+// The map: the marker stands on the area that leads back where the player came from.
+TEST_F(ScenePlayTest, TheMapsMarkerStandsWhereThePlayerCameFrom) {
+    hxCProfileManager profiles;
+    hxGetCore().profileManager.Set(&profiles);
+    profiles.SetUserSettings(std::make_unique<hxCUserSettings>(std::string()));
+    profiles.GetUserSettings()->SetPreviousLocation("scenes/garden/garden.txt");
+    parameters.Set("map_study", "scenes/study/study.txt");
+    parameters.Set("map_garden", "scenes/garden/garden.txt");
+    hxCEntityManager map("scenes/map/map.lua", parameters, 1);
+    auto layer = [&](const std::string& name, int x, int y) {
+        hxIEntity* entity = map.CreateEntityInGroup(name, 0, "scenes/map/split/");
+        map.SetUpEntity(name, "scenes/map/split/");
+        auto sprite = std::make_shared<FakeSprite>(name == "Background" ? 1366 : 50, 50);
+        entity->GetComponent<hxCSpriteComponent>()->SetSprite(sprite);
+        entity->GetComponent<hxCSpriteComponent>()->SetPosition(x, y);
+        sprites.push_back(sprite);
+        if (auto* navigation = entity->GetComponent<hxCNavigationComponent>())
+            navigation->InitLua(parameters);
+        return entity;
+    };
+    layer("Background", 683, 384);
+    layer("NAVN-map_study", 445, 252);
+    layer("NAVN-map_garden", 880, 330);
+    layer("NAVIN-exit", 1100, 580);
+    hxIEntity* marker = layer("ANM-myPos", 445, 190);
+    testing::internal::CaptureStdout();
+    map.EnterCurrentScene();
+    testing::internal::GetCapturedStdout();
+    const hxSPoint at = marker->GetComponent<hxCSpriteComponent>()->GetPosition();
+    EXPECT_EQ(at.x, 880);
+    EXPECT_EQ(at.y, 330);
+    EXPECT_EQ(map.FindEntityByName("NAVIN-exit")->GetComponent<hxCNavigationComponent>()->GetTarget(),
+              "scenes/garden/garden.txt");
+    hxGetCore().profileManager.Set(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/hxCoreRegistry.h"
 #include "gui/fncButtonAction.h"
 #include "gui/hxCButton.h"
+#include "gui/hxCDelayedTextButton.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCTextBox.h"
@@ -58,6 +59,36 @@ class GuiDrawing : public DrawingFixture {
 
     std::shared_ptr<hxCSceneRT> scene;
 };
+
+// The hint button's bar lies in its groove over the button's picture: full from the start, and after a hint
+// it fills again from the left over the recharge.
+TEST_F(GuiDrawing, DelayedButtonsBarIsDrawnOverTheButton) {
+    MakeSolid("gui/fill.png", 80, 10, kGreen);
+    std::ofstream(root / "gui/layouts/hint.txt") << "\nPanel {\n  name \"Bar\"\n"
+                                                    "  DelayedTextButton { name \"GUIHintButton\" "
+                                                    "imageUp=gui/up.png imageFill=gui/fill.png fillYOff 10 "
+                                                    "fillDelaySecs 20 fillEmptyV 1 startsFull=true }\n}\n";
+    hxCWindowManager* manager = hxGetWindowManager();
+    hxCWindow* bar = manager->OpenLayout("gui/layouts/hint.txt", false, manager->GetRootWindow());
+    ASSERT_NE(bar, nullptr);
+    manager->UpdateGui(16);
+    auto* button = dynamic_cast<hxCDelayedTextButton*>(bar->FindByName("GUIHintButton"));
+    ASSERT_NE(button, nullptr);
+    // The bar spans x 643 to 722 on the line y = 394; the button's red picture lies all around it.
+    const int grooveY = 394, leftX = 650, rightX = 715;
+    Draw();
+    EXPECT_EQ(Pixel(leftX, grooveY), kGreen) << "full at the start";
+    EXPECT_EQ(Pixel(rightX, grooveY), kGreen);
+    EXPECT_EQ(Pixel(683, 370), kRed);
+    button->RestartFill();
+    manager->UpdateGui(5000); // a quarter of the recharge
+    Draw();
+    EXPECT_EQ(Pixel(leftX, grooveY), kGreen);
+    EXPECT_EQ(Pixel(rightX, grooveY), kRed);
+    manager->UpdateGui(15000);
+    Draw();
+    EXPECT_EQ(Pixel(rightX, grooveY), kGreen) << "full again";
+}
 
 TEST_F(GuiDrawing, LayoutFromTheDataFolderIsDrawnAndClicked) {
     hxCWindowManager* manager = hxGetWindowManager();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
+#include "TestSupport.h"
+#include "engine/TAudioTestSupport.h"
 #include "gui/fncButtonAction.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCCheckBox.h"
@@ -8,6 +10,7 @@
 #include "gui/hxCRadioButton.h"
 #include "gui/hxCTextButton.h"
 #include "gui/hxIPausable.h"
+#include "platform/hxCAudioManagerRT.h"
 
 namespace {
 
@@ -175,6 +178,23 @@ TEST_F(Buttons, DelayedButtonFillsInItsDelayAndStandsStillWhilePaused) {
     EXPECT_FALSE(button->IsFilling());
     manager->OnMouseDown(centre);
     EXPECT_TRUE(button->IsPressed());
+}
+
+// A click on a button that is still filling is refused with the refusal sound; a click beside it is not
+// the button's and makes no sound.
+TEST_F(Buttons, DelayedButtonRefusesAPressWhileFillingWithASound) {
+    AudioTestOutput output(RT50::TAudioOutput::Silent, fernwood_test::DataFolder().string());
+    hxCAudioManagerRT audio;
+    hxGetCore().audioManager.Set(&audio);
+    auto* button =
+        OpenButton<hxCDelayedTextButton>("DelayedTextButton", "imageFill=fill.png fillDelaySecs 10");
+    ASSERT_TRUE(button->IsFilling());
+    manager->OnMouseDown(outside);
+    EXPECT_FALSE(audio.IsSoundPlaying(hxCDelayedTextButton::kRefusedSound));
+    manager->OnMouseDown(centre);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_TRUE(audio.IsSoundPlaying(hxCDelayedTextButton::kRefusedSound));
+    hxGetCore().audioManager.Set(nullptr);
 }
 
 TEST_F(Buttons, RadioButtonsClearTheirGroupOnly) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/TestFolders.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCTextBox.h"
@@ -149,6 +150,32 @@ TEST_F(ConversationPanel, PlaysItsLinesInOrderAndGoesOnWithoutVoiceOrPortrait) {
     EXPECT_NE(output.find("Conversation shedc9m2: no portrait gui/graphics/characters/character9.png"),
               std::string::npos)
         << output;
+}
+
+// A speaker without a portrait shows none, not the face of the one before; the next speaker with a portrait
+// shows it again.
+TEST_F(ConversationPanel, ASpeakerWithoutAPortraitShowsNone) {
+    TestFolders folders;
+    TestFolders::Write(folders.Data() / hxCHOGConversationPanel::PortraitPath(7), "png");
+    table.texts = {{"shedc7m1", "Who is there?"}, {"shedc9m2", "Only me."}, {"shedc7m3", "Come in."}};
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(hxCHOGConversationPanel::StartConversation("shed"));
+    manager->AttachPendingWindows();
+    auto* mugShot = dynamic_cast<hxCPanel*>(Panel()->FindByName("MugShot"));
+    ASSERT_NE(mugShot, nullptr);
+    auto* next = manager->FindWindowNamed("ConversatoinPanleDoneButton")->GetAction();
+    struct Line {
+        int character;
+        bool portraitShown;
+    };
+    for (const Line& line : {Line{7, true}, Line{9, false}, Line{7, true}}) {
+        EXPECT_EQ(Panel()->GetCharacter(), line.character);
+        EXPECT_EQ(mugShot->GetSprite()->IsVisible(), line.portraitShown) << "character " << line.character;
+        if (line.portraitShown)
+            EXPECT_EQ(guitest::Fake(mugShot->GetSprite())->path, hxCHOGConversationPanel::PortraitPath(7));
+        next->Invoke();
+    }
+    testing::internal::GetCapturedStdout();
 }
 
 } // namespace

@@ -120,6 +120,30 @@ TEST_F(Journal, PagesFollowTheUnlockedEntries) {
     EXPECT_FALSE(hxCHOGJournal::OpenJournal());
 }
 
+// The bar's journal button opens the journal at the page of the scene being played, which becomes the
+// player's page; a scene whose entry is not unlocked leaves the player's page as it is.
+TEST_F(Journal, OpensAtTheScenesOwnPage) {
+    for (int entry : {0, 4, 7})
+        Settings().AddJournalEntry(entry);
+    struct Case {
+        int sceneEntry;
+        int page;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {7, 2, "gui/graphics/journal/entry7.png"},
+        {4, 1, "gui/graphics/journal/entry4.png"},
+        {5, 1, "gui/graphics/journal/entry4.png"}, // not unlocked: the page stays
+        {-1, 1, "gui/graphics/journal/entry4.png"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(hxCHOGJournal::OpenJournalAtEntry(c.sceneEntry)) << c.sceneEntry;
+        EXPECT_EQ(Settings().GetJournalPage(), c.page) << c.sceneEntry;
+        EXPECT_EQ(Picture(), c.picture) << c.sceneEntry;
+        manager->RequestClose(Window(), false);
+    }
+}
+
 TEST_F(Journal, PageButtonsTurnThePageAndExitCloses) {
     Settings().AddJournalEntry(0);
     Settings().AddJournalEntry(2);

@@ -7,6 +7,7 @@
 #include "entity/EntityTestSupport.h"
 #include "entity/hxCEntityManager.h"
 #include "entity/hxCSpriteComponent.h"
+#include "entity/hxICursorControl.h"
 #include "gui/hxCAttributeSet.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCTutorialManager.h"
@@ -102,6 +103,38 @@ TEST_F(Tutorial, OnlyTheCurrentTargetTakesClicksStepByStep) {
     }
     EXPECT_EQ(Tutor().GetSeen(), "REQ-key INV-map");
     EXPECT_FALSE(Tutor().IsEnabled());
+}
+
+// A cursor control that remembers the entity the cursor last showed; none for the default cursor.
+struct PointerRecord : hxICursorControl {
+    void ShowEntityCursor(hxIEntity* entity) override { shown = entity; }
+    void ResetCursor() override { shown = nullptr; }
+    hxIEntity* shown = nullptr;
+};
+
+// While a step is active the cursor answers its target alone: another entity leaves the cursor as it is,
+// the bare picture gives the default cursor back.
+TEST_F(Tutorial, ThePointerOffTheTargetGivesTheDefaultCursorBack) {
+    PointerRecord pointer;
+    manager.SetCursorControl(&pointer);
+    BuildDen();
+    struct Row {
+        const char* what;
+        int x;
+        hxIEntity** shown; // what the cursor shows afterwards; none: the default
+    };
+    const Row rows[] = {
+        {"the target", 300, &key},
+        {"the cup, not the target", 100, &key},
+        {"the bare picture", 1500, nullptr},
+        {"the target again", 300, &key},
+    };
+    for (const Row& row : rows) {
+        manager.OnMouseMove({row.x, 300});
+        EXPECT_EQ(pointer.shown, row.shown != nullptr ? *row.shown : nullptr) << row.what;
+    }
+    static hxICursorControl none;
+    manager.SetCursorControl(&none);
 }
 
 TEST_F(Tutorial, AStepWaitsForItsTargetsGroup) {

@@ -70,6 +70,28 @@ TEST_F(ControllerTest, ARestoredLevelIsNotScrambled) {
     EXPECT_TRUE(turned->GetComponent<hxCRotateComponent>()->IsSolved());
 }
 
+// A level whose act led elsewhere gathers its piece groups again once the fade is over, without dealing or
+// scrambling anew, so that the state it saves is the one played.
+TEST_F(ControllerTest, ALevelLeavingGathersItsPieceGroupsAgainWithoutAScramble) {
+    hxIEntity* card1 = Add("PRS-owl1", 100, 100);
+    hxIEntity* card2 = Add("PRS-owl2", 300, 100);
+    StartLevel();
+    ASSERT_EQ(Controller().GetPieceGroups().size(), 1u);
+    const hxSPoint dealt = At(card1);
+    hxIEntity* card3 = Add("PRS-owl3", 500, 100); // the act brought another card
+    parameters.Set("ACT1NextLev", "scenes/garden/garden.txt");
+    Manager().ReadNextLevelTable();
+    Manager().AdvanceAct(false);
+    ASSERT_TRUE(Manager().IsLeaving());
+    testing::internal::CaptureStdout();
+    Manager().Update(16);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(Controller().GetPieceGroups().size(), 1u);
+    EXPECT_EQ(Controller().GetPieceGroups()[0], std::vector<hxIEntity*>({card1, card2, card3}));
+    EXPECT_EQ(At(card1).x, dealt.x);
+    EXPECT_EQ(At(card1).y, dealt.y);
+}
+
 TEST_F(ControllerTest, SelectionFollowsWhatThePieceAnswers) {
     hxIEntity* first = Add("FLP-a", 100, 100);
     hxIEntity* second = Add("FLP-b", 400, 100);
