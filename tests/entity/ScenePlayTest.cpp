@@ -365,8 +365,8 @@ TEST_F(ScenePlayTest, LocksTakeTheirItemsOneAtATime) {
     };
     const Case cases[] = {
         {"PRE-key-rope-gate", {{"INV-key", "PRE-rope-gate", false}, {"INV-rope", "PRE-gate", true}}},
-        {"PRE-key-rope-gate", {{"INV-rope", "PRE-key-gate", false}, {"INV-key", "PRE-gate", true}}},
-        {"PRE-key", {{"INV-key", "PRE-key", false}}}, // "-key" never holds an item key "-key-"
+        {"PRE-hook-chain-door", {{"INV-chain", "PRE-hook-door", false}, {"INV-hook", "PRE-door", true}}},
+        {"PRE-bolt", {{"INV-bolt", "PRE-bolt", false}}}, // "-bolt" never holds an item key "-bolt-"
     };
     Layer("Background", 0, 683, 384, 1366);
     Layer("HDN-pen", 0, 1100, 600); // still to find, so no click waits for completion
@@ -518,10 +518,10 @@ TEST_F(ScenePlayTest, UsedUpItemsSetTheEffectsOfOtherGroupsAndGroupChangesFinish
     EXPECT_TRUE(glow->IsActive());
     EXPECT_FALSE(swing->IsActive());
 
-    Click(100, 100); // the cup fades on its way to the list
-    ASSERT_EQ(manager.GetFlyingItemCount(), 1u);
+    Click(100, 100); // the cup fades on its way to the list, as the opened lock fades
+    ASSERT_EQ(manager.GetFlyingItemCount(), 2u);
     manager.ChangeGroup(2); // a small close-up: the main picture, the cup with it, stays on the screen
-    EXPECT_EQ(manager.GetFlyingItemCount(), 1u);
+    EXPECT_EQ(manager.GetFlyingItemCount(), 2u);
     EXPECT_TRUE(cup->GetComponent<hxCSpriteComponent>()->IsInScene());
     manager.ChangeGroup(1); // a close-up that covers the screen
     EXPECT_EQ(manager.GetFlyingItemCount(), 0u);

@@ -171,8 +171,9 @@ TEST_F(ConversationPanel, ASpeakerWithoutAPortraitShowsNone) {
     for (const Line& line : {Line{7, true}, Line{9, false}, Line{7, true}}) {
         EXPECT_EQ(Panel()->GetCharacter(), line.character);
         EXPECT_EQ(mugShot->GetSprite()->IsVisible(), line.portraitShown) << "character " << line.character;
-        if (line.portraitShown)
+        if (line.portraitShown) {
             EXPECT_EQ(guitest::Fake(mugShot->GetSprite())->path, hxCHOGConversationPanel::PortraitPath(7));
+        }
         next->Invoke();
     }
     testing::internal::GetCapturedStdout();

@@ -24,18 +24,21 @@
 
 namespace {
 
-// The bar: three list lines, four inventory slots along y = 700 and the inventory panel.
+// The bar: three list lines, four inventory slots along y = 700 and the inventory panel (a layout's positions
+// are offsets from the centre of what holds them: the screen's, then the bar's at (683, 684)).
 const char* const kBarLayout = R"(
 hxCHOGGUI {
     name "HOGGUI"
-    Panel { name "HOGGUIInvPanel" fadeAlphaPercentage 100 width 600 height 80 xPos 683 yPos 700 }
-    TextBox { name "item1" lineSize 20 xPos 100 yPos 700 }
-    TextBox { name "item2" lineSize 20 xPos 200 yPos 700 }
-    TextBox { name "item3" lineSize 20 xPos 300 yPos 700 }
-    Panel { name "inv1" xPos 500 yPos 700 }
-    Panel { name "inv2" xPos 600 yPos 700 }
-    Panel { name "inv3" xPos 700 yPos 700 }
-    Panel { name "inv4" xPos 800 yPos 700 }
+    xPos 0
+    yPos 300
+    Panel { name "HOGGUIInvPanel" fadeAlphaPercentage 100 width 600 height 80 xPos 0 yPos 16 }
+    TextBox { name "item1" lineSize 20 xPos=-583 yPos 16 }
+    TextBox { name "item2" lineSize 20 xPos=-483 yPos 16 }
+    TextBox { name "item3" lineSize 20 xPos=-383 yPos 16 }
+    Panel { name "inv1" xPos=-183 yPos 16 }
+    Panel { name "inv2" xPos=-83 yPos 16 }
+    Panel { name "inv3" xPos 17 yPos 16 }
+    Panel { name "inv4" xPos 117 yPos 16 }
 })";
 const hxSPoint kSlots[] = {{500, 700}, {600, 700}, {700, 700}, {800, 700}};
 
@@ -57,12 +60,13 @@ class HandAndList : public guitest::GuiTest {
         gui.reset();
         guitest::GuiTest::TearDown();
     }
-    // A layer of the main picture: a 40 x 40 box at (x, y).
+    // A layer of the main picture: a 40 x 40 box at (x, y), or the screen for the background.
     hxIEntity* Layer(const std::string& name, int x, int y) {
         hxIEntity* entity = entities.CreateEntityInGroup(name, 0, "scenes/shed/split/");
         entities.SetUpEntity(name, "scenes/shed/split/");
         auto* picture = entity->GetComponent<hxCSpriteComponent>();
-        picture->SetSprite(std::make_shared<FakeSprite>(name == "Background" ? 1366 : 40, 40));
+        const bool background = name == "Background"; // the whole screen, so the view stays at 1:1
+        picture->SetSprite(std::make_shared<FakeSprite>(background ? 1366 : 40, background ? 768 : 40));
         picture->SetPosition(x, y);
         return entity;
     }
@@ -91,7 +95,7 @@ class HandAndList : public guitest::GuiTest {
     void Click(const hxSPoint& point) {
         testing::internal::CaptureStdout();
         entities.OnMouseUp(point);
-        testing::internal::GetCapturedStdout();
+        output += testing::internal::GetCapturedStdout();
     }
 
     hxCAttributeSet settings;
@@ -100,6 +104,7 @@ class HandAndList : public guitest::GuiTest {
     hxCEntityManager entities{"scenes/shed/shed.txt", parameters, 1};
     std::unique_ptr<hxCGUI> gui;
     hxICursorControl noCursor; // put back when a test's cursor manager goes
+    std::string output;        // what the clicks printed
 };
 
 // Holding one item and clicking another on the bar: the one that fits the other is used on it and leaves
@@ -126,7 +131,7 @@ TEST_F(HandAndList, CombiningUsesTheItemThatFitsAndEmptiesTheHand) {
         Receive(c.clicked);
         hxIEntity* held = hand().GetInventory()[first].get();
         hxIEntity* clicked = hand().GetInventory()[first + 1].get();
-        const size_t onBar = gui->GetInventoryBar().GetEntryCount();
+        const size_t onBar = gui->GetInventoryBar().GetItemCount();
         ASSERT_TRUE(hand().ClickOnBar(kSlots[onBar - 2]));
         ASSERT_EQ(hand().GetHeldItem(), held);
         EXPECT_TRUE(hand().ClickOnBar(kSlots[onBar - 1]));
@@ -142,7 +147,7 @@ TEST_F(HandAndList, CombiningUsesTheItemThatFitsAndEmptiesTheHand) {
         EXPECT_FALSE(InScene(*used)) << "the used item's picture is gone";
         EXPECT_EQ(NameOf(*other), c.otherName);
         EXPECT_TRUE(InScene(*other)) << "the other item is on the bar";
-        EXPECT_EQ(gui->GetInventoryBar().GetEntryCount(), onBar - 1);
+        EXPECT_EQ(gui->GetInventoryBar().GetItemCount(), onBar - 1);
     }
 }
 
@@ -154,7 +159,7 @@ TEST_F(HandAndList, AnInstantToolNotUsedGoesBackToItsPlace) {
     entities.EnterCurrentScene();
     Click({300, 300});
     hxIEntity* held = hand().GetHeldItem();
-    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held, nullptr) << output;
     EXPECT_NE(held->GetComponent<hxCInstantToolComponent>(), nullptr);
     const auto& picture = saw->GetComponent<hxCSpriteComponent>()->GetSprite();
     EXPECT_FALSE(picture->IsVisible()) << "the tool is in the hand, not in its place";
