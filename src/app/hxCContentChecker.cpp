@@ -11,9 +11,9 @@
 #include "app/hxCTestLoadLevels.h"
 #include "app/hxCoreRegistry.h"
 #include "app/hxSettingsText.h"
+#include "engine/TAnimation.h"
 #include "engine/TAudio.h"
 #include "engine/TEngine.h"
-#include "engine/TAnimation.h"
 #include "engine/TFile.h"
 #include "engine/TFont.h"
 #include "engine/TOggPages.h"
@@ -82,8 +82,9 @@ constexpr const char* kFrontEndScreens[] = {"highScoreScreen", "mainMenu"};
 constexpr const char* kItemClasses[] = {"hxCCollectionListComponent", "hxCRandomSelectionComponent"};
 
 // Diagnostic lines of the readers that are problems (the others tell what the game does).
-constexpr const char* kProblemPrefixes[] = {"Layout ", "image: ", "texture page: ", "Sound ", "string table: ",
-                                            "file: ",   "Scene ",  "animation: ",    "movie: ", "font: "};
+constexpr const char* kProblemPrefixes[] = {"Layout ",        "image: ", "texture page: ", "Sound ",
+                                            "string table: ", "file: ",  "Scene ",         "animation: ",
+                                            "movie: ",        "font: "};
 // Those whose readers name the damaged file (and line) themselves after the prefix.
 constexpr const char* kPlacedPrefixes[] = {"Layout ", "texture page: ", "animation: ", "movie: ", "font: "};
 
@@ -267,8 +268,9 @@ int hxCContentChecker::RunReader(const std::string& where, int line, const std::
         const size_t separator = rest.find(": ");
         std::string file;
         int fileLine = 0;
-        const bool placed = std::any_of(std::begin(kPlacedPrefixes), std::end(kPlacedPrefixes),
-                                        [&text](const char* candidate) { return StartsWith(text, candidate); });
+        const bool placed =
+            std::any_of(std::begin(kPlacedPrefixes), std::end(kPlacedPrefixes),
+                        [&text](const char* candidate) { return StartsWith(text, candidate); });
         if (placed && separator != std::string::npos) {
             const std::string place = rest.substr(0, separator);
             if (!SplitFileAndLine(place, file, fileLine))

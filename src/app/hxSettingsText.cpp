@@ -28,7 +28,8 @@ void ParseSettingsText(hxCAttributeSet& settings, const char* data, size_t size,
             damage->push_back({LineAt(data, offset), message});
     };
     if (const char* binary = std::find_if_not(data, data + size, IsTextByte); binary != data + size)
-        report(static_cast<size_t>(binary - data), "the line holds bytes that are no text: the file is damaged");
+        report(static_cast<size_t>(binary - data),
+               "the line holds bytes that are no text: the file is damaged");
     size_t at = 0;
     while (at < size) {
         // Key: everything up to '=', without blanks and tabs; a line with no '=' is dropped.
@@ -57,7 +58,8 @@ void ParseSettingsText(hxCAttributeSet& settings, const char* data, size_t size,
         if (at < size && data[at] == '"') {
             const char* closing = std::find(data + at + 1, data + size, '"');
             if (closing == data + size && !commentedOut)
-                report(keyStart, "the quoted value of \"" + key + "\" is never closed: is the file cut short?");
+                report(keyStart,
+                       "the quoted value of \"" + key + "\" is never closed: is the file cut short?");
             value.assign(data + at + 1, closing);
             at = static_cast<size_t>(std::find(closing, data + size, ',') - data);
             at += 1; // the byte after the comma is skipped as well
@@ -66,7 +68,8 @@ void ParseSettingsText(hxCAttributeSet& settings, const char* data, size_t size,
             value.assign(data + at, comma);
             if (!commentedOut) {
                 if (comma == data + size)
-                    report(keyStart, "the entry \"" + key + "\" has no closing comma: is the file cut short?");
+                    report(keyStart,
+                           "the entry \"" + key + "\" has no closing comma: is the file cut short?");
                 else if (const size_t lineBreak = value.find('\n'); lineBreak != std::string::npos)
                     report(at + lineBreak + 1, "the entry \"" + key + "\" from line " +
                                                    std::to_string(LineAt(data, keyStart)) +

@@ -21,10 +21,10 @@ namespace {
 
 const int64_t kMaxScriptBytes = 256 * 1024;
 const int kMaxListKeys = 16;
-const int kMaxDeathDepth = 3;       // onDeath inside onDeath ...
-const int kMaxChildrenPerLoad = 32; // CreateFx calls of one script run
-const int kMaxLoadNesting = 8;      // effects whose scripts create effects whose scripts ...
-const int kHookEvery = 100;         // instructions between budget and clock checks
+const int kMaxDeathDepth = 3;                      // onDeath inside onDeath ...
+const int kMaxChildrenPerLoad = 32;                // CreateFx calls of one script run
+const int kMaxLoadNesting = 8;                     // effects whose scripts create effects whose scripts ...
+const int kHookEvery = 100;                        // instructions between budget and clock checks
 const size_t kBytesBetweenClockChecks = 64 * 1024; // allocated by a script between clock checks
 const int kMaxUnpackResults = 7000;                // below Lua's own limit of values on its stack
 const int kMaxReportsPerTree = 8;                  // diagnostic lines of one effect and its children
@@ -343,7 +343,8 @@ void* TParticleSystem::LuaAllocate(void* self, void* block, size_t oldSize, size
         system->bytesSinceClockCheck += growth;
         if (system->memoryUsed + growth > kMaxMemoryBytes || LuaMemoryInUse() + growth > kMaxLuaMemoryBytes)
             refusal = TStop::Memory;
-        if (system->scriptRunning && (Tree().outOfTime || system->bytesSinceClockCheck > kBytesBetweenClockChecks)) {
+        if (system->scriptRunning &&
+            (Tree().outOfTime || system->bytesSinceClockCheck > kBytesBetweenClockChecks)) {
             system->bytesSinceClockCheck = 0;
             if (OutOfTime())
                 refusal = TStop::Time;
@@ -380,8 +381,8 @@ void TParticleSystem::LuaCountHook(lua_State* state, lua_Debug*) {
 
 void TParticleSystem::ChargeWork(lua_State* state, double work) {
     TParticleSystem* system = FromState(state);
-    system->instructionsLeft -= work < static_cast<double>(kInstructionBudget) ? static_cast<long>(work)
-                                                                                : kInstructionBudget;
+    system->instructionsLeft -=
+        work < static_cast<double>(kInstructionBudget) ? static_cast<long>(work) : kInstructionBudget;
     if (system->instructionsLeft <= 0 || OutOfTime())
         StopScript(state);
 }
@@ -717,8 +718,8 @@ int TParticleSystem::LuaCreateFx(lua_State* lua) {
             // The script goes on; the effect keeps what it has made so far.
             if (!tree.childCapReported) {
                 tree.childCapReported = true;
-                system->ReportProblem("particles: " + system->chunk + ":" + std::to_string(CurrentLine(lua)) + ": " + tree.top +
-                                      " and the effects it creates make more than " +
+                system->ReportProblem("particles: " + system->chunk + ":" + std::to_string(CurrentLine(lua)) +
+                                      ": " + tree.top + " and the effects it creates make more than " +
                                       std::to_string(kMaxEffectsPerTree) + " effects; no more are made");
             }
         } else {
@@ -786,7 +787,8 @@ void TParticleSystem::ReportProblem(const std::string& line) {
     if (LoadNesting() == 0 || tree.reports < kMaxReportsPerTree)
         Internal::Report(line);
     else if (tree.reports == kMaxReportsPerTree)
-        Internal::Report("particles: " + tree.top + ": more problems of the effects it creates are not reported");
+        Internal::Report("particles: " + tree.top +
+                         ": more problems of the effects it creates are not reported");
     if (LoadNesting() > 0)
         ++tree.reports;
 }
@@ -802,7 +804,8 @@ std::string TParticleSystem::FailureText(int status) {
     else if (lua_type(state, -1) == LUA_TSTRING || lua_type(state, -1) == LUA_TNUMBER)
         why = lua_tostring(state, -1);
     else
-        why = std::string("the script raised an error that is not a text (a ") + luaL_typename(state, -1) + ")";
+        why =
+            std::string("the script raised an error that is not a text (a ") + luaL_typename(state, -1) + ")";
     // Lua's own position of the error is replaced by the line noted when it was raised; any other position
     // at the start of the text is the script's own words and stays behind the real one.
     std::string position = errorSource + ":" + std::to_string(errorLine) + ": ";
@@ -861,7 +864,8 @@ bool TParticleSystem::LoadScriptText(const std::string& text, const std::string&
         size_t colon = why.find(": ");
         size_t lineStart = colon == std::string::npos ? std::string::npos : why.rfind(':', colon - 1);
         if (lineStart != std::string::npos && lineStart + 1 < colon &&
-            std::all_of(why.begin() + static_cast<long>(lineStart) + 1, why.begin() + static_cast<long>(colon),
+            std::all_of(why.begin() + static_cast<long>(lineStart) + 1,
+                        why.begin() + static_cast<long>(colon),
                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
             where += why.substr(lineStart, colon - lineStart);
             why.erase(0, colon + 2);
@@ -1127,14 +1131,16 @@ void TParticleSystem::Draw(const TTransform& world, float offsetX, float offsetY
                 float sine = std::sin(particle.rotation * kDegrees) * scale;
                 local = {cosine, sine, -sine, cosine, particle.x, particle.y};
             }
-            double area = std::fabs(static_cast<double>(base.a) * base.d - static_cast<double>(base.b) * base.c) *
-                          scale * scale * width * height;
+            double area =
+                std::fabs(static_cast<double>(base.a) * base.d - static_cast<double>(base.b) * base.c) *
+                scale * scale * width * height;
             if (effectArea + area > kMaxDrawnAreaPerEffect) {
                 if (!drawBoundReported) {
                     drawBoundReported = true;
-                    Internal::Report("particles: " + chunk + ": the effect covers more than " +
-                                     std::to_string(static_cast<int>(kMaxDrawnAreaPerEffect / kScreenPixels)) +
-                                     " screens in one frame; the rest of it is not drawn");
+                    Internal::Report(
+                        "particles: " + chunk + ": the effect covers more than " +
+                        std::to_string(static_cast<int>(kMaxDrawnAreaPerEffect / kScreenPixels)) +
+                        " screens in one frame; the rest of it is not drawn");
                 }
                 return;
             }

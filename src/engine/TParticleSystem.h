@@ -123,13 +123,13 @@ class TParticleSystem {
     static constexpr size_t kMaxLiveParticles = 20000; // in all the system's emitters
     static constexpr size_t kMaxMemoryBytes = 8u << 20;
     static constexpr long kInstructionBudget = 5000000;
-    static constexpr int kTimeLimitMs = 250;           // an effect's script and those of its children
-    static constexpr int kMaxEffectsPerTree = 256;     // an effect and every effect its scripts create
+    static constexpr int kTimeLimitMs = 250;                // an effect's script and those of its children
+    static constexpr int kMaxEffectsPerTree = 256;          // an effect and every effect its scripts create
     static constexpr size_t kMaxLuaMemoryBytes = 24u << 20; // every open state (the chain of nested loads)
     static constexpr size_t kMaxSceneParticles = 40000;     // live particles in all systems together
     static constexpr double kScreenPixels = 1366.0 * 768.0;
-    static constexpr double kMaxDrawnAreaPerEffect = 8 * kScreenPixels;  // pixels covered in one frame
-    static constexpr double kMaxDrawnAreaPerFrame = 16 * kScreenPixels;  // all systems in one frame
+    static constexpr double kMaxDrawnAreaPerEffect = 8 * kScreenPixels; // pixels covered in one frame
+    static constexpr double kMaxDrawnAreaPerFrame = 16 * kScreenPixels; // all systems in one frame
     static constexpr size_t kMaxMessageBytes = 200; // a script's error text in a diagnostic
 
   private:
@@ -191,14 +191,14 @@ class TParticleSystem {
     lua_State* state = nullptr;
     size_t memoryUsed = 0;
     long instructionsLeft = 0;
-    int childrenMade = 0; // CreateFx calls of the current load
+    int childrenMade = 0;       // CreateFx calls of the current load
     bool scriptRunning = false; // the script is running (its stack can be read)
     TStop stop = TStop::None;
     int errorLine = 0;       // where the first error was raised or the script was stopped; 0 unknown
     std::string errorSource; // Lua's name for the script at that point
     int lastLine = 0;        // the line the budget was last checked at
     size_t bytesSinceClockCheck = 0;
-    size_t particlesCounted = 0; // this system's share of the scene's live particles
+    size_t particlesCounted = 0;      // this system's share of the scene's live particles
     bool effectBoundReported = false; // the live-particle bound was reported
     bool drawBoundReported = false;   // the drawn-area bound was reported
     void* parentPointer = nullptr;

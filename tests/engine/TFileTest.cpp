@@ -63,9 +63,9 @@ TEST_F(TFileTest, LinksLeadingOutsideTheirFolderAreRefused) {
         const char* path;
         bool opens;
     } cases[] = {
-        {"gui/passwd.txt", false}, {"up/secret.txt", false}, {"user:secret.dat", false},
-        {"up/data/inside.txt", true}, // back inside the data folder
-        {"gui/alias.txt", true},      // a link that stays inside is followed
+        {"gui/passwd.txt", false},  {"up/secret.txt", false},
+        {"user:secret.dat", false}, {"up/data/inside.txt", true}, // back inside the data folder
+        {"gui/alias.txt", true},                                  // a link that stays inside is followed
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
@@ -73,10 +73,12 @@ TEST_F(TFileTest, LinksLeadingOutsideTheirFolderAreRefused) {
         EXPECT_EQ(file.Open(c.path, RT50::TFile::Mode::Read), c.opens) << c.path;
         EXPECT_EQ(RT50::ResolvePath(c.path).empty(), !c.opens) << c.path;
         std::string output = testing::internal::GetCapturedStdout();
-        if (!c.opens)
-            EXPECT_NE(output.find(std::string("file: refused path \"") + c.path + "\": a link leads outside its folder"),
+        if (!c.opens) {
+            EXPECT_NE(output.find(std::string("file: refused path \"") + c.path +
+                                  "\": a link leads outside its folder"),
                       std::string::npos)
                 << output;
+        }
     }
 }
 

@@ -165,8 +165,10 @@ TEST(TParticleSystem, ScriptsCannotStallInsideLibraryFunctions) {
          "ran too long"},
         {"local s = table.concat({}, ',', 1, 2 ^ 40)", "fx/bad.lua:1: the script ran too long"},
         // Copying and converting megabytes costs one instruction each time: the clock stops it.
-        {std::string(kFourMegabytes) + "for i = 1, 1e6 do local t = s:upper() end", "fx/bad.lua:3: the script ran"},
-        {std::string(kFourMegabytes) + "for i = 1, 1e6 do local t = string.format('%s', s) end", "ran too long"},
+        {std::string(kFourMegabytes) + "for i = 1, 1e6 do local t = s:upper() end",
+         "fx/bad.lua:3: the script ran"},
+        {std::string(kFourMegabytes) + "for i = 1, 1e6 do local t = string.format('%s', s) end",
+         "ran too long"},
         {std::string(kFourMegabytes) + "local t = {s}\nfor i = 1, 1e6 do local u = table.concat(t) end",
          "ran too long"},
     };
@@ -180,16 +182,17 @@ TEST(TParticleSystem, ScriptsCannotStallInsideLibraryFunctions) {
 
 TEST(TParticleSystem, CheckedTableFunctionsKeepTheirMeaning) {
     TParticleSystem system;
-    ASSERT_TRUE(system.LoadScriptText("local t = {1, 2, 3}\n"
-                                      "table.insert(t, 4)\ntable.insert(t, 1, 0)\n"
-                                      "assert(table.concat(t, ',') == '0,1,2,3,4')\n"
-                                      "assert(table.remove(t) == 4 and table.remove(t, 1) == 0)\n"
-                                      "assert(table.concat(t, '-', 2, 3) == '2-3' and table.concat(t, ',', 3, 2) == '')\n"
-                                      "local a, b, c = unpack(t)\nassert(a == 1 and b == 2 and c == 3)\n"
-                                      "assert(select('#', unpack(t, 2)) == 2 and table.getn(t) == 3)\n"
-                                      "assert(table.remove({}) == nil and string.upper('ab') == 'AB')\n"
-                                      "Emitter{ rate = 1 }",
-                                      "fx/table.lua"))
+    ASSERT_TRUE(system.LoadScriptText(
+        "local t = {1, 2, 3}\n"
+        "table.insert(t, 4)\ntable.insert(t, 1, 0)\n"
+        "assert(table.concat(t, ',') == '0,1,2,3,4')\n"
+        "assert(table.remove(t) == 4 and table.remove(t, 1) == 0)\n"
+        "assert(table.concat(t, '-', 2, 3) == '2-3' and table.concat(t, ',', 3, 2) == '')\n"
+        "local a, b, c = unpack(t)\nassert(a == 1 and b == 2 and c == 3)\n"
+        "assert(select('#', unpack(t, 2)) == 2 and table.getn(t) == 3)\n"
+        "assert(table.remove({}) == nil and string.upper('ab') == 'AB')\n"
+        "Emitter{ rate = 1 }",
+        "fx/table.lua"))
         << system.GetError();
     // The script's Lua state is gone once it has run.
     EXPECT_EQ(TParticleSystem::GetLuaMemoryInUse(), 0u);
@@ -207,7 +210,8 @@ TEST(TParticleSystem, ErrorLinesNameTheScriptAndTheRealLine) {
         {"local x = 1\nerror('fx/lamp.lua:999: fake', 0)", "fx/bad.lua:2: ", "fake"},
         {"local x = 1\nerror('plain')", "fx/bad.lua:2: plain", ""},
         {"local t = {}\nfor i = 1, 1e9 do t[i] = i end", "fx/bad.lua:2: not enough memory", ""},
-        {"local t = setmetatable({}, {__tostring = function(t)\nreturn tostring(t) end})\nlocal s = tostring(t)",
+        {"local t = setmetatable({}, {__tostring = function(t)\nreturn tostring(t) end})\nlocal s = "
+         "tostring(t)",
          "fx/bad.lua:2: ", "stack overflow"},
         {"local t = setmetatable({}, {__index = function(t, k)\nreturn t[k] end})\nlocal s = t.x",
          "fx/bad.lua:2: ", "stack overflow"},
@@ -220,13 +224,15 @@ TEST(TParticleSystem, ErrorLinesNameTheScriptAndTheRealLine) {
     for (const Row& row : rows) {
         std::string output = LoadFailing(row.script);
         ASSERT_FALSE(output.empty()) << row.script;
-        EXPECT_EQ(output.rfind(std::string("particles: ") + row.start, 0), 0u) << row.script << "\n" << output;
+        EXPECT_EQ(output.rfind(std::string("particles: ") + row.start, 0), 0u) << row.script << "\n"
+                                                                               << output;
         EXPECT_NE(output.find(row.contains), std::string::npos) << output;
         EXPECT_EQ(output.find('\n'), output.size() - 1) << "one line: " << output;
         EXPECT_LT(output.size(), 400u) << row.script;
         for (char c : output.substr(0, output.size() - 1)) {
             auto byte = static_cast<unsigned char>(c);
-            EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << "raw byte " << static_cast<int>(byte) << " in " << output;
+            EXPECT_TRUE(byte >= 0x20 && byte < 0x7f)
+                << "raw byte " << static_cast<int>(byte) << " in " << output;
         }
     }
 }
@@ -275,8 +281,9 @@ TEST(TParticleSystem, TheScenesLiveParticlesAreBoundedAndReportedOncePerEffect) 
     std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(TParticleSystem::GetSceneLiveParticleCount(), TParticleSystem::kMaxSceneParticles);
     EXPECT_EQ(systems[2]->GetLiveParticleCount(), 0u);
-    EXPECT_EQ(output, "particles: fx/heavy.lua: more than 40000 live particles in the scene; no more are emitted "
-                      "until some are gone\n");
+    EXPECT_EQ(output,
+              "particles: fx/heavy.lua: more than 40000 live particles in the scene; no more are emitted "
+              "until some are gone\n");
     systems.pop_back();
     systems.pop_back();
     EXPECT_EQ(TParticleSystem::GetSceneLiveParticleCount(), 20000u);

@@ -181,8 +181,9 @@ TEST_F(ParticleSprites, WhatAnEffectCoversInAFrameIsBoundedAndReportedOnce) {
     for (int frame = 0; frame < 2; ++frame)
         DrawFrame([&huge] { huge->Draw(RT50::TTransform(), -1); });
     std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(output, "particles: fx/huge.lua: the effect covers more than 8 screens in one frame; the rest of it "
-                      "is not drawn\n");
+    EXPECT_EQ(output,
+              "particles: fx/huge.lua: the effect covers more than 8 screens in one frame; the rest of it "
+              "is not drawn\n");
     EXPECT_NE(Pixel(683, 384), 0xFF000000u) << "what fits in the bound is drawn";
 }
 
