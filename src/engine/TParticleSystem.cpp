@@ -801,8 +801,11 @@ std::string TParticleSystem::FailureText(int status) {
         why = kNoMemory;
     else if (status == LUA_ERRERR)
         why = "stack overflow: calls nested too deeply";
-    else if (lua_type(state, -1) == LUA_TSTRING || lua_type(state, -1) == LUA_TNUMBER)
-        why = lua_tostring(state, -1);
+    else if (lua_type(state, -1) == LUA_TSTRING || lua_type(state, -1) == LUA_TNUMBER) {
+        size_t length = 0;
+        const char* text = lua_tolstring(state, -1, &length);
+        why.assign(text, length); // zero bytes included: they are shown, not allowed to cut the line
+    }
     else
         why =
             std::string("the script raised an error that is not a text (a ") + luaL_typename(state, -1) + ")";

@@ -140,7 +140,7 @@ std::string LoadFailing(const std::string& script, std::string* error = nullptr)
     return output;
 }
 
-const char* const kFourMegabytes = "local s = 'x'\nfor i = 1, 22 do s = s .. s end\n";
+const char* const kOneMegabyte = "local s = 'x'\nfor i = 1, 20 do s = s .. s end\n";
 
 TEST(TParticleSystem, ScriptsCannotStallInsideLibraryFunctions) {
     struct Row {
@@ -160,16 +160,15 @@ TEST(TParticleSystem, ScriptsCannotStallInsideLibraryFunctions) {
         {"local a = unpack({}, 1, 1e300)", "too many results to unpack"},
         {"local a = unpack({}, 0/0, 1)", "the range must be numbers"},
         {"table.insert({}, -2147483647, 1)", "fx/bad.lua:1: table.insert: position out of range"},
-        {"local t = {}\nt[1] = 1 t[2] = 1 t[4] = 1 t[8] = 1\nfor i = 4, 30 do t[2 ^ i] = 1 end\n"
-         "table.insert(t, 1, 0)",
-         "ran too long"},
+        {"local t = {}\nfor i = 1, 200000 do t[i] = i end\nfor i = 1, 100 do table.insert(t, 1, 0) end",
+         "fx/bad.lua:3: the script ran too long"},
         {"local s = table.concat({}, ',', 1, 2 ^ 40)", "fx/bad.lua:1: the script ran too long"},
-        // Copying and converting megabytes costs one instruction each time: the clock stops it.
-        {std::string(kFourMegabytes) + "for i = 1, 1e6 do local t = s:upper() end",
+        // Copying and converting a megabyte costs one instruction each time: the clock stops it.
+        {std::string(kOneMegabyte) + "for i = 1, 1e6 do local t = s:upper() end",
          "fx/bad.lua:3: the script ran"},
-        {std::string(kFourMegabytes) + "for i = 1, 1e6 do local t = string.format('%s', s) end",
+        {std::string(kOneMegabyte) + "for i = 1, 1e6 do local t = string.format('%s', s) end",
          "ran too long"},
-        {std::string(kFourMegabytes) + "local t = {s}\nfor i = 1, 1e6 do local u = table.concat(t) end",
+        {std::string(kOneMegabyte) + "local t = {s}\nfor i = 1, 1e6 do local u = table.concat(t) end",
          "ran too long"},
     };
     for (const Row& row : rows) {
