@@ -276,7 +276,14 @@ int hxCContentChecker::RunReader(const std::string& where, int line, const std::
             if (!SplitFileAndLine(place, file, fileLine))
                 file = place;
             if (FileExists(file, false)) {
-                Report(file, fileLine, rest.substr(separator + 2));
+                // "file: line N: what" (the animation reader's form) is "file:N: what" here.
+                std::string what = rest.substr(separator + 2);
+                const size_t lineEnd = what.find(": ");
+                std::string lineWord;
+                if (fileLine == 0 && StartsWith(what, "line ") && lineEnd != std::string::npos &&
+                    SplitFileAndLine("line:" + what.substr(5, lineEnd - 5), lineWord, fileLine))
+                    what.erase(0, lineEnd + 2);
+                Report(file, fileLine, what);
                 continue;
             }
         }

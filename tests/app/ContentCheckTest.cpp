@@ -120,12 +120,12 @@ TEST(ContentCheck, DamagedFilesOfEveryKindAreReported) {
         {"audio/sfx/garbage.ogg: ", "damaged"},
         {"movies/cut.ogv: ", "the movie is truncated"},
         {"movies/garbage.ogv: ", "the movie is damaged"},
-        {"animations/cut.xml", "animation"},
-        {"animations/garbage.xml", "animation"},
+        {"animations/cut.xml:3: ", "damaged XML"},
+        {"animations/garbage.xml:3: ", "damaged XML"},
         {"fonts/Cut.mvec: ", "the font is truncated"},
         {"fonts/Garbage.mvec: ", "the font is"},
         {"fonts/Empty.mvec: ", "the font is empty"},
-        {"scenes/study/study.txt:", "has no closing comma: is the file cut short?"},
+        {"scenes/study/study.txt:5: ", "is the file cut short?"},
         {"scenes/garden/garden.txt:", "no text"},
     };
     for (const auto& [place, what] : expected)

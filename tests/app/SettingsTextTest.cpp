@@ -112,6 +112,7 @@ TEST(SettingsText, DamageIsFoundOnItsLine) {
         {"# comment without an equals sign\na = 1,\n", 0, ""},
         {whole.substr(0, whole.size() / 2), 3, "has no closing comma"}, // cut inside "music"
         {"a = 1,\nb = \"open\n", 2, "never closed"},
+        {"a = 1,\nb = 2,\nlongKe", 3, "without \"=\" and a value"}, // cut inside a key
         {"a = 1,\nb = x\nc = 2,\n", 3, "runs on to this line"},
         {"a = 1,\nb = 2\x01\x02\xff,\n", 2, "bytes that are no text"},
         {std::string("a = 1,\n\0\0\0b = 2,\n", 16), 2, "bytes that are no text"},
