@@ -49,7 +49,8 @@ void ParseSettingsText(hxCAttributeSet& settings, const char* data, size_t size,
             // A last line without a line end that is no comment is a key whose file was cut under it.
             const std::string line(data + keyStart, data + std::min(at, size));
             const size_t text = line.find_first_not_of(" \t\r");
-            if (at >= size && text != std::string::npos && line.compare(text, 2, "--") != 0 && line[text] != '#')
+            if (at >= size && text != std::string::npos && line.compare(text, 2, "--") != 0 &&
+                line[text] != '#')
                 report(keyStart + text, "the line ends without \"=\" and a value: is the file cut short?");
             ++at;
             continue;

@@ -805,8 +805,7 @@ std::string TParticleSystem::FailureText(int status) {
         size_t length = 0;
         const char* text = lua_tolstring(state, -1, &length);
         why.assign(text, length); // zero bytes included: they are shown, not allowed to cut the line
-    }
-    else
+    } else
         why =
             std::string("the script raised an error that is not a text (a ") + luaL_typename(state, -1) + ")";
     // Lua's own position of the error is replaced by the line noted when it was raised; any other position
