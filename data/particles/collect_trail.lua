@@ -1,5 +1,5 @@
 -- The glowing trail behind a found item flying to the find list, and a sparkle where it was found.
-CreateFx{ file = "sparkle.lua" }
+CreateFx{ spec = "sparkle.lua" }
 Emitter{
     follow = "dLocus", blend = "add",
     rate = 120, duration = 1.0, life = {0.3, 0.5}, speed = {0, 15},

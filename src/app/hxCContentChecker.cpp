@@ -11,12 +11,16 @@
 #include "app/hxCTestLoadLevels.h"
 #include "app/hxCoreRegistry.h"
 #include "app/hxSettingsText.h"
+#include "engine/TAnimation.h"
 #include "engine/TAudio.h"
 #include "engine/TEngine.h"
 #include "engine/TFile.h"
+#include "engine/TFont.h"
+#include "engine/TOggPages.h"
 #include "engine/TOptions.h"
 #include "engine/TStringTable.h"
 #include "engine/TTexture.h"
+#include "engine/TVideoWindowRT.h"
 #include "entity/hxCEntityManager.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSceneFiles.h"
@@ -79,7 +83,10 @@ constexpr const char* kItemClasses[] = {"hxCCollectionListComponent", "hxCRandom
 
 // Diagnostic lines of the readers that are problems (the others tell what the game does).
 constexpr const char* kProblemPrefixes[] = {"Layout ",        "image: ", "texture page: ", "Sound ",
-                                            "string table: ", "file: ",  "Scene "};
+                                            "string table: ", "file: ",  "Scene ",         "animation: ",
+                                            "movie: ",        "font: "};
+// Those whose readers name the damaged file (and line) themselves after the prefix.
+constexpr const char* kPlacedPrefixes[] = {"Layout ", "texture page: ", "animation: ", "movie: ", "font: "};
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -261,13 +268,22 @@ int hxCContentChecker::RunReader(const std::string& where, int line, const std::
         const size_t separator = rest.find(": ");
         std::string file;
         int fileLine = 0;
-        if ((StartsWith(text, "Layout ") || StartsWith(text, "texture page: ")) &&
-            separator != std::string::npos) {
+        const bool placed =
+            std::any_of(std::begin(kPlacedPrefixes), std::end(kPlacedPrefixes),
+                        [&text](const char* candidate) { return StartsWith(text, candidate); });
+        if (placed && separator != std::string::npos) {
             const std::string place = rest.substr(0, separator);
             if (!SplitFileAndLine(place, file, fileLine))
                 file = place;
             if (FileExists(file, false)) {
-                Report(file, fileLine, rest.substr(separator + 2));
+                // "file: line N: what" (the animation reader's form) is "file:N: what" here.
+                std::string what = rest.substr(separator + 2);
+                const size_t lineEnd = what.find(": ");
+                std::string lineWord;
+                if (fileLine == 0 && StartsWith(what, "line ") && lineEnd != std::string::npos &&
+                    SplitFileAndLine("line:" + what.substr(5, lineEnd - 5), lineWord, fileLine))
+                    what.erase(0, lineEnd + 2);
+                Report(file, fileLine, what);
                 continue;
             }
         }
@@ -358,7 +374,10 @@ void hxCContentChecker::CheckAppSettings() {
         return;
     }
     const std::string text = ReadText(file);
-    ParseSettingsText(appSettings, text.data(), text.size());
+    std::vector<hxSSettingsDamage> damage;
+    ParseSettingsText(appSettings, text.data(), text.size(), &damage);
+    for (const hxSSettingsDamage& problem : damage)
+        Report(file, problem.line, problem.message);
     const std::string firstScene = appSettings.GetString(hxCHOGCore::kFirstSceneSetting);
     if (firstScene.empty())
         Report(file, 0, "\"firstScene\" is not set: a new game has no scene to start");
@@ -491,7 +510,8 @@ void hxCContentChecker::BuildLayout(const std::string& layout) {
 // ---- readers still growing ----
 
 void hxCContentChecker::CheckAnimationFile(const std::string& path, const std::string& where, int line) {
-    CheckFileExists(path, where, line, "animation file");
+    if (CheckFileExists(path, where, line, "animation file"))
+        RunReader(where, line, [&path] { RT50::TAnimation::Load(path); });
 }
 
 void hxCContentChecker::CheckParticleScript(const std::string& path, const std::string& where, int line) {
@@ -499,7 +519,15 @@ void hxCContentChecker::CheckParticleScript(const std::string& path, const std::
 }
 
 void hxCContentChecker::CheckMovie(const std::string& path, const std::string& where, int line) {
-    CheckFileExists(path, where, line, "movie");
+    if (!CheckFileExists(path, where, line, "movie"))
+        return;
+    // The player stops at a cut or a damaged page without a word: the pages are checked first.
+    std::string problem;
+    if (!RT50::CheckOggPages(RT50::ResolvePath(path), "Ogg Theora", problem)) {
+        Report(path, 0, "the movie is " + problem);
+        return;
+    }
+    RunReader(where, line, [&path] { RT50::TVideoWindowRT().OpenMovie(path, false); });
 }
 
 void hxCContentChecker::CheckCursorFile(const std::string& path, const std::string& where, int line) {
@@ -509,7 +537,12 @@ void hxCContentChecker::CheckCursorFile(const std::string& path, const std::stri
 void hxCContentChecker::CheckFont(const std::string& path, const std::string& where, int line) {
     // Fonts are asked for by their ".ttf" name and read from the ".mvec" file of the same stem.
     const size_t dot = path.rfind('.');
-    CheckFileExists((dot == std::string::npos ? path : path.substr(0, dot)) + ".mvec", where, line, "font");
+    const std::string file = (dot == std::string::npos ? path : path.substr(0, dot)) + ".mvec";
+    if (!CheckFileExists(file, where, line, "font") || !checkedFonts.insert(file).second)
+        return;
+    std::string problem;
+    if (!RT50::CheckFontFile(file, problem))
+        Report(file, 0, "the font is " + problem);
 }
 
 // ---- scenes ----
@@ -534,7 +567,7 @@ void hxCContentChecker::CheckScene(const std::string& sceneName) {
     }
     const std::string parameterText = ReadText(parameterFile);
     hxCAttributeSet parameters;
-    files.LoadParameters(parameters);
+    RunReader(parameterFile, 0, [&files, &parameters] { files.LoadParameters(parameters); });
     for (const char* key : kLayoutParameters)
         if (parameters.Has(key))
             CheckLayoutFile(parameters.GetString(key), parameterFile, LineOfSettingsKey(parameterText, key));
@@ -738,6 +771,8 @@ void hxCContentChecker::CheckEveryImageAndSound() {
             CheckParticleScript(path, path, 0);
         } else if (EndsWith(path, ".ogv")) {
             CheckMovie(path, path, 0);
+        } else if (EndsWith(path, ".mvec")) {
+            CheckFont(path, path, 0);
         } else if (StartsWith(path, "cursor/")) {
             CheckCursorFile(path, path, 0);
         }

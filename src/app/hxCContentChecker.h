@@ -97,6 +97,7 @@ class hxCContentChecker {
     std::vector<std::string> collected;     // diagnostic lines of the reader running now
     std::set<std::string> reportedMissing;  // files already reported as missing
     std::set<std::string> unbuiltKindsTold; // "layer list kind" pairs whose missing components were told
+    std::set<std::string> checkedFonts;     // font files read already
     std::set<std::string> scenes;           // scene folders under "scenes/"
     std::map<std::string, std::set<std::string>> sceneLinks; // scene -> scenes its parameters name
     hxCAttributeSet appSettings;                             // "appSettings.txt"

@@ -2,6 +2,7 @@
 
 #include "engine/TEngine.h"
 #include "engine/TFile.h"
+#include "engine/TOggPages.h"
 #include "engine/TOptions.h"
 
 #include <SDL.h>
@@ -445,54 +446,6 @@ LoadRequest ParseLoadPath(const std::string& pathWithQuery) {
     return request;
 }
 
-// Walks the file's Ogg pages: they must follow one another to the file's end, and the last must close its
-// stream. This finds truncated files, which the decoder would otherwise play up to the cut without a word.
-bool CheckOggPages(std::FILE* file, std::string& problem) {
-    if (std::fseek(file, 0, SEEK_END) != 0) {
-        problem = "cannot be read";
-        return false;
-    }
-    long size = std::ftell(file);
-    long offset = 0;
-    bool lastClosesStream = false;
-    unsigned char header[27];
-    unsigned char segments[255];
-    while (offset < size) {
-        if (size - offset < static_cast<long>(sizeof header) || std::fseek(file, offset, SEEK_SET) != 0 ||
-            std::fread(header, 1, sizeof header, file) != sizeof header) {
-            problem = offset == 0 ? "not an Ogg Vorbis file" : "truncated (its last Ogg page is cut short)";
-            return false;
-        }
-        if (std::memcmp(header, "OggS", 4) != 0) {
-            problem = offset == 0 ? "not an Ogg Vorbis file" : "damaged (an Ogg page is missing its start)";
-            return false;
-        }
-        size_t segmentCount = header[26];
-        if (std::fread(segments, 1, segmentCount, file) != segmentCount) {
-            problem = "truncated (its last Ogg page is cut short)";
-            return false;
-        }
-        long body = 0;
-        for (size_t i = 0; i < segmentCount; ++i)
-            body += segments[i];
-        offset += static_cast<long>(sizeof header + segmentCount) + body;
-        if (offset > size) {
-            problem = "truncated (its last Ogg page is cut short)";
-            return false;
-        }
-        lastClosesStream = (header[5] & 0x04) != 0;
-    }
-    if (size == 0) {
-        problem = "empty file";
-        return false;
-    }
-    if (!lastClosesStream) {
-        problem = "truncated (the stream has no end page)";
-        return false;
-    }
-    return true;
-}
-
 // Decodes the whole file as 16-bit samples at its own rate and channel count.
 bool DecodeWhole(OggVorbis_File& file, std::vector<uint8_t>& samples, int& channels, long& rate,
                  std::string& problem) {
@@ -543,14 +496,7 @@ bool ConvertForDevice(const std::vector<uint8_t>& samples, int channels, long ra
 // Reads the file and fills in the sound; problem says what is wrong on failure.
 bool ReadSoundFile(const std::string& filePath, bool inMemory, AudioOutput& output, TSound::Impl& sound,
                    std::string& problem) {
-    std::FILE* raw = std::fopen(filePath.c_str(), "rb");
-    if (raw == nullptr) {
-        problem = "file not found";
-        return false;
-    }
-    bool pagesOk = CheckOggPages(raw, problem);
-    std::fclose(raw);
-    if (!pagesOk)
+    if (!CheckOggPages(filePath, "Ogg Vorbis", problem))
         return false;
     OggVorbis_File file;
     if (ov_fopen(filePath.c_str(), &file) != 0) {

@@ -13,6 +13,7 @@
 #include "engine/TFile.h"
 #include "engine/TInputScript.h"
 #include "engine/TOptions.h"
+#include "engine/TParticleSystem.h"
 #include "engine/TSettings.h"
 #include "engine/TTask.h"
 
@@ -498,6 +499,7 @@ void AdvanceWindows(float seconds) {
 }
 
 void BeginDraw() {
+    TParticleSystem::BeginFrame();
     Internal::TVideo& video = Internal::GetVideo();
     if (!video.renderer)
         return;

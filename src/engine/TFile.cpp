@@ -82,10 +82,26 @@ bool NormaliseRelative(const std::string& original, const std::string& inside, s
     return true;
 }
 
+// Symbolic links are followed as far as they exist: what they lead to must lie in the root as well.
+bool StaysInRoot(const std::string& original, const TResolved& resolved) {
+    if (resolved.relative.empty())
+        return true;
+    std::error_code rootError, fileError;
+    fs::path root = fs::weakly_canonical(resolved.root, rootError);
+    fs::path real = fs::weakly_canonical(resolved.full(), fileError);
+    if (rootError || fileError)
+        return true; // nothing on disk to follow: the normalised path is inside
+    fs::path inside = real.lexically_relative(root);
+    if (!inside.empty() && *inside.begin() != "..")
+        return true;
+    Internal::Report("file: refused path \"" + original + "\": a link leads outside its folder");
+    return false;
+}
+
 TResolved Resolve(const std::string& path) {
     TResolved resolved;
     std::string inside = path;
-    if (path.rfind(kUserRoot, 0) == 0) {
+    if (IsUserPath(path)) {
         resolved.inUserFolder = true;
         resolved.root = GetUserFolder();
         inside = path.substr(std::strlen(kUserRoot));
@@ -94,9 +110,17 @@ TResolved Resolve(const std::string& path) {
         if (path.rfind(kAssetsRoot, 0) == 0)
             inside = path.substr(std::strlen(kAssetsRoot));
     }
-    resolved.ok = NormaliseRelative(path, inside, resolved.relative);
+    resolved.ok = NormaliseRelative(path, inside, resolved.relative) && StaysInRoot(path, resolved);
     return resolved;
 }
+
+} // namespace
+
+bool IsUserPath(const std::string& path) {
+    return path.rfind(kUserRoot, 0) == 0;
+}
+
+namespace {
 
 bool CreateFoldersFor(const std::string& file) {
     std::error_code error;

@@ -1,7 +1,8 @@
 #pragma once
 // File access in two roots: "assets/" is the game's data folder and "user:" the per-user folder.
 // Paths are relative with forward slashes; a path that is absolute or climbs out of its root with ".." is
-// refused with a diagnostic and never opened. A plain relative path resolves against the data folder.
+// refused with a diagnostic and never opened, and so is one that a symbolic link leads outside its root.
+// A plain relative path resolves against the data folder.
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,8 @@ class TFile {
 
 // The file-system path of an engine path, or the empty string when the path is refused.
 std::string ResolvePath(const std::string& path);
+// Whether an engine path names the user folder ("user:...").
+bool IsUserPath(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool DeleteFile(const std::string& path);

@@ -13,3 +13,12 @@ TTF_Font* GetFont(const std::string& path, int pointSize);
 void CloseFonts();
 
 } // namespace RT50::Internal
+
+namespace RT50 {
+
+// Reads the font file at an engine path as the game would and more: its table directory must lie inside
+// the file, it must open, and every printable ASCII character must be laid out. False with the reason when
+// the file is empty, no font or damaged (a cut file, bytes overwritten).
+bool CheckFontFile(const std::string& path, std::string& problem);
+
+} // namespace RT50

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,15 +21,72 @@ namespace {
 
 const int64_t kMaxScriptBytes = 256 * 1024;
 const int kMaxListKeys = 16;
-const int kMaxDeathDepth = 3;       // onDeath inside onDeath ...
-const int kMaxChildrenPerLoad = 32; // CreateFx calls of one script run
-const int kMaxLoadNesting = 8;      // effects whose scripts create effects whose scripts ...
-const int kHookEvery = 1000;        // instructions between budget checks
+const int kMaxDeathDepth = 3;                      // onDeath inside onDeath ...
+const int kMaxChildrenPerLoad = 32;                // CreateFx calls of one script run
+const int kMaxLoadNesting = 8;                     // effects whose scripts create effects whose scripts ...
+const int kHookEvery = 100;                        // instructions between budget and clock checks
+const size_t kBytesBetweenClockChecks = 64 * 1024; // allocated by a script between clock checks
+const int kMaxUnpackResults = 7000;                // below Lua's own limit of values on its stack
+const int kMaxReportsPerTree = 8;                  // diagnostic lines of one effect and its children
 const float kDegrees = 3.14159265358979f / 180.0f;
+const char* const kTooLong = "the script ran too long and was stopped";
+const char* const kNoMemory = "not enough memory";
 
 int& LoadNesting() {
     static int nesting = 0;
     return nesting;
+}
+
+// What an effect's load and the loads of the effects its script creates (inside its own run) share.
+struct TEffectTree {
+    std::chrono::steady_clock::time_point deadline;
+    bool outOfTime = false;
+    bool timeReported = false;
+    int childrenMade = 0; // CreateFx calls that made an effect, in the whole tree
+    bool childCapReported = false;
+    bool depthReported = false;
+    int reports = 0; // diagnostic lines written for the tree
+    std::string top; // the first script's name
+};
+
+TEffectTree& Tree() {
+    static TEffectTree tree;
+    return tree;
+}
+
+bool OutOfTime() {
+    TEffectTree& tree = Tree();
+    if (!tree.outOfTime && std::chrono::steady_clock::now() > tree.deadline)
+        tree.outOfTime = true;
+    return tree.outOfTime;
+}
+
+size_t& LuaMemoryInUse() {
+    static size_t bytes = 0;
+    return bytes;
+}
+
+size_t& SceneParticles() {
+    static size_t count = 0;
+    return count;
+}
+
+// Pixels covered by particles in the current frame, and whether the frame's bound was reported.
+double& FrameArea() {
+    static double area = 0;
+    return area;
+}
+
+// A script's text in a diagnostic: one line of printable bytes, cut to a readable length.
+std::string Printable(const std::string& text, size_t maxBytes) {
+    std::string line;
+    for (char c : text.substr(0, maxBytes)) {
+        auto byte = static_cast<unsigned char>(c);
+        line += byte < 0x20 || byte >= 0x7f ? '?' : c;
+    }
+    if (text.size() > maxBytes)
+        line += "...";
+    return line;
 }
 
 uint32_t& NextSeed() {
@@ -197,6 +256,26 @@ class TTableReader {
         return colours.empty() ? std::vector<TColour>{TColour()} : colours;
     }
 
+    // Faults the first key that is not one of known (the table at index); stops at the first fault, so a
+    // huge table costs one pass at most.
+    void RefuseUnknownKeys(const std::vector<const char*>& known) {
+        lua_pushnil(state);
+        while (lua_next(state, index) != 0) {
+            lua_pop(state, 1);
+            if (lua_type(state, -1) != LUA_TSTRING) {
+                Fault("keys must be names");
+            } else {
+                const char* key = lua_tostring(state, -1);
+                if (std::none_of(known.begin(), known.end(),
+                                 [key](const char* name) { return std::strcmp(key, name) == 0; }))
+                    Fault(std::string("unknown key \"") + Printable(key, 40) + "\"");
+            }
+            if (!fault.empty()) {
+                lua_pop(state, 1);
+                break;
+            }
+        }
+    }
     std::string fault;
 
   private:
@@ -209,10 +288,11 @@ class TTableReader {
     int index;
 };
 
-const char* const kEmitterKeys[] = {
+const std::vector<const char*> kEmitterKeys = {
     "texture", "blend",    "x",      "y",      "follow", "direction", "spread", "area",     "radius",
     "delay",   "duration", "rate",   "burst",  "max",    "life",      "speed",  "rotation", "spin",
     "gravity", "drag",     "wander", "colour", "alpha",  "scale",     "onDeath"};
+const std::vector<const char*> kCreateFxKeys = {"spec", "file", "x", "y", "layer"};
 
 } // namespace
 
@@ -224,6 +304,19 @@ TParticleSystem::TParticleSystem() : randomState(NextSeed()) {
 
 TParticleSystem::~TParticleSystem() {
     CloseState();
+    ForgetParticles(particlesCounted);
+}
+
+size_t TParticleSystem::GetSceneLiveParticleCount() {
+    return SceneParticles();
+}
+
+size_t TParticleSystem::GetLuaMemoryInUse() {
+    return LuaMemoryInUse();
+}
+
+void TParticleSystem::BeginFrame() {
+    FrameArea() = 0;
 }
 
 void TParticleSystem::RegisterFunction(const std::string& name,
@@ -236,17 +329,41 @@ void TParticleSystem::RegisterFunction(const std::string& name,
 
 void* TParticleSystem::LuaAllocate(void* self, void* block, size_t oldSize, size_t newSize) {
     auto* system = static_cast<TParticleSystem*>(self);
+    size_t before = block != nullptr ? oldSize : 0;
     if (newSize == 0) {
         std::free(block);
-        system->memoryUsed -= block != nullptr ? oldSize : 0;
+        system->memoryUsed -= before;
+        LuaMemoryInUse() -= before;
         return nullptr;
     }
-    size_t before = block != nullptr ? oldSize : 0;
-    if (newSize > before && system->memoryUsed - before + newSize > kMaxMemoryBytes)
-        return nullptr; // Lua turns this into a "not enough memory" error
+    if (newSize > before) {
+        // Work inside C functions (copying, concatenating) shows as allocation: the clock is read here too.
+        size_t growth = newSize - before;
+        TStop refusal = TStop::None;
+        system->bytesSinceClockCheck += growth;
+        if (system->memoryUsed + growth > kMaxMemoryBytes || LuaMemoryInUse() + growth > kMaxLuaMemoryBytes)
+            refusal = TStop::Memory;
+        if (system->scriptRunning &&
+            (Tree().outOfTime || system->bytesSinceClockCheck > kBytesBetweenClockChecks)) {
+            system->bytesSinceClockCheck = 0;
+            if (OutOfTime())
+                refusal = TStop::Time;
+        }
+        if (refusal != TStop::None) {
+            // Lua turns this into a memory error, which reaches no error handler: note the line here.
+            if (system->scriptRunning && system->stop == TStop::None) {
+                system->stop = refusal;
+                if (system->errorLine == 0)
+                    system->errorLine = CurrentLine(system->state, &system->errorSource);
+            }
+            return nullptr;
+        }
+    }
     void* grown = std::realloc(block, newSize);
-    if (grown != nullptr)
+    if (grown != nullptr) {
         system->memoryUsed = system->memoryUsed - before + newSize;
+        LuaMemoryInUse() = LuaMemoryInUse() - before + newSize;
+    }
     return grown;
 }
 
@@ -257,16 +374,47 @@ TParticleSystem* TParticleSystem::FromState(lua_State* state) {
 }
 
 void TParticleSystem::LuaCountHook(lua_State* state, lua_Debug*) {
+    // Errors that reach no handler (the handler's own call overflowing the stack) take this line.
+    FromState(state)->lastLine = CurrentLine(state);
+    ChargeWork(state, kHookEvery);
+}
+
+void TParticleSystem::ChargeWork(lua_State* state, double work) {
     TParticleSystem* system = FromState(state);
-    system->instructionsLeft -= kHookEvery;
-    if (system->instructionsLeft > 0)
-        return;
-    lua_Debug where;
-    char location[160] = "";
-    if (lua_getstack(state, 0, &where) && lua_getinfo(state, "Sl", &where))
-        std::snprintf(location, sizeof location, "%s:%d: ", where.short_src, where.currentline);
-    lua_pushfstring(state, "%sthe script ran too long and was stopped", location);
+    system->instructionsLeft -=
+        work < static_cast<double>(kInstructionBudget) ? static_cast<long>(work) : kInstructionBudget;
+    if (system->instructionsLeft <= 0 || OutOfTime())
+        StopScript(state);
+}
+
+void TParticleSystem::StopScript(lua_State* state) {
+    TParticleSystem* system = FromState(state);
+    if (system->stop == TStop::None)
+        system->stop = TStop::Time;
+    if (system->errorLine == 0)
+        system->errorLine = CurrentLine(state, &system->errorSource);
+    lua_pushstring(state, kTooLong);
     lua_error(state);
+    std::abort(); // lua_error does not return
+}
+
+int TParticleSystem::CurrentLine(lua_State* state, std::string* source) {
+    lua_Debug where;
+    for (int level = 0; state != nullptr && lua_getstack(state, level, &where); ++level) {
+        if (lua_getinfo(state, "Sl", &where) && where.currentline > 0) {
+            if (source != nullptr)
+                *source = where.short_src;
+            return where.currentline;
+        }
+    }
+    return 0;
+}
+
+int TParticleSystem::LuaErrorHandler(lua_State* state) {
+    TParticleSystem* system = FromState(state);
+    if (system->errorLine == 0)
+        system->errorLine = CurrentLine(state, &system->errorSource);
+    return 1; // the error value, unchanged
 }
 
 lua_State* TParticleSystem::OpenSandbox() {
@@ -289,13 +437,44 @@ lua_State* TParticleSystem::OpenSandbox() {
         lua_pushnil(sandbox);
         lua_setglobal(sandbox, name);
     }
-    // String functions that allocate without bound or match patterns for an unbounded time inside one step.
+    // Only the string functions whose work is bounded by the memory they make: pattern matching (find,
+    // match, gmatch and its old name gfind, gsub) runs inside C for unbounded time, rep allocates without
+    // bound, dump shows the interpreter's workings. The table is the strings' metatable's too, so it is
+    // emptied in place.
+    const char* const keptStringFunctions[] = {"byte", "char", "format", "len", "lower", "sub", "upper"};
     lua_getglobal(sandbox, "string");
-    for (const char* name : {"rep", "find", "match", "gmatch", "gsub", "dump"}) {
+    std::vector<std::string> removed;
+    lua_pushnil(sandbox);
+    while (lua_next(sandbox, -2) != 0) {
+        lua_pop(sandbox, 1);
+        const char* name = lua_type(sandbox, -1) == LUA_TSTRING ? lua_tostring(sandbox, -1) : "";
+        if (std::none_of(std::begin(keptStringFunctions), std::end(keptStringFunctions),
+                         [name](const char* kept) { return std::strcmp(kept, name) == 0; }))
+            removed.push_back(name);
+    }
+    for (const std::string& name : removed) {
         lua_pushnil(sandbox);
-        lua_setfield(sandbox, -2, name);
+        lua_setfield(sandbox, -2, name.c_str());
     }
     lua_pop(sandbox, 1);
+    // The table functions that move or visit a range of elements are replaced by ones that check the range
+    // and spend the script's budget on it; the others (sort, maxn, foreach, foreachi, setn) are left out.
+    lua_newtable(sandbox);
+    const luaL_Reg tableFunctions[] = {{"insert", LuaTableInsert},
+                                       {"remove", LuaTableRemove},
+                                       {"concat", LuaTableConcat},
+                                       {nullptr, nullptr}};
+    for (const luaL_Reg* entry = tableFunctions; entry->name != nullptr; ++entry) {
+        lua_pushcfunction(sandbox, entry->func);
+        lua_setfield(sandbox, -2, entry->name);
+    }
+    lua_getglobal(sandbox, "table");
+    lua_getfield(sandbox, -1, "getn");
+    lua_setfield(sandbox, -3, "getn");
+    lua_pop(sandbox, 1);
+    lua_setglobal(sandbox, "table");
+    lua_pushcfunction(sandbox, LuaUnpack);
+    lua_setglobal(sandbox, "unpack");
     lua_getglobal(sandbox, "math");
     lua_pushcfunction(sandbox, LuaRandom);
     lua_setfield(sandbox, -2, "random");
@@ -335,24 +514,112 @@ int TParticleSystem::LuaRandom(lua_State* state) {
     return 1;
 }
 
+// The library replacements below raise errors with longjmp: they hold no C++ object that needs destroying.
+
+int TParticleSystem::LuaUnpack(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    double first = std::trunc(luaL_optnumber(state, 2, 1));
+    double last = lua_isnoneornil(state, 3) ? static_cast<double>(lua_objlen(state, 1))
+                                            : std::trunc(luaL_checknumber(state, 3));
+    if (std::isnan(first) || std::isnan(last))
+        return luaL_error(state, "unpack: the range must be numbers");
+    if (first > last)
+        return 0;
+    double count = last - first + 1;
+    if (!(count <= kMaxUnpackResults) || !lua_checkstack(state, static_cast<int>(count)))
+        return luaL_error(state, "too many results to unpack");
+    ChargeWork(state, count);
+    int results = static_cast<int>(count);
+    for (int i = 0; i < results; ++i) {
+        lua_pushnumber(state, first + i);
+        lua_rawget(state, 1);
+    }
+    return results;
+}
+
+int TParticleSystem::LuaTableInsert(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    auto size = static_cast<double>(lua_objlen(state, 1));
+    double position = size + 1;
+    if (lua_gettop(state) == 3) {
+        position = std::trunc(luaL_checknumber(state, 2));
+        if (!(position >= 1 && position <= size + 1))
+            return luaL_error(state, "table.insert: position out of range");
+    } else if (lua_gettop(state) != 2) {
+        return luaL_error(state, "wrong number of arguments to 'insert'");
+    }
+    if (size >= INT_MAX)
+        return luaL_error(state, "table.insert: the table is too long");
+    ChargeWork(state, size + 1 - position);
+    int value = lua_gettop(state);
+    for (int i = static_cast<int>(size) + 1; i > static_cast<int>(position); --i) {
+        lua_rawgeti(state, 1, i - 1);
+        lua_rawseti(state, 1, i);
+    }
+    lua_pushvalue(state, value);
+    lua_rawseti(state, 1, static_cast<int>(position));
+    return 0;
+}
+
+int TParticleSystem::LuaTableRemove(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    auto size = static_cast<double>(lua_objlen(state, 1));
+    double position = std::trunc(luaL_optnumber(state, 2, size));
+    if (size == 0 || !(position >= 1 && position <= size))
+        return 0;
+    ChargeWork(state, size - position);
+    int at = static_cast<int>(position);
+    int last = static_cast<int>(size);
+    lua_rawgeti(state, 1, at);
+    for (; at < last; ++at) {
+        lua_rawgeti(state, 1, at + 1);
+        lua_rawseti(state, 1, at);
+    }
+    lua_pushnil(state);
+    lua_rawseti(state, 1, last);
+    return 1;
+}
+
+int TParticleSystem::LuaTableConcat(lua_State* state) {
+    size_t separatorLength = 0;
+    const char* separator = luaL_optlstring(state, 2, "", &separatorLength);
+    luaL_checktype(state, 1, LUA_TTABLE);
+    double first = std::trunc(luaL_optnumber(state, 3, 1));
+    double last = lua_isnoneornil(state, 4) ? static_cast<double>(lua_objlen(state, 1))
+                                            : std::trunc(luaL_checknumber(state, 4));
+    if (std::isnan(first) || std::isnan(last))
+        return luaL_error(state, "table.concat: the range must be numbers");
+    if (first > last) {
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    double count = last - first + 1;
+    ChargeWork(state, count); // stops the script before a range it could never finish
+    auto elements = static_cast<long>(count);
+    luaL_Buffer buffer;
+    luaL_buffinit(state, &buffer);
+    for (long i = 0; i < elements; ++i) {
+        lua_pushnumber(state, first + static_cast<double>(i));
+        lua_rawget(state, 1);
+        if (!lua_isstring(state, -1))
+            return luaL_error(state, "invalid value (at index %f) in table for 'concat'",
+                              first + static_cast<double>(i));
+        luaL_addvalue(&buffer);
+        if (i + 1 < elements)
+            luaL_addlstring(&buffer, separator, separatorLength);
+    }
+    luaL_pushresult(&buffer);
+    return 1;
+}
+
 std::shared_ptr<TEmitterDefinition> TParticleSystem::ReadEmitter(lua_State* lua, int index, int depth) {
     TTableReader reader(lua, index);
     auto definition = std::make_shared<TEmitterDefinition>();
-    lua_pushnil(lua);
-    while (lua_next(lua, index) != 0) {
-        bool known = false;
-        if (lua_type(lua, -2) == LUA_TSTRING) {
-            const char* key = lua_tostring(lua, -2);
-            for (const char* name : kEmitterKeys)
-                known = known || std::strcmp(key, name) == 0;
-            if (!known)
-                reader.Fault(std::string("unknown key \"") + key + "\"");
-        } else {
-            reader.Fault("keys must be names");
-        }
-        lua_pop(lua, 1);
-    }
+    reader.RefuseUnknownKeys(kEmitterKeys);
     definition->texturePath = reader.String("texture");
+    // A script shows pictures of the game's data only, never what the player keeps.
+    if (IsUserPath(definition->texturePath))
+        reader.Fault("texture must be a picture of the game's data folder");
     std::string blend = reader.String("blend");
     if (blend == "add")
         definition->additive = true;
@@ -439,24 +706,41 @@ int TParticleSystem::LuaEmitter(lua_State* lua) {
 }
 
 int TParticleSystem::LuaCreateFx(lua_State* lua) {
-    char message[128] = "";
+    char message[256] = "";
     {
         TParticleSystem* system = FromState(lua);
+        TEffectTree& tree = Tree();
         if (lua_type(lua, 1) != LUA_TTABLE) {
-            std::snprintf(message, sizeof message, "CreateFx needs a table: CreateFx{ file = ... }");
+            std::snprintf(message, sizeof message, "CreateFx needs a table: CreateFx{ spec = ... }");
         } else if (system->childrenMade >= kMaxChildrenPerLoad) {
             std::snprintf(message, sizeof message, "more than %d CreateFx calls", kMaxChildrenPerLoad);
+        } else if (tree.childrenMade + 1 >= kMaxEffectsPerTree) {
+            // The script goes on; the effect keeps what it has made so far.
+            if (!tree.childCapReported) {
+                tree.childCapReported = true;
+                system->ReportProblem("particles: " + system->chunk + ":" + std::to_string(CurrentLine(lua)) +
+                                      ": " + tree.top + " and the effects it creates make more than " +
+                                      std::to_string(kMaxEffectsPerTree) + " effects; no more are made");
+            }
         } else {
             TTableReader reader(lua, 1);
+            reader.RefuseUnknownKeys(kCreateFxKeys);
             TFxChildRequest request;
             request.x = reader.Number("x", 0, -1e5f, 1e5f);
             request.y = reader.Number("y", 0, -1e5f, 1e5f);
             request.layer = static_cast<int>(reader.Number("layer", 0, -1e6f, 1e6f));
-            request.scriptPath = reader.String("file");
+            // "spec" names the child's script; "file" is its older name, still read.
+            request.scriptPath = reader.String("spec");
+            std::string oldName = reader.String("file");
+            if (!request.scriptPath.empty() && !oldName.empty())
+                reader.Fault("give spec or file, not both");
+            else if (request.scriptPath.empty())
+                request.scriptPath = oldName;
             if (!reader.fault.empty()) {
                 std::snprintf(message, sizeof message, "CreateFx: %s", reader.fault.c_str());
             } else {
                 ++system->childrenMade;
+                ++tree.childrenMade;
                 if (system->createFx)
                     system->createFx(request);
             }
@@ -470,20 +754,18 @@ int TParticleSystem::LuaCreateFx(lua_State* lua) {
 bool TParticleSystem::LoadScript(const std::string& path) {
     TFile file;
     if (!file.Open(path, TFile::Mode::Read)) {
-        CloseState();
-        definitions.clear();
-        running.clear();
+        Clear();
+        chunk = Printable(path, kMaxMessageBytes);
         error = path + ": cannot open the script";
-        Internal::Report("particles: " + error);
+        ReportProblem("particles: " + Printable(error, 2 * kMaxMessageBytes));
         return false;
     }
     int64_t size = file.GetSize();
     if (size > kMaxScriptBytes) {
-        CloseState();
-        definitions.clear();
-        running.clear();
+        Clear();
+        chunk = Printable(path, kMaxMessageBytes);
         error = path + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
-        Internal::Report("particles: " + error);
+        ReportProblem("particles: " + Printable(error, 2 * kMaxMessageBytes));
         return false;
     }
     std::string text(static_cast<size_t>(std::max<int64_t>(size, 0)), '\0');
@@ -491,43 +773,125 @@ bool TParticleSystem::LoadScript(const std::string& path) {
     return LoadScriptText(text, path);
 }
 
-bool TParticleSystem::LoadScriptText(const std::string& text, const std::string& chunkName) {
+void TParticleSystem::Clear() {
     CloseState();
     definitions.clear();
     running.clear();
+    ForgetParticles(particlesCounted);
+}
+
+void TParticleSystem::ReportProblem(const std::string& line) {
+    // Loads nested in an effect's run share its lines: a script that makes thousands of failing children
+    // writes a few lines, not thousands.
+    TEffectTree& tree = Tree();
+    if (LoadNesting() == 0 || tree.reports < kMaxReportsPerTree)
+        Internal::Report(line);
+    else if (tree.reports == kMaxReportsPerTree)
+        Internal::Report("particles: " + tree.top +
+                         ": more problems of the effects it creates are not reported");
+    if (LoadNesting() > 0)
+        ++tree.reports;
+}
+
+std::string TParticleSystem::FailureText(int status) {
+    std::string why;
+    if (stop == TStop::Time)
+        why = kTooLong;
+    else if (stop == TStop::Memory || status == LUA_ERRMEM)
+        why = kNoMemory;
+    else if (status == LUA_ERRERR)
+        why = "stack overflow: calls nested too deeply";
+    else if (lua_type(state, -1) == LUA_TSTRING || lua_type(state, -1) == LUA_TNUMBER) {
+        size_t length = 0;
+        const char* text = lua_tolstring(state, -1, &length);
+        why.assign(text, length); // zero bytes included: they are shown, not allowed to cut the line
+    } else
+        why =
+            std::string("the script raised an error that is not a text (a ") + luaL_typename(state, -1) + ")";
+    // Lua's own position of the error is replaced by the line noted when it was raised; any other position
+    // at the start of the text is the script's own words and stays behind the real one.
+    std::string position = errorSource + ":" + std::to_string(errorLine) + ": ";
+    if (errorLine > 0 && why.rfind(position, 0) == 0)
+        why.erase(0, position.size());
+    int line = errorLine > 0 ? errorLine : lastLine;
+    std::string where = line > 0 ? chunk + ":" + std::to_string(line) : chunk;
+    return where + ": " + Printable(why, kMaxMessageBytes);
+}
+
+bool TParticleSystem::LoadScriptText(const std::string& text, const std::string& chunkName) {
+    Clear();
     error.clear();
     childrenMade = 0;
-    auto fail = [&](const std::string& why) {
-        CloseState();
-        definitions.clear();
-        running.clear();
+    chunk = Printable(chunkName, kMaxMessageBytes);
+    stop = TStop::None;
+    errorLine = 0;
+    lastLine = 0;
+    errorSource.clear();
+    bytesSinceClockCheck = 0;
+    TEffectTree& tree = Tree();
+    if (LoadNesting() == 0) {
+        tree = TEffectTree();
+        tree.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeLimitMs);
+        tree.top = chunk;
+    }
+    auto fail = [&](const std::string& why, bool quiet) {
+        Clear();
         error = why;
-        Internal::Report("particles: " + error);
+        if (!quiet)
+            ReportProblem("particles: " + error);
         return false;
     };
     if (!text.empty() && text[0] == '\x1b')
-        return fail(chunkName + ": precompiled scripts are not allowed");
-    if (LoadNesting() >= kMaxLoadNesting)
-        return fail(chunkName + ": effects create each other too deeply");
+        return fail(chunk + ": precompiled scripts are not allowed", false);
+    if (LoadNesting() >= kMaxLoadNesting) {
+        bool reported = tree.depthReported;
+        tree.depthReported = true;
+        return fail(chunk + ": effects create each other too deeply", reported);
+    }
+    if (OutOfTime()) {
+        bool reported = tree.timeReported;
+        tree.timeReported = true;
+        return fail(chunk + ": " + kTooLong, reported);
+    }
     state = OpenSandbox();
     if (state == nullptr)
-        return fail(chunkName + ": no memory for the script");
+        return fail(chunk + ": no memory for the script", false);
     instructionsLeft = kInstructionBudget;
     std::string name = "@" + chunkName;
     if (luaL_loadbuffer(state, text.data(), text.size(), name.c_str()) != 0) {
-        std::string why = lua_isstring(state, -1) ? lua_tostring(state, -1) : chunkName + ": cannot be read";
-        return fail(why);
+        std::string why = lua_isstring(state, -1) ? lua_tostring(state, -1) : "cannot be read";
+        // The reader's message starts with Lua's short name of the script and the line, which a long name
+        // shortens: the script's own name is put in its place.
+        std::string where = chunk;
+        size_t colon = why.find(": ");
+        size_t lineStart = colon == std::string::npos ? std::string::npos : why.rfind(':', colon - 1);
+        if (lineStart != std::string::npos && lineStart + 1 < colon &&
+            std::all_of(why.begin() + static_cast<long>(lineStart) + 1,
+                        why.begin() + static_cast<long>(colon),
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+            where += why.substr(lineStart, colon - lineStart);
+            why.erase(0, colon + 2);
+        }
+        return fail(where + ": " + Printable(why, kMaxMessageBytes), false);
     }
+    lua_pushcfunction(state, LuaErrorHandler);
+    lua_insert(state, -2);
     ++LoadNesting();
-    int status = lua_pcall(state, 0, 0, 0);
+    scriptRunning = true;
+    int status = lua_pcall(state, 0, 0, 1);
+    scriptRunning = false;
     --LoadNesting();
     if (status != 0) {
-        std::string why = lua_isstring(state, -1) ? lua_tostring(state, -1) : "script error";
-        // Errors without a position (no memory) still name the file.
-        if (why.rfind(chunkName, 0) != 0)
-            why = chunkName + ": " + why;
-        return fail(why);
+        std::string why = FailureText(status);
+        bool quiet = false;
+        if (stop == TStop::Time) {
+            quiet = tree.timeReported;
+            tree.timeReported = true;
+        }
+        return fail(why, quiet);
     }
+    // The emitters are plain data now: the script's memory goes back at once.
+    CloseState();
     StartEmitters();
     return true;
 }
@@ -547,6 +911,7 @@ float TParticleSystem::Random() {
 
 void TParticleSystem::StartEmitters() {
     running.clear();
+    ForgetParticles(particlesCounted);
     for (const auto& definition : definitions) {
         TRunningEmitter emitter;
         emitter.definition = definition;
@@ -567,14 +932,31 @@ bool TParticleSystem::ReadFunction(const std::string& name, float* values) const
     return true;
 }
 
+void TParticleSystem::ForgetParticles(size_t count) {
+    particlesCounted -= count;
+    SceneParticles() -= count;
+}
+
 void TParticleSystem::Emit(TRunningEmitter& emitter, int count) {
     const TEmitterDefinition& definition = *emitter.definition;
     int room = definition.maxParticles - static_cast<int>(emitter.particles.size());
     size_t live = GetLiveParticleCount();
     int systemRoom = live < kMaxLiveParticles ? static_cast<int>(kMaxLiveParticles - live) : 0;
-    count = std::min({count, room, systemRoom});
+    size_t scene = SceneParticles();
+    int sceneRoom = scene < kMaxSceneParticles ? static_cast<int>(kMaxSceneParticles - scene) : 0;
+    if (std::min(systemRoom, sceneRoom) < std::min(count, room) && !effectBoundReported) {
+        // Reported once per effect: the game goes on with the particles it has.
+        effectBoundReported = true;
+        Internal::Report("particles: " + chunk + ": more than " +
+                         std::to_string(sceneRoom < systemRoom ? kMaxSceneParticles : kMaxLiveParticles) +
+                         " live particles " + (sceneRoom < systemRoom ? "in the scene" : "in one effect") +
+                         "; no more are emitted until some are gone");
+    }
+    count = std::min({count, room, systemRoom, sceneRoom});
     if (count <= 0)
         return;
+    particlesCounted += static_cast<size_t>(count);
+    SceneParticles() += static_cast<size_t>(count);
     float originX = definition.x, originY = definition.y;
     if (emitter.fromDeath) {
         originX += emitter.originX;
@@ -653,6 +1035,7 @@ void TParticleSystem::Step(TRunningEmitter& emitter, float seconds,
         particle.rotation += particle.spin * seconds;
         emitter.particles[kept++] = particle;
     }
+    ForgetParticles(emitter.particles.size() - kept);
     emitter.particles.resize(kept);
 
     float start = emitter.fromDeath ? 0.0f : definition.delay;
@@ -718,6 +1101,10 @@ size_t TParticleSystem::GetLiveParticleCount() const {
 }
 
 void TParticleSystem::Draw(const TTransform& world, float offsetX, float offsetY, const TColour& tint) {
+    // What one effect and one frame may cover is bounded: particles past the bound are not drawn this
+    // frame, and the bound is reported once.
+    static bool frameBoundReported = false;
+    double effectArea = 0;
     for (const TRunningEmitter& emitter : running) {
         const TEmitterDefinition& definition = *emitter.definition;
         if (emitter.particles.empty() || !definition.texture)
@@ -746,6 +1133,30 @@ void TParticleSystem::Draw(const TTransform& world, float offsetX, float offsetY
                 float sine = std::sin(particle.rotation * kDegrees) * scale;
                 local = {cosine, sine, -sine, cosine, particle.x, particle.y};
             }
+            double area =
+                std::fabs(static_cast<double>(base.a) * base.d - static_cast<double>(base.b) * base.c) *
+                scale * scale * width * height;
+            if (effectArea + area > kMaxDrawnAreaPerEffect) {
+                if (!drawBoundReported) {
+                    drawBoundReported = true;
+                    Internal::Report(
+                        "particles: " + chunk + ": the effect covers more than " +
+                        std::to_string(static_cast<int>(kMaxDrawnAreaPerEffect / kScreenPixels)) +
+                        " screens in one frame; the rest of it is not drawn");
+                }
+                return;
+            }
+            if (FrameArea() + area > kMaxDrawnAreaPerFrame) {
+                if (!frameBoundReported) {
+                    frameBoundReported = true;
+                    Internal::Report("particles: " + chunk + ": the effects of the scene cover more than " +
+                                     std::to_string(static_cast<int>(kMaxDrawnAreaPerFrame / kScreenPixels)) +
+                                     " screens in one frame; the rest of them are not drawn");
+                }
+                return;
+            }
+            effectArea += area;
+            FrameArea() += area;
             Internal::DrawTextureQuad(texture, 0, 0, width, height, left, top, static_cast<float>(width),
                                       static_cast<float>(height), base * local, colour, mode);
         }

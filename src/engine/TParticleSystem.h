@@ -4,9 +4,12 @@
 // caller's choosing and draws every live particle as a tinted, scaled and rotated copy of its texture.
 //
 // Each load gets a fresh Lua state that can only compute: no io, os, debug, package, require, dofile,
-// loadfile, load or loadstring, no precompiled chunks, a memory ceiling and an instruction budget, so a
-// script that loops for ever is stopped. A script that fails leaves a system with no emitters, which draws
-// nothing and is finished at once; the failure is reported on one line naming the file and the line.
+// loadfile, load or loadstring, no precompiled chunks, a memory ceiling, an instruction budget and a time
+// limit that C library calls are held to as well, so a script that loops for ever is stopped. The state is
+// closed once the script has run. Scripts that create effects that create effects share one budget: an
+// effect and everything it creates make at most kMaxEffectsPerTree effects and run within kTimeLimitMs.
+// A script that fails leaves a system with no emitters, which draws nothing and is finished at once; the
+// failure is reported on one line naming the file and the line.
 
 #include <cstdint>
 #include <functional>
@@ -102,11 +105,16 @@ class TParticleSystem {
     bool IsFinished() const;
     size_t GetLiveParticleCount() const;
     size_t GetEmitterCount() const { return definitions.size(); }
+    // Live particles of every system (the scene's particles), and the Lua memory of every open state.
+    static size_t GetSceneLiveParticleCount();
+    static size_t GetLuaMemoryInUse();
 
     // drawing: particles of local emitters under world, those of following emitters in screen space; both
     // moved by (offsetX, offsetY)
     // and tinted by tint
     void Draw(const TTransform& world, float offsetX, float offsetY, const TColour& tint);
+    // A new frame: the area every system may cover in it starts again (the engine's BeginDraw calls it).
+    static void BeginFrame();
 
     // Limits of one system.
     static constexpr int kMaxEmitters = 64;
@@ -115,6 +123,14 @@ class TParticleSystem {
     static constexpr size_t kMaxLiveParticles = 20000; // in all the system's emitters
     static constexpr size_t kMaxMemoryBytes = 8u << 20;
     static constexpr long kInstructionBudget = 5000000;
+    static constexpr int kTimeLimitMs = 250;                // an effect's script and those of its children
+    static constexpr int kMaxEffectsPerTree = 256;          // an effect and every effect its scripts create
+    static constexpr size_t kMaxLuaMemoryBytes = 24u << 20; // every open state (the chain of nested loads)
+    static constexpr size_t kMaxSceneParticles = 40000;     // live particles in all systems together
+    static constexpr double kScreenPixels = 1366.0 * 768.0;
+    static constexpr double kMaxDrawnAreaPerEffect = 8 * kScreenPixels; // pixels covered in one frame
+    static constexpr double kMaxDrawnAreaPerFrame = 16 * kScreenPixels; // all systems in one frame
+    static constexpr size_t kMaxMessageBytes = 200; // a script's error text in a diagnostic
 
   private:
     struct TParticle {
@@ -134,21 +150,39 @@ class TParticleSystem {
         std::vector<TParticle> particles;
     };
 
+    // Why a script was stopped from outside (its own errors need no reason).
+    enum class TStop { None, Time, Memory };
+
     // Lua side (static functions reach the system through the state's registry)
     static int LuaEmitter(lua_State* state);
     static int LuaCreateFx(lua_State* state);
     static int LuaRandom(lua_State* state);
+    static int LuaUnpack(lua_State* state);      // unpack with a checked range
+    static int LuaTableInsert(lua_State* state); // table.insert, its shifting charged to the budget
+    static int LuaTableRemove(lua_State* state);
+    static int LuaTableConcat(lua_State* state);
+    static int LuaErrorHandler(lua_State* state); // notes where an error was raised
     static void LuaCountHook(lua_State* state, lua_Debug* debug);
     static void* LuaAllocate(void* self, void* block, size_t oldSize, size_t newSize);
     static TParticleSystem* FromState(lua_State* state);
+    // Spends work (instructions, or elements a library call touches); stops the script when the budget
+    // or the time is used up.
+    static void ChargeWork(lua_State* state, double work);
+    [[noreturn]] static void StopScript(lua_State* state);
+    // The script's line being run (0 when no line of the script is running), and the name Lua gives it.
+    static int CurrentLine(lua_State* state, std::string* source = nullptr);
     lua_State* OpenSandbox();
     void CloseState();
+    void Clear(); // no state, no emitters, no particles
+    std::string FailureText(int status);
+    void ReportProblem(const std::string& line);
     std::shared_ptr<TEmitterDefinition> ReadEmitter(lua_State* state, int index, int depth);
 
     // simulation
     void StartEmitters();
     bool ReadFunction(const std::string& name, float* values) const;
     void Emit(TRunningEmitter& emitter, int count);
+    void ForgetParticles(size_t count); // count particles of this system are gone
     void Step(TRunningEmitter& emitter, float seconds, std::vector<TRunningEmitter>& deathBursts);
     bool IsDone(const TRunningEmitter& emitter) const;
     float Random(); // 0.0 to 1.0
@@ -157,11 +191,20 @@ class TParticleSystem {
     lua_State* state = nullptr;
     size_t memoryUsed = 0;
     long instructionsLeft = 0;
-    int childrenMade = 0; // CreateFx calls of the current load
+    int childrenMade = 0;       // CreateFx calls of the current load
+    bool scriptRunning = false; // the script is running (its stack can be read)
+    TStop stop = TStop::None;
+    int errorLine = 0;       // where the first error was raised or the script was stopped; 0 unknown
+    std::string errorSource; // Lua's name for the script at that point
+    int lastLine = 0;        // the line the budget was last checked at
+    size_t bytesSinceClockCheck = 0;
+    size_t particlesCounted = 0;      // this system's share of the scene's live particles
+    bool effectBoundReported = false; // the live-particle bound was reported
+    bool drawBoundReported = false;   // the drawn-area bound was reported
     void* parentPointer = nullptr;
     std::function<void(const TFxChildRequest&)> createFx;
     std::map<std::string, std::shared_ptr<TParticleFunction>> functions;
-    std::string chunk; // the script's name while it loads
+    std::string chunk; // the script's name (for diagnostics)
     std::string error;
     std::vector<std::shared_ptr<TEmitterDefinition>> definitions; // as the script made them
     std::vector<TRunningEmitter> running;

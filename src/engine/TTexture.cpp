@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/TEngineInternal.h"
 #include "engine/TFile.h"
@@ -28,6 +31,90 @@ void ReportMissingOnce(const std::string& path, const std::string& reason) {
         Internal::Report("image: cannot load " + path + ": " + reason);
 }
 
+uint32_t BigEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+uint32_t LittleEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// The size a picture file declares in its header, read before anything is decoded. False (with why) when
+// the header is cut or the format is none the game reads.
+bool ReadDeclaredSize(const std::string& path, int64_t& width, int64_t& height, std::string& why) {
+    TFile file;
+    // A JPEG's size follows its other headers (EXIF data, thumbnails): those are read past, up to a limit.
+    const int64_t kMaxHeaderBytes = 256 * 1024;
+    std::vector<unsigned char> bytes(static_cast<size_t>(kMaxHeaderBytes));
+    int64_t count = file.Open(path, TFile::Mode::Read) ? file.Read(bytes.data(), kMaxHeaderBytes) : 0;
+    bytes.resize(static_cast<size_t>(std::max<int64_t>(count, 0)));
+    const unsigned char* b = bytes.data();
+    const size_t n = bytes.size();
+    why = "the picture's header is cut short";
+    if (n >= 8 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        if (n < 24 || std::memcmp(b + 12, "IHDR", 4) != 0)
+            return false;
+        width = BigEndian(b + 16, 4);
+        height = BigEndian(b + 20, 4);
+        return true;
+    }
+    if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
+        if (n < 10)
+            return false;
+        width = LittleEndian(b + 6, 2);
+        height = LittleEndian(b + 8, 2);
+        return true;
+    }
+    if (n >= 2 && b[0] == 'B' && b[1] == 'M') {
+        if (n < 26)
+            return false;
+        width = static_cast<int32_t>(LittleEndian(b + 18, 4));
+        height = static_cast<int32_t>(LittleEndian(b + 22, 4));
+        height = height < 0 ? -height : height; // negative: rows stored from the top
+        return true;
+    }
+    if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
+        // Segments follow one another; a start-of-frame segment (C0-CF but C4, C8, CC) holds the size.
+        size_t at = 2;
+        while (at + 9 < n) {
+            if (b[at] != 0xFF) {
+                why = "the picture's JPEG header is damaged";
+                return false;
+            }
+            unsigned char marker = b[at + 1];
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+                height = BigEndian(b + at + 5, 2);
+                width = BigEndian(b + at + 7, 2);
+                return true;
+            }
+            at += 2 + BigEndian(b + at + 2, 2);
+        }
+        return false;
+    }
+    why = "not a PNG, JPEG, BMP or GIF picture";
+    return false;
+}
+
+// The largest side of a picture the game can draw: the renderer's limit, when it has one below ours.
+int64_t MaxPictureSide() {
+    int64_t side = TTexture::kMaxSide;
+    SDL_RendererInfo info;
+    SDL_Renderer* renderer = Internal::GetVideo().renderer;
+    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0)
+            side = std::min<int64_t>(side, info.max_texture_width);
+        if (info.max_texture_height > 0)
+            side = std::min<int64_t>(side, info.max_texture_height);
+    }
+    return side;
+}
+
 SDL_Surface* ReadImage(const std::string& path) {
     std::string file = ResolvePath(path);
     if (file.empty()) {
@@ -36,6 +123,19 @@ SDL_Surface* ReadImage(const std::string& path) {
     }
     if (!FileExists(path)) {
         ReportMissingOnce(path, "no such file");
+        return nullptr;
+    }
+    int64_t width = 0, height = 0;
+    std::string why;
+    if (!ReadDeclaredSize(path, width, height, why)) {
+        ReportMissingOnce(path, why);
+        return nullptr;
+    }
+    const int64_t maxSide = MaxPictureSide();
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
+        ReportMissingOnce(path, "the picture declares " + std::to_string(width) + " x " +
+                                    std::to_string(height) + " pixels; the game draws pictures of 1 to " +
+                                    std::to_string(maxSide) + " pixels a side");
         return nullptr;
     }
     SDL_Surface* decoded = IMG_Load(file.c_str());

@@ -19,6 +19,9 @@ class TTexture {
     // texture while it is alive. A missing or unreadable image is reported once (naming the file) and gives
     // an empty texture that draws nothing.
     static std::shared_ptr<TTexture> Load(const std::string& path);
+    // The largest side of a picture the game reads (pixels); a picture whose header declares more is
+    // refused before it is decoded.
+    static constexpr int kMaxSide = 8192;
     // A blank, fully transparent texture of the given size.
     static std::shared_ptr<TTexture> CreateBlank(int width, int height);
     // An opaque black texture of the given size whose pixels change every frame (movie frames): the

@@ -1,5 +1,6 @@
 #include "gui/hxCAttributeSet.h"
 
+#include <algorithm>
 #include <limits>
 
 void hxCAttributeSet::Set(const std::string& key, const std::string& value) {
@@ -27,6 +28,10 @@ std::string hxCAttributeSet::GetString(const std::string& key, const std::string
 int32_t hxCAttributeSet::GetInt(const std::string& key, int32_t fallback) const {
     auto found = entries.find(key);
     return found == entries.end() ? fallback : ToInt(found->second);
+}
+
+int32_t hxCAttributeSet::GetCoordinate(const std::string& key, int32_t fallback) const {
+    return std::clamp(GetInt(key, fallback), -kMaxCoordinate, kMaxCoordinate);
 }
 
 int32_t hxCAttributeSet::ToInt(const std::string& text, bool* isNumber) {

@@ -21,6 +21,10 @@ class hxCAttributeSet {
     // The value read as a signed 32-bit integer (optional white space, sign and decimal digits, stopping at
     // the first other character: "12px" gives 12, "3.7" gives 3), or the default when absent.
     int32_t GetInt(const std::string& key, int32_t fallback) const;
+    // GetInt bounded to ±kMaxCoordinate: positions, offsets and sizes in screen pixels, which are added to
+    // each other and scaled, so a layout's 2147483647 cannot overflow them.
+    int32_t GetCoordinate(const std::string& key, int32_t fallback) const;
+    static constexpr int32_t kMaxCoordinate = 100000;
 
     // The integer conversion on its own; isNumber tells whether any digit was read.
     static int32_t ToInt(const std::string& text, bool* isNumber = nullptr);

@@ -82,8 +82,8 @@ void hxCCheckBox::ReadAttributes(const hxCAttributeSet& attributes) {
         width = sprites[kOff]->GetWidth();
         height = sprites[kOff]->GetHeight();
     }
-    labelOffsetX = attributes.GetInt("textXOff", 0);
-    labelOffsetY = attributes.GetInt("textYOff", 0);
+    labelOffsetX = attributes.GetCoordinate("textXOff", 0);
+    labelOffsetY = attributes.GetCoordinate("textYOff", 0);
     std::string key = attributes.GetString("text");
     if (!key.empty()) {
         labelText = hxCTextButton::ParseShortcutLabel(hxGuiLocalise(key), shortcutKey);
@@ -91,8 +91,8 @@ void hxCCheckBox::ReadAttributes(const hxCAttributeSet& attributes) {
         description.fontFile = attributes.GetString("font");
         description.lineSize = attributes.GetInt("lineSize", 0);
         description.text = labelText;
-        description.boxWidth = attributes.GetInt("textWidth", kDefaultTextWidth);
-        description.boxHeight = attributes.GetInt("textHeight", kDefaultTextHeight);
+        description.boxWidth = attributes.GetCoordinate("textWidth", kDefaultTextWidth);
+        description.boxHeight = attributes.GetCoordinate("textHeight", kDefaultTextHeight);
         description.justification = hxGuiJustificationFromText(attributes.GetString("textHFormatting"));
         description.layer = layer;
         labelSprite = hxGuiCreateText(description);

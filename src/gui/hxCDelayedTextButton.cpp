@@ -64,8 +64,8 @@ void hxCDelayedTextButton::SetPosition(const hxSPoint& point) {
 }
 
 void hxCDelayedTextButton::ReadAttributes(const hxCAttributeSet& attributes) {
-    fillOffsetX = attributes.GetInt("fillXOff", 0);
-    fillOffsetY = attributes.GetInt("fillYOff", 0);
+    fillOffsetX = attributes.GetCoordinate("fillXOff", 0);
+    fillOffsetY = attributes.GetCoordinate("fillYOff", 0);
     fillSprite = hxGuiCreateImage(attributes.GetString("imageFill"), layer);
     if (fillSprite) {
         fillWidth = fillSprite->GetWidth();

@@ -80,7 +80,7 @@ void hxCSlider::SetPosition(const hxSPoint& point) {
 }
 
 void hxCSlider::ReadAttributes(const hxCAttributeSet& attributes) {
-    trackWidth = attributes.GetInt("width", 0);
+    trackWidth = attributes.GetCoordinate("width", 0);
     barLeft = hxGuiCreateImage(attributes.GetString("imageBarLeft"), layer);
     barMiddle = hxGuiCreateImage(attributes.GetString("imageBarMid"), layer);
     barRight = hxGuiCreateImage(attributes.GetString("imageBarRight"), layer);
@@ -103,8 +103,8 @@ void hxCSlider::ReadAttributes(const hxCAttributeSet& attributes) {
     description.text = key.empty() ? std::string() : hxGuiLocalise(key);
     description.lineSize = attributes.GetInt("lineSize", 0);
     description.fontFile = attributes.GetString("font");
-    labelOffsetY = attributes.GetInt("textYOff", 0);
-    labelOffsetX = attributes.GetInt("textXOff", 0);
+    labelOffsetY = attributes.GetCoordinate("textYOff", 0);
+    labelOffsetX = attributes.GetCoordinate("textXOff", 0);
     int boxWidth = kLabelBoxWidth;
     int boxHeight = kLabelBoxHeight;
     if (hxIPlatform* platform = hxGetPlatform()) {

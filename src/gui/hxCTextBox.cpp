@@ -51,8 +51,8 @@ void hxCTextBox::SetPosition(const hxSPoint& point) {
 }
 
 void hxCTextBox::ReadAttributes(const hxCAttributeSet& attributes) {
-    width = attributes.GetInt("width", 0);
-    height = attributes.GetInt("height", 0);
+    width = attributes.GetCoordinate("width", 0);
+    height = attributes.GetCoordinate("height", 0);
     int justification = hxGuiJustificationFromText(attributes.GetString("textHFormatting"));
     CreateTextSprite(attributes.GetString("text"), layer, attributes.GetInt("lineSize", 0),
                      attributes.GetString("font"), justification);

@@ -64,13 +64,13 @@ void hxCTextButton::SetPosition(const hxSPoint& point) {
 }
 
 void hxCTextButton::ReadAttributes(const hxCAttributeSet& attributes) {
-    labelOffsetX = attributes.GetInt("textXOff", 0);
-    labelOffsetY = attributes.GetInt("textYOff", 0);
+    labelOffsetX = attributes.GetCoordinate("textXOff", 0);
+    labelOffsetY = attributes.GetCoordinate("textYOff", 0);
     labelKey = attributes.GetString("text");
     // The images first: the label box takes the button's size unless the layout gives one.
     LoadStateImages(attributes);
-    int boxWidth = attributes.GetInt("width", width);
-    int boxHeight = attributes.GetInt("height", height);
+    int boxWidth = attributes.GetCoordinate("width", width);
+    int boxHeight = attributes.GetCoordinate("height", height);
     hxSGuiTextDescription description;
     description.fontFile = attributes.GetString("font");
     description.lineSize = attributes.GetInt("lineSize", 0);

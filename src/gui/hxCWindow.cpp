@@ -101,10 +101,10 @@ bool hxCWindow::OnMouseUp(const hxSPoint& point) {
 
 void hxCWindow::ReadAttributes(const hxCAttributeSet& attributes) {
     name = attributes.GetString("name");
-    SetPosition({attributes.GetInt("xPos", 0), attributes.GetInt("yPos", 0)});
+    SetPosition({attributes.GetCoordinate("xPos", 0), attributes.GetCoordinate("yPos", 0)});
     if (width == 0) {
-        width = attributes.GetInt("width", 0);
-        height = attributes.GetInt("height", 0);
+        width = attributes.GetCoordinate("width", 0);
+        height = attributes.GetCoordinate("height", 0);
     }
     int percent = attributes.GetInt("fadeAlphaPercentage", 0);
     if (percent >= 1)

@@ -81,3 +81,53 @@ TEST(ContentCheck, AMissingDataFolderIsOneProblem) {
               std::string::npos)
         << run.output;
 }
+
+// Each kind of file the game reads, cut short or with garbage written into it, is reported where it lies.
+TEST(ContentCheck, DamagedFilesOfEveryKindAreReported) {
+    const std::filesystem::path demo = std::filesystem::path(FERNWOOD_SOURCE_DIR) / "data";
+    const std::string sound = ReadWholeFile(demo / "audio/sfx/find.ogg");
+    const std::string movie = ReadWholeFile(demo / "movies/studyIntro.ogv");
+    const std::string animation = ReadWholeFile(demo / "animations/candle.xml");
+    const std::string font = ReadWholeFile(demo / "fonts/Menu.mvec");
+    const std::string study = ReadWholeFile(demo / "scenes/study/study.txt");
+    auto overwritten = [](std::string bytes) {
+        for (size_t at = bytes.size() / 2; at < bytes.size() / 2 + 64 && at < bytes.size(); ++at)
+            bytes[at] = static_cast<char>(at * 37 % 251);
+        return bytes;
+    };
+    auto half = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    ScratchFolder scratch("fernwood-check-damage");
+    scratch.Write("audio/sfx/garbage.ogg", overwritten(sound));
+    scratch.Write("movies/cut.ogv", half(movie));
+    scratch.Write("movies/garbage.ogv", overwritten(movie));
+    scratch.Write("animations/cut.xml", half(animation));
+    scratch.Write("animations/garbage.xml", overwritten(animation));
+    scratch.Write("fonts/Cut.mvec", half(font));
+    scratch.Write("fonts/Garbage.mvec", overwritten(font));
+    scratch.Write("fonts/Empty.mvec", "");
+    scratch.Write("scenes/study/study.txt", half(study));
+    scratch.Write("scenes/garden/garden.txt", overwritten(study));
+
+    GameRun run = RunGame({"--check", "--data-dir", scratch.Path().string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::vector<std::string> reported = Lines(run.output);
+    auto reportedAt = [&reported](const std::string& place, const std::string& what) {
+        return std::any_of(reported.begin(), reported.end(), [&](const std::string& line) {
+            return line.rfind(place, 0) == 0 && line.find(what) != std::string::npos;
+        });
+    };
+    const std::pair<const char*, const char*> expected[] = {
+        {"audio/sfx/garbage.ogg: ", "damaged"},
+        {"movies/cut.ogv: ", "the movie is truncated"},
+        {"movies/garbage.ogv: ", "the movie is damaged"},
+        {"animations/cut.xml:3: ", "damaged XML"},
+        {"animations/garbage.xml:3: ", "damaged XML"},
+        {"fonts/Cut.mvec: ", "the font is truncated"},
+        {"fonts/Garbage.mvec: ", "the font is"},
+        {"fonts/Empty.mvec: ", "the font is empty"},
+        {"scenes/study/study.txt:5: ", "is the file cut short?"},
+        {"scenes/garden/garden.txt:", "no text"},
+    };
+    for (const auto& [place, what] : expected)
+        EXPECT_TRUE(reportedAt(place, what)) << place << " ... " << what << "\n" << run.output;
+}

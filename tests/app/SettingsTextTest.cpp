@@ -96,3 +96,43 @@ TEST(SettingsText, ColoursAreRRGGBBAAWithTheDefaultForNonNumbers) {
     auto absent = GetSettingColour(settings, "absent", "00000080");
     EXPECT_FLOAT_EQ(absent->GetAlpha(), 0x80 / 255.0f);
 }
+
+// A cut or overwritten parameter file keeps the entries before the damage and names the damaged line.
+TEST(SettingsText, DamageIsFoundOnItsLine) {
+    const std::string whole = "-- study\nGUI = gui/layouts/game/hogGUI.txt,\nmusic = audio/music/a.ogg,\n"
+                              "ACT1NextLev = scenes/garden/garden.txt,\n";
+    struct Case {
+        std::string text;
+        int line;           // 0: no damage
+        const char* reason; // part of the message
+    };
+    const Case cases[] = {
+        {whole, 0, ""},
+        {"a = \"x, y\nz\",\n-- b = never closed\n", 0, ""}, // a quoted value may span lines
+        {"# comment without an equals sign\na = 1,\n", 0, ""},
+        {whole.substr(0, whole.size() / 2), 3, "has no closing comma"}, // cut inside "music"
+        {"a = 1,\nb = \"open\n", 2, "never closed"},
+        {"a = 1,\nb = 2,\nlongKe", 3, "without \"=\" and a value"}, // cut inside a key
+        {"a = 1,\nb = x\nc = 2,\n", 3, "runs on to this line"},
+        {"a = 1,\nb = 2\x01\x02\xff,\n", 2, "bytes that are no text"},
+        {std::string("a = 1,\n\0\0\0b = 2,\n", 16), 2, "bytes that are no text"},
+    };
+    for (const Case& c : cases) {
+        hxCAttributeSet settings;
+        std::vector<hxSSettingsDamage> damage;
+        ParseSettingsText(settings, c.text.data(), c.text.size(), &damage);
+        if (c.line == 0) {
+            EXPECT_TRUE(damage.empty()) << c.text << "\n" << damage.front().message;
+            continue;
+        }
+        ASSERT_FALSE(damage.empty()) << c.text;
+        EXPECT_EQ(damage.front().line, c.line) << c.text;
+        EXPECT_NE(damage.front().message.find(c.reason), std::string::npos) << damage.front().message;
+    }
+    // What comes before the damage is still read.
+    hxCAttributeSet settings;
+    std::vector<hxSSettingsDamage> damage;
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    ParseSettingsText(settings, cut.data(), cut.size(), &damage);
+    EXPECT_EQ(settings.GetString("GUI"), "gui/layouts/game/hogGUI.txt");
+}

@@ -50,6 +50,38 @@ TEST_F(TFileTest, AbsoluteAndClimbingPathsAreRefusedAndNeverOpened) {
     EXPECT_EQ(TestFolders::Read(folders.root / "secret.txt"), "secret");
 }
 
+TEST_F(TFileTest, LinksLeadingOutsideTheirFolderAreRefused) {
+    TestFolders::Write(folders.root / "secret.txt", "secret");
+    TestFolders::Write(folders.Data() / "inside.txt", "inside");
+    std::filesystem::create_directories(folders.Data() / "gui");
+    std::filesystem::create_directories(folders.User());
+    std::filesystem::create_symlink(folders.root / "secret.txt", folders.Data() / "gui/passwd.txt");
+    std::filesystem::create_directory_symlink(folders.root, folders.Data() / "up");
+    std::filesystem::create_symlink(folders.root / "secret.txt", folders.User() / "secret.dat");
+    std::filesystem::create_symlink(folders.Data() / "inside.txt", folders.Data() / "gui/alias.txt");
+    struct Case {
+        const char* path;
+        bool opens;
+    } cases[] = {
+        {"gui/passwd.txt", false},  {"up/secret.txt", false},
+        {"user:secret.dat", false}, {"up/data/inside.txt", true}, // back inside the data folder
+        {"gui/alias.txt", true},                                  // a link that stays inside is followed
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        RT50::TFile file;
+        EXPECT_EQ(file.Open(c.path, RT50::TFile::Mode::Read), c.opens) << c.path;
+        EXPECT_EQ(RT50::ResolvePath(c.path).empty(), !c.opens) << c.path;
+        std::string output = testing::internal::GetCapturedStdout();
+        if (!c.opens) {
+            EXPECT_NE(output.find(std::string("file: refused path \"") + c.path +
+                                  "\": a link leads outside its folder"),
+                      std::string::npos)
+                << output;
+        }
+    }
+}
+
 TEST_F(TFileTest, ReadsWritesAndDeletes) {
     TestFolders::Write(folders.Data() / "scenes/a.txt", "hello");
     RT50::TFile file;

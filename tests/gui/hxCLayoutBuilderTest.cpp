@@ -35,6 +35,21 @@ TEST_F(LayoutBuilder, BuildsNestedElementsPlacedRelativeToTheirParents) {
     EXPECT_EQ(title->GetWidth(), 200);
 }
 
+TEST_F(LayoutBuilder, PositionsAndSizesAreBoundedWhereTheyAreRead) {
+    // Added to the parent's centre, 2147483647 would overflow; the values are bounded as they are read.
+    hxCWindow* window = Open("Panel {\n name \"Far\"\n xPos 2147483647 yPos=-2147483648\n"
+                             "  TextBox { name=\"Wide\" text=title width 2147483647 height=-2147483648 }\n"
+                             "  Button { name=\"Off\" imageUp=up.png xPos 2147483647 }\n}");
+    ASSERT_NE(window, nullptr);
+    const int bound = hxCAttributeSet::kMaxCoordinate;
+    EXPECT_EQ(window->GetPosition().x, 683 + bound);
+    EXPECT_EQ(window->GetPosition().y, 384 - bound);
+    EXPECT_EQ(window->FindByName("Off")->GetPosition().x, 683 + 2 * bound);
+    auto* wide = dynamic_cast<hxCTextBox*>(window->FindByName("Wide"));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->GetWidth(), bound);
+}
+
 TEST_F(LayoutBuilder, TopLevelLayerRule) {
     int top = manager->GetTopLayer();
     struct Case {

@@ -124,6 +124,69 @@ TEST_F(ParticleSprites, AnEffectThatCreatesItselfIsStoppedNotOverflowed) {
     EXPECT_EQ(echo->GetParticleSystem().GetEmitterCount(), 1u);
 }
 
+// Every effect sprite below effect, itself included.
+size_t CountEffects(const RT50::TSprite& effect) {
+    size_t count = 1;
+    for (const auto& child : effect.GetChildren()) {
+        if (dynamic_cast<const RT50::TFxSprite*>(child.get()) != nullptr)
+            count += CountEffects(*child);
+    }
+    return count;
+}
+
+size_t CountLines(const std::string& output, const std::string& containing) {
+    size_t count = 0;
+    for (size_t at = output.find(containing); at != std::string::npos; at = output.find(containing, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(ParticleSprites, EffectsThatMultiplyAreCappedAndReportedOnce) {
+    // 32 children per load, 8 loads deep: about 3.5e10 loads without a cap for the whole tree.
+    Write("fx/bomb.lua", "for i = 1, 32 do CreateFx{ spec = 'bomb.lua' } end\nEmitter{ rate = 1 }");
+    // Each load spends most of its instruction budget: 256 of them would take seconds.
+    Write("fx/slow.lua", "for i = 1, 32 do CreateFx{ spec = 'slow.lua' } end\n"
+                         "local n = 0\nfor i = 1, 1200000 do n = n + i end\nEmitter{ rate = 1 }");
+    struct Row {
+        const char* script;
+        const char* reported; // the one line that names the bound
+    };
+    const Row rows[] = {{"fx/bomb.lua", "more than 256 effects; no more are made"},
+                        {"fx/slow.lua", "the script ran too long and was stopped"}};
+    for (const Row& row : rows) {
+        testing::internal::CaptureStdout();
+        auto effect = CreateFxSprite(0, row.script);
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_LE(CountEffects(*effect), static_cast<size_t>(RT50::TParticleSystem::kMaxEffectsPerTree));
+        EXPECT_EQ(CountLines(output, row.reported), 1u) << output;
+        EXPECT_LE(CountLines(output, "\n"), 10u) << output;
+        EXPECT_EQ(RT50::TParticleSystem::GetLuaMemoryInUse(), 0u);
+        // A new top-level effect gets a budget of its own.
+        testing::internal::CaptureStdout();
+        auto again = CreateFxSprite(0, row.script);
+        output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CountLines(output, row.reported), 1u) << output;
+    }
+}
+
+TEST_F(ParticleSprites, WhatAnEffectCoversInAFrameIsBoundedAndReportedOnce) {
+    // Within every cap of a script: 20000 particles, each 100 times its 16-pixel dot, living an hour.
+    Write("fx/huge.lua", "Emitter{ burst = 10000, max = 10000, life = 3600, scale = 100 }\n"
+                         "Emitter{ burst = 10000, max = 10000, life = 3600, scale = 100, x = 50 }");
+    auto huge = CreateFxSprite(0, "fx/huge.lua");
+    huge->SetPosition(683, 384);
+    huge->GetParticleSystem().Advance(12);
+    ASSERT_EQ(huge->GetParticleSystem().GetLiveParticleCount(), 20000u);
+    testing::internal::CaptureStdout();
+    for (int frame = 0; frame < 2; ++frame)
+        DrawFrame([&huge] { huge->Draw(RT50::TTransform(), -1); });
+    std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output,
+              "particles: fx/huge.lua: the effect covers more than 8 screens in one frame; the rest of it "
+              "is not drawn\n");
+    EXPECT_NE(Pixel(683, 384), 0xFF000000u) << "what fits in the bound is drawn";
+}
+
 TEST_F(ParticleSprites, EmittersFollowTheSpriteOnTheScreen) {
     Write("fx/trail.lua",
           "Emitter{ follow = 'dLocus', direction = 'dUp', spread = 0, speed = 100, rate = 1000,"

@@ -1,0 +1,1 @@
+error('particles/lamp.lua:999: fake', 0)

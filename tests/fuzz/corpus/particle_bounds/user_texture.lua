@@ -1,0 +1,1 @@
+Emitter{ texture = 'user:secret.bmp' }
