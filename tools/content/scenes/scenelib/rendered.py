@@ -1,0 +1,136 @@
+"""Layers cut from a scene rendered in 3D (tools/content/render/<scene>.py writes the passes into
+tools/content/renders/<scene>/):
+
+- full.png        the whole scene;
+- background.png  the same view with every item hidden;
+- ids.png         each item (and each BLK- scenery piece) in a flat colour of its own, at twice the render's
+                  size and without anti-aliasing; ids.json names the colours.
+
+A layer's picture is the full render where its own colour is the front-most (so scenery in front of an item
+cuts it), with the shadow it casts on what lies around it: where the full render is darker than the
+background, within SHADOW_REACH pixels of the item. Found, the item leaves the background render behind.
+Renders of another size than the screen are scaled to it, so a draft at half size builds too."""
+
+import json
+import os
+
+from PIL import Image, ImageChops, ImageFilter
+
+SHADOW_REACH = 28     # pixels (at screen size) around an item that its shadow may cover
+SHADOW_FLOOR = 0.04   # darkening below this is render noise, not shadow
+HIT_GROW = 2          # pixels added around an item's clickable shape
+
+_renders = {}
+
+
+class RenderError(Exception):
+    pass
+
+
+def _load(folder, size):
+    key = (folder, size)
+    if key in _renders:
+        return _renders[key]
+    names = ("full.png", "background.png", "ids.png", "ids.json")
+    missing = [n for n in names if not os.path.isfile(os.path.join(folder, n))]
+    if missing:
+        raise RenderError(f"{folder} lacks {', '.join(missing)} (tools/content/render/render_scene.sh renders them)")
+    full = Image.open(os.path.join(folder, "full.png")).convert("RGB")
+    background = Image.open(os.path.join(folder, "background.png")).convert("RGB")
+    ids = Image.open(os.path.join(folder, "ids.png")).convert("RGBA")
+    with open(os.path.join(folder, "ids.json")) as f:
+        table = json.load(f)
+    if full.size != background.size or ids.size != (full.size[0] * 2, full.size[1] * 2):
+        raise RenderError(f"{folder}: full.png, background.png and ids.png (twice as large) do not match in size")
+    if full.size != size:
+        full = full.resize(size, Image.LANCZOS)
+        background = background.resize(size, Image.LANCZOS)
+    render = {"full": full, "background": background, "ids": ids, "table": table, "size": size}
+    # Which pixels of ids.png belong to any named colour: shadows are looked for only outside them.
+    render["anything"] = _coverage(render, None)
+    _renders[key] = render
+    return render
+
+
+def _id_mask(ids, colour):
+    """Pixels of ids.png showing this id colour (0..1 per channel), as an L mask; the view transform may
+    move a level by a step or two, so the match allows a little."""
+    encoded = [_srgb(c) for c in colour]   # the 8-bit sRGB the render stores for each linear level
+    bands = ids.split()
+    mask = bands[3].point(lambda a: 255 if a > 127 else 0)
+    for band, want in zip(bands[:3], encoded):
+        mask = ImageChops.multiply(mask, band.point(lambda v, w=want: 255 if abs(v - w) <= 6 else 0))
+    return mask
+
+
+def _srgb(linear):
+    if linear <= 0.0031308:
+        return round(linear * 12.92 * 255)
+    return round((1.055 * linear ** (1 / 2.4) - 0.055) * 255)
+
+
+def _coverage(render, name):
+    """How much of each screen pixel the named object covers (L, 0..255); every named object for None."""
+    ids = render["ids"]
+    if name is None:
+        mask = ids.getchannel("A").point(lambda a: 255 if a > 127 else 0)
+        bands = ids.split()
+        any_colour = ImageChops.lighter(ImageChops.lighter(bands[0], bands[1]), bands[2]).point(
+            lambda v: 255 if v > 6 else 0)
+        mask = ImageChops.multiply(mask, any_colour)
+    else:
+        mask = _id_mask(ids, render["table"][name])
+    # Two by two samples per pixel of the render, then the screen's size.
+    return mask.resize(render["size"], Image.BOX)
+
+
+def names(folder, size):
+    return sorted(_load(folder, size)["table"])
+
+
+def background(folder, size):
+    return _load(folder, size)["background"].convert("RGBA")
+
+
+def cut(folder, size, name, shadow=True):
+    """(picture, left-top corner, hit mask or None) of the named object, cropped to what it covers."""
+    render = _load(folder, size)
+    if name not in render["table"]:
+        raise RenderError(f"{folder}: the render has no object named {name}")
+    cover = _coverage(render, name)
+    box = cover.getbbox()
+    if box is None:
+        raise RenderError(f"{folder}: {name} is hidden entirely in the render")
+    alpha = cover
+    if shadow:
+        reach = cover.point(lambda a: 255 if a else 0).filter(ImageFilter.MaxFilter(2 * (SHADOW_REACH // 2) + 1))
+        reach = reach.filter(ImageFilter.MaxFilter(2 * (SHADOW_REACH - SHADOW_REACH // 2) + 1))
+        free = ImageChops.multiply(reach, ImageChops.invert(render["anything"]))
+        lit = render["background"].convert("L")
+        dark = render["full"].convert("L")
+        # Shadow strength 1 - full / background where the item darkens its surroundings.
+        shade = ImageChops.subtract(lit, dark)
+        ratio = Image.new("L", size)
+        lp, sp = lit.load(), shade.load()
+        rp = ratio.load()
+        fp = free.load()
+        x0, y0, x1, y1 = reach.getbbox()
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                if fp[x, y] and sp[x, y]:
+                    s = sp[x, y] / max(lp[x, y], 1)
+                    if s > SHADOW_FLOOR:
+                        rp[x, y] = min(255, round(s * 255))
+        alpha = ImageChops.lighter(cover, ratio)
+        colour = Image.composite(render["full"], Image.new("RGB", size, (0, 0, 0)), cover.point(
+            lambda a: 255 if a else 0))
+    else:
+        colour = render["full"]
+    picture = colour.convert("RGBA")
+    picture.putalpha(alpha)
+    box = alpha.getbbox()
+    picture = picture.crop(box)
+    hit = cover.point(lambda a: 255 if a >= 40 else 0).filter(ImageFilter.MaxFilter(2 * HIT_GROW + 1)).crop(box)
+    mask = Image.new("RGBA", picture.size, (255, 255, 255, 0))
+    mask.putalpha(hit)
+    return picture, (box[0], box[1]), mask
