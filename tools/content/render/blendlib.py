@@ -271,10 +271,27 @@ def descendants(obj):
 
 # ---------------------------------------------------------------------------------------- render passes
 
+ID_LEVELS = (0.0, 1 / 3, 2 / 3, 1.0)   # per channel
+
+
 def id_colour(index):
-    """A flat colour per object index that survives the view transform: four levels per channel."""
-    levels = (0.0, 0.22, 0.55, 1.0)
+    """A flat colour per object index: four levels per channel, 63 objects besides black."""
+    levels = ID_LEVELS
     return (levels[index % 4], levels[(index // 4) % 4], levels[(index // 16) % 4])
+
+
+def _stored_levels(path):
+    """The 8-bit values ids.png holds for ID_LEVELS: the distinct channel values of its opaque pixels, in
+    order (every level is used once there are more than 16 ids)."""
+    import numpy
+    image = bpy.data.images.load(path)
+    pixels = numpy.array(image.pixels[:]).reshape(-1, 4)
+    bpy.data.images.remove(image)
+    opaque = pixels[pixels[:, 3] > 0.5][:, :3]
+    values = sorted({int(v) for v in numpy.unique(numpy.round(opaque * 255))})
+    if len(values) != len(ID_LEVELS):
+        raise RuntimeError(f"ids.png holds channel values {values}, not one per id level")
+    return values
 
 
 def render_passes(out_dir, items, width, height, samples, passes=("ids", "full", "background")):
@@ -289,7 +306,6 @@ def render_passes(out_dir, items, width, height, samples, passes=("ids", "full",
     scene.render.image_settings.color_mode = "RGBA"
     scene.render.image_settings.color_depth = "8"
     names = list(items)
-    table = {}
     if "ids" in passes:
         scene.render.engine = "BLENDER_WORKBENCH"
         shading = scene.display.shading
@@ -300,7 +316,10 @@ def render_passes(out_dir, items, width, height, samples, passes=("ids", "full",
         scene.display.render_aa = "OFF"
         scene.render.film_transparent = True
         view, look = scene.view_settings.view_transform, scene.view_settings.look
-        scene.view_settings.view_transform, scene.view_settings.look = "Standard", "None"
+        # Raw values, no dithering: each id level lands on one exact 8-bit value.
+        scene.view_settings.view_transform, scene.view_settings.look = "Raw", "None"
+        dither = scene.render.dither_intensity
+        scene.render.dither_intensity = 0.0
         for obj in bpy.data.objects:
             obj.color = (0, 0, 0, 1)
         for n, name in enumerate(names, 1):
@@ -308,12 +327,15 @@ def render_passes(out_dir, items, width, height, samples, passes=("ids", "full",
             for part in items[name]:
                 for o in descendants(part):
                     o.color = (*colour, 1)
-            table[name] = [round(c, 3) for c in colour]
         scene.render.resolution_percentage = 200
         scene.render.filepath = os.path.join(out_dir, "ids.png")
         bpy.ops.render.render(write_still=True)
         scene.render.resolution_percentage = 100
         scene.view_settings.view_transform, scene.view_settings.look = view, look
+        scene.render.dither_intensity = dither
+        # The view transform moves the middle levels: ids.json gives the values ids.png holds.
+        encoded = _stored_levels(os.path.join(out_dir, "ids.png"))
+        table = {name: [encoded[ID_LEVELS.index(c)] for c in id_colour(n)] for n, name in enumerate(names, 1)}
         with open(os.path.join(out_dir, "ids.json"), "w") as f:
             json.dump(table, f, indent=1, sort_keys=True)
             f.write("\n")

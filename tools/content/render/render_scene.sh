@@ -27,10 +27,14 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 export FERNWOOD_MODEL_CACHE="${FERNWOOD_MODEL_CACHE:-$here/../../../build/content-cache/models}"
 start=$(date +%s)
+log="$out/render.log"
+status=0
 nice -n 15 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    blender -b --factory-startup --python "$script" -- "$@" "out=$out" 2>&1 |
-    grep -E "^$scene: |Saved:|Error|Traceback|File \"" || true
-for pass in full.png ids.png ids.json; do
-    [[ -f "$out/$pass" || "$*" == *passes=* ]] || { echo "render_scene: $out/$pass was not written" >&2; exit 1; }
-done
+    blender -b --factory-startup --python-exit-code 1 --python "$script" -- "$@" "out=$out" >"$log" 2>&1 || status=$?
+grep -E "^$scene: |Saved:|Error|Traceback|File \"" "$log" || true
+rm -f "$log"
+if [[ $status -ne 0 ]]; then
+    echo "render_scene: Blender failed on $scene (exit code $status)" >&2
+    exit 1
+fi
 echo "render_scene: $scene rendered into $out in $(( $(date +%s) - start )) s"

@@ -229,8 +229,8 @@ def key(name, loc, rot=(0, 0, 0), mat=None, length=0.11):
     return item(name, g)
 
 
-def compass(name, loc, rot=0):
-    g = B.empty(name, loc, rot=(0, 0, rot))
+def compass(name, loc, rot=(0, 0, 0)):
+    g = B.empty(name, loc, rot=rot)
     B.lathe(f"{name}_case", [(0, 0), (0.034, 0), (0.037, 0.006), (0.036, 0.014), (0.0, 0.014)], (0, 0, 0), BRASS,
             parent=g)
     B.cylinder(f"{name}_face", 0.031, 0.002, (0, 0, 0.0145), WHITE, parent=g)
@@ -454,9 +454,8 @@ def scene():
     # Wall shelf and the wall.
     B.box("wall_shelf", (0.42, 0.14, 0.025), (-0.2, -0.07, 1.05), WOOD, bevel=0.004)
     candle("PCK-candle", (-0.3, -0.07, 1.0625))
-    butterfly("BNS-item1", (0.25, -0.005, 1.25), rot=(90, 0, 15))
-    B.cylinder("hat_peg", 0.012, 0.08, (0.1, -0.04, 1.62), WOOD, rot=(90, 0, 0))
-    top_hat("PCK-top_hat", (0.1, -0.1, 1.46), rot=(78, 0, 8))
+    butterfly("BNS-item1", (0.14, -0.005, 1.52), rot=(90, 0, 15))
+
 
     # Window sill (top at 0.975).
     compass("!REQ-compass", (0.78, -0.06, 0.99), rot=(60, 0, 10))
@@ -476,6 +475,7 @@ def scene():
     scissors("REQ-scissors", (0.1, -1.12, top + 0.004), rot=(0, 0, 60))
     coin("HDN-coin-m2", (0.3, -0.87, top + 0.004), rot=(65, 0, 12))
     teacup("PCK-teacup", (-0.3, -1.12, top), rot=40)
+    top_hat("PCK-top_hat", (-0.47, -0.72, top), rot=(0, 0, 10))
     envelope("PCK-envelope", (0.18, -0.72, top + 0.09), rot=(55, 0, 8))
     stamp("PCK-stamp", (0.6, -0.8, top), rot=20)
     globe("PCK-globe", (0.72, -0.7, top), rot=0)
@@ -486,7 +486,6 @@ def scene():
     # Floor.
     lantern("PCK-lantern", (1.0, -0.75, 0.0), rot=30)
     padlock("PCK-padlock", (-0.78, -0.72, 0.29), rot=-20)
-    top_hat("PCK-top_hat", (-1.04, -0.8, 0.29), rot=(0, 0, 10))
     book_pile("floor_books", (-0.4, -1.55, 0.0), 4, rot=30)
 
 

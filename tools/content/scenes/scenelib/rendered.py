@@ -4,7 +4,7 @@ tools/content/renders/<scene>/):
 - full.png        the whole scene;
 - background.png  the same view with every item hidden;
 - ids.png         each item (and each BLK- scenery piece) in a flat colour of its own, at twice the render's
-                  size and without anti-aliasing; ids.json names the colours.
+                  size and without anti-aliasing; ids.json names the colours (8-bit RGB).
 
 A layer's picture is the full render where its own colour is the front-most (so scenery in front of an item
 cuts it), with the shadow it casts on what lies around it: where the full render is darker than the
@@ -53,20 +53,12 @@ def _load(folder, size):
 
 
 def _id_mask(ids, colour):
-    """Pixels of ids.png showing this id colour (0..1 per channel), as an L mask; the view transform may
-    move a level by a step or two, so the match allows a little."""
-    encoded = [_srgb(c) for c in colour]   # the 8-bit sRGB the render stores for each linear level
+    """Pixels of ids.png showing this id colour (8-bit RGB, levels 85 apart), as an L mask."""
     bands = ids.split()
     mask = bands[3].point(lambda a: 255 if a > 127 else 0)
-    for band, want in zip(bands[:3], encoded):
-        mask = ImageChops.multiply(mask, band.point(lambda v, w=want: 255 if abs(v - w) <= 6 else 0))
+    for band, want in zip(bands[:3], colour):
+        mask = ImageChops.multiply(mask, band.point(lambda v, w=want: 255 if abs(v - w) <= 20 else 0))
     return mask
-
-
-def _srgb(linear):
-    if linear <= 0.0031308:
-        return round(linear * 12.92 * 255)
-    return round((1.055 * linear ** (1 / 2.4) - 0.055) * 255)
 
 
 def _coverage(render, name):
@@ -76,7 +68,7 @@ def _coverage(render, name):
         mask = ids.getchannel("A").point(lambda a: 255 if a > 127 else 0)
         bands = ids.split()
         any_colour = ImageChops.lighter(ImageChops.lighter(bands[0], bands[1]), bands[2]).point(
-            lambda v: 255 if v > 6 else 0)
+            lambda v: 255 if v > 20 else 0)
         mask = ImageChops.multiply(mask, any_colour)
     else:
         mask = _id_mask(ids, render["table"][name])

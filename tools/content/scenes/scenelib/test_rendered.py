@@ -10,13 +10,13 @@ from PIL import Image, ImageDraw
 
 from scenelib import rendered
 
-ITEM = (1.0, 0.0, 0.0)      # id colours as the scene script writes them (linear levels)
-OTHER = (0.0, 0.55, 0.0)
-BLOCK = (0.0, 0.0, 1.0)
+ITEM = (255, 0, 0)      # id colours as the scene script writes them
+OTHER = (0, 170, 0)
+BLOCK = (0, 0, 255)
 
 
-def srgb(colour):
-    return tuple(rendered._srgb(c) for c in colour) + (255,)
+def opaque(colour):
+    return tuple(colour) + (255,)
 
 
 class Passes:
@@ -35,7 +35,7 @@ class Passes:
         def rect(x0, y0, x1, y1, colour, rgb):
             k = scale
             f.rectangle((x0 * k, y0 * k, x1 * k - 1, y1 * k - 1), fill=rgb)
-            d.rectangle((x0 * 2 * k, y0 * 2 * k, x1 * 2 * k - 1, y1 * 2 * k - 1), fill=srgb(colour))
+            d.rectangle((x0 * 2 * k, y0 * 2 * k, x1 * 2 * k - 1, y1 * 2 * k - 1), fill=opaque(colour))
         rect(10, 5, 20, 15, ITEM, (90, 40, 20))
         rect(17, 3, 23, 16, BLOCK, (60, 60, 60))
         rect(30, 5, 36, 15, OTHER, (20, 90, 20))
@@ -122,7 +122,7 @@ class RenderedTest(unittest.TestCase):
     def test_an_object_hidden_entirely_is_refused(self):
         passes = Passes(self.folder)
         with open(os.path.join(self.folder, "ids.json"), "w") as out:
-            json.dump({"PCK-gone": (0.55, 0.55, 0.55)}, out)
+            json.dump({"PCK-gone": (170, 170, 170)}, out)
         with self.assertRaises(rendered.RenderError) as caught:
             rendered.cut(self.folder, passes.size, "PCK-gone")
         self.assertIn("hidden entirely", str(caught.exception))
