@@ -8,11 +8,21 @@ import json
 import math
 import os
 import re
+import sys
 import zipfile
 
 import bpy
 import bmesh
 from mathutils import Matrix, Vector
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes"))
+from scenelib.source import Layer  # noqa: E402
+
+
+def is_item(name):
+    """Whether a layer name is a thing the player finds (the scene build's own rule)."""
+    return Layer(name, "", {}, "").is_item()
+
 
 FURNITURE = "/usr/share/sweethome3d/furniture"
 CATALOGUES = ("BlendSwap-CC-0", "BlendSwap-CC-BY", "KatorLegaz", "Scopia", "Reallusion")
@@ -296,7 +306,7 @@ def _stored_levels(path):
 
 def render_passes(out_dir, items, width, height, samples, passes=("ids", "full", "background")):
     """Renders the passes the scene build cuts layers from, into out_dir:
-    full.png (everything), background.png (the items hidden), ids.png (each item's flat id colour at twice
+    full.png (everything), background.png (the items hidden; scenery layers stay), ids.png (each item's flat id colour at twice
     the size, no anti-aliasing, everything else transparent black) and ids.json (layer name -> colour)."""
     scene = bpy.context.scene
     os.makedirs(out_dir, exist_ok=True)
@@ -356,16 +366,14 @@ def render_passes(out_dir, items, width, height, samples, passes=("ids", "full",
         scene.render.filepath = os.path.join(out_dir, "full.png")
         bpy.ops.render.render(write_still=True)
     if "background" in passes:
-        for parts in items.values():
-            for part in parts:
-                for o in descendants(part):
-                    o.hide_render = True
+        # Only the items leave: scenery cut as a layer of its own keeps its shadows in the background.
+        hidden = [o for name, parts in items.items() if is_item(name) for part in parts for o in descendants(part)]
+        for o in hidden:
+            o.hide_render = True
         scene.render.filepath = os.path.join(out_dir, "background.png")
         bpy.ops.render.render(write_still=True)
-        for parts in items.values():
-            for part in parts:
-                for o in descendants(part):
-                    o.hide_render = False
+        for o in hidden:
+            o.hide_render = False
 
 
 def screen_boxes(items, width, height):

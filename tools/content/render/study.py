@@ -158,9 +158,8 @@ def lamp():
     B.lathe("lamp_base", [(0, 0), (0.1, 0), (0.1, 0.02), (0.06, 0.035), (0.015, 0.04), (0.0, 0.04)],
             (0, 0, 0), BRASS, parent=g)
     B.cylinder("lamp_stem", 0.01, 0.32, (0, 0, 0.19), BRASS, parent=g)
-    shade = B.lathe("lamp_shade", [(0.0, 0.0), (0.07, 0.0), (0.07, 0.02), (0.0, 0.09)], (0, 0, 0.36), GREEN_SHADE,
-                    rot=(0, 90, 0), scale=(1, 0.6, 2.2), parent=g, segments=24)
-    shade.location = (-0.19, 0, 0.36)
+    B.lathe("lamp_shade", [(0.0, -0.14), (0.075, -0.14), (0.075, 0.14), (0.0, 0.14)], (0, 0.03, 0.36), GREEN_SHADE,
+            rot=(0, 90, 0), scale=(0.55, 1, 1), parent=g, segments=24)
     bulb = bpy.data.lights.new("lamp_light", "POINT")
     bulb.energy = 14
     bulb.color = (1.0, 0.72, 0.42)
@@ -169,6 +168,8 @@ def lamp():
     light = bpy.data.objects.new("lamp_light", bulb)
     bpy.context.collection.objects.link(light)
     light.location = (-0.32, -0.82, 1.08)
+    # A layer of its own, "lamp": the scene's glow effect (data/scenes/study/lamp.lua) finds it by that name.
+    items["lamp"] = [g]
 
 
 # ----------------------------------------------------------------------------------------------- items
@@ -214,8 +215,8 @@ def inkwell(loc):
 
 def coin(name, loc, rot=(0, 0, 0)):
     g = B.empty(name, loc, rot=rot)
-    B.cylinder(f"{name}_disc", 0.03, 0.004, (0, 0, 0.002), GOLD, parent=g, segments=40, bevel=0.001)
-    B.torus(f"{name}_rim", 0.028, 0.0015, (0, 0, 0.0042), GOLD, parent=g)
+    B.cylinder(f"{name}_disc", 0.038, 0.004, (0, 0, 0.002), GOLD, parent=g, segments=40, bevel=0.001)
+    B.torus(f"{name}_rim", 0.0355, 0.0018, (0, 0, 0.0042), GOLD, parent=g)
     return item(name, g)
 
 
@@ -230,7 +231,7 @@ def key(name, loc, rot=(0, 0, 0), mat=None, length=0.11):
 
 
 def compass(name, loc, rot=(0, 0, 0)):
-    g = B.empty(name, loc, rot=rot)
+    g = B.empty(name, loc, rot=rot, scale=1.3)
     B.lathe(f"{name}_case", [(0, 0), (0.034, 0), (0.037, 0.006), (0.036, 0.014), (0.0, 0.014)], (0, 0, 0), BRASS,
             parent=g)
     B.cylinder(f"{name}_face", 0.031, 0.002, (0, 0, 0.0145), WHITE, parent=g)
@@ -340,7 +341,7 @@ def globe(name, loc, rot=0):
 
 
 def dice(name, loc, rot=0):
-    g = B.empty(name, loc, rot=(0, 0, rot), scale=1.3)
+    g = B.empty(name, loc, rot=(0, 0, rot), scale=1.8)
     for k, (x, a) in enumerate(((0, 10), (0.03, 50))):
         B.box(f"{name}_die{k}", (0.024, 0.024, 0.024), (x, k * 0.012, 0.012), RED, rot=(0, 0, a), parent=g, bevel=0.004)
         for s in range(3):
@@ -441,10 +442,10 @@ def scene():
     hourglass("REQ-hourglass", (-0.76, -0.2, 1.34), rot=10)
     oil_lamp("PCK-oil_lamp", (-1.2, -0.19, 1.34), rot=200)
     coin("HDN-coin-m1", (-1.2, -0.12, 0.925), rot=(70, 0, 10))
-    piggy_bank("PCK-piggy_bank", (-0.7, -0.2, 0.5), rot=-30)
+    piggy_bank("PCK-piggy_bank", (-0.1, -0.08, 1.0625), rot=-150)
     padlock("PCK-padlock", (-0.92, -0.2, 0.5), rot=15)
     lantern("PCK-lantern", (-0.72, -0.2, 0.92), rot=30)
-    key("HDN-key", (-1.3, -0.16, 0.53), rot=(75, 0, 5))
+    key("HDN-key", (-1.3, -0.16, 0.53), rot=(85, 0, 5))
     lb = B.empty("BLK-leaning_books", (-1.18, -0.22, 0.5))
     for n in range(3):
         B.box(f"leaning_book{n}", (0.035, 0.2, 0.24), (-0.05 - n * 0.04, 0, 0.11), LEATHER[n], rot=(0, -28, 0),
@@ -462,7 +463,7 @@ def scene():
     coin("HDN-coin-m3", (1.02, -0.14, 0.99), rot=(72, 0, -8))
     dice("PCK-dice", (1.18, -0.1, 0.975), rot=25)
     B.cylinder("key_nail", 0.003, 0.03, (0.43, -0.015, 1.3), IRON, rot=(90, 0, 0))
-    key("INV-shed_key", (0.43, -0.03, 1.3), rot=(90, 0, -80), length=0.12)
+    key("INV-shed_key", (0.43, -0.03, 1.3), rot=(90, 75, 0), length=0.14)
     B.lathe("sill_pot", [(0, 0), (0.045, 0), (0.06, 0.1), (0.0, 0.1)], (0.95, -0.06, 0.975),
             B.material("terracotta", (0.5, 0.2, 0.1), rough=0.8))
 
@@ -484,8 +485,6 @@ def scene():
     B.box("desk_papers", (0.24, 0.3, 0.004), (-0.08, -1.05, top + 0.003), PAPER, rot=(0, 0, -10))
 
     # Floor.
-    lantern("PCK-lantern", (1.0, -0.75, 0.0), rot=30)
-    padlock("PCK-padlock", (-0.78, -0.72, 0.29), rot=-20)
     book_pile("floor_books", (-0.4, -1.55, 0.0), 4, rot=30)
 
 
