@@ -8,8 +8,8 @@ packing the small layers. It also writes data/strings/items.txt with every item'
 
 Usage: build_scenes.py <repository root> [--preview] [--sources DIR] [scene ...]
   --preview also writes composite pictures of every scene and act to build/content-preview/.
-  --sources reads the scene sources from DIR instead of tools/content/scenes/ (to try a scene out
-            into another root without touching data/).
+  --sources reads scene sources from DIR in place of those of the same name in tools/content/scenes/
+            (to try a scene out into another root without touching data/).
 The output depends only on the sources, the clip art and the emoji font: no time stamps, no
 unseeded randomness.
 """
@@ -360,19 +360,21 @@ def main(argv):
     preview = "--preview" in argv[2:]
     art.set_cache_dir(os.path.join(root, "build", "content-cache", "svg"))
     source_dir = os.path.join(HERE, "scenes")
+    sources = {n: os.path.join(source_dir, n) for n in os.listdir(source_dir) if n.endswith(".scene")}
     rest = argv[2:]
     if "--sources" in rest:
+        # Scenes found there replace those of the same name; the others still give their strings.
         at = rest.index("--sources")
         if at + 1 >= len(rest):
             sys.exit("build_scenes: --sources needs a folder")
-        source_dir = os.path.abspath(rest[at + 1])
+        other = os.path.abspath(rest[at + 1])
+        sources.update({n: os.path.join(other, n) for n in os.listdir(other) if n.endswith(".scene")})
         del rest[at:at + 2]
-    names = sorted(n for n in os.listdir(source_dir) if n.endswith(".scene"))
     strings = []
     only = [a for a in rest if not a.startswith("--")]
     try:
-        for n in names:
-            scene = read_scene(os.path.join(source_dir, n))
+        for n in sorted(sources):
+            scene = read_scene(sources[n])
             check_names(scene)
             labels = item_labels(scene)
             strings.append((scene, labels))
