@@ -85,11 +85,28 @@ def furniture(model, cache, name, location, rot_z=0.0, size=None, scale=1.0):
         p.data.transform(Matrix.Diagonal((k[0], k[1], k[2], 1.0)) @ Matrix.Translation(-centre))
         p.parent = obj
         p.name = f"{name}_{p.name}"
+    _relink_textures(parts, folder)
     for m in {m for p in parts for m in p.data.materials}:
         if m and m.use_nodes:
             m.blend_method = "OPAQUE" if m.blend_method == "BLEND" and "glass" not in m.name.lower() else m.blend_method
     used_models.append((cat, title, model, creator, LICENCES[cat]))
     return obj
+
+
+def _relink_textures(parts, folder):
+    """Some catalogue models name their textures by a path on their author's machine: use the file of the
+    same name beside the model, or the folder's only picture."""
+    pictures = [n for n in sorted(os.listdir(folder)) if n.lower().endswith((".jpg", ".jpeg", ".png"))]
+    for m in {m for p in parts for m in p.data.materials if m and m.use_nodes}:
+        for node in m.node_tree.nodes:
+            image = getattr(node, "image", None)
+            if image is None or os.path.exists(bpy.path.abspath(image.filepath)):
+                continue
+            name = os.path.basename(image.filepath.replace("\\", "/"))
+            found = name if name in pictures else (pictures[0] if len(pictures) == 1 else None)
+            if found:
+                image.filepath = os.path.join(folder, found)
+                image.reload()
 
 
 # ---------------------------------------------------------------------------------------------- materials
@@ -124,8 +141,8 @@ def material(name, colour=(0.5, 0.5, 0.5), rough=0.5, metal=0.0, alpha=1.0, emit
         if wood:
             mapping.inputs["Scale"].default_value = (1.0, 1.0, 18.0)
             tex = nt.nodes.new("ShaderNodeTexWave")
-            tex.inputs["Scale"].default_value = 3.0
-            tex.inputs["Distortion"].default_value = 6.0
+            tex.inputs["Scale"].default_value = 7.0
+            tex.inputs["Distortion"].default_value = 4.0
             tex.inputs["Detail"].default_value = 3.0
         else:
             tex = nt.nodes.new("ShaderNodeTexNoise")

@@ -38,7 +38,8 @@ LEATHER = [B.material(f"leather{n}", c, rough=0.6) for n, c in enumerate(
     [(0.28, 0.05, 0.04), (0.07, 0.14, 0.08), (0.09, 0.08, 0.18), (0.33, 0.2, 0.08), (0.15, 0.09, 0.05),
      (0.45, 0.35, 0.2)])]
 GREEN_SHADE = B.material("green_glass", (0.05, 0.35, 0.12), rough=0.15)
-BLACK = B.material("black_felt", (0.02, 0.02, 0.02), rough=0.7)
+BLACK = B.material("black_felt", (0.008, 0.008, 0.01), rough=0.95)
+BLACK.node_tree.nodes["Principled BSDF"].inputs["Specular"].default_value = 0.15
 RED = B.material("red", (0.55, 0.04, 0.03), rough=0.3)
 WHITE = B.material("ivory", (0.85, 0.82, 0.72), rough=0.35)
 PINK = B.material("pink_china", (0.85, 0.45, 0.5), rough=0.25)
@@ -136,7 +137,7 @@ def bookcase():
     books_row("books_a", x0 + 0.04, x1 - 0.04, y + 0.02, 1.76, gap=[(-1.0, -0.8)])
     books_row("books_b", x0 + 0.04, x1 - 0.04, y + 0.02, 1.34, gap=[(-1.32, -1.1), (-0.9, -0.62)])
     books_row("books_c", x0 + 0.04, x1 - 0.04, y + 0.02, 0.92, gap=[(-1.3, -1.08), (-0.85, -0.6)])
-    books_row("books_d", x0 + 0.04, x1 - 0.04, y + 0.02, 0.5, gap=[(-1.4, -1.1), (-1.0, -0.6)])
+    books_row("books_d", x0 + 0.04, x1 - 0.04, y + 0.02, 0.5, gap=[(-1.4, -1.05), (-1.0, -0.6)])
     books_row("books_e", x0 + 0.04, x1 - 0.04, y + 0.02, 0.1, gap=[])
 
 
@@ -161,7 +162,7 @@ def lamp():
     B.lathe("lamp_shade", [(0.0, -0.14), (0.075, -0.14), (0.075, 0.14), (0.0, 0.14)], (0, 0.03, 0.36), GREEN_SHADE,
             rot=(0, 90, 0), scale=(0.55, 1, 1), parent=g, segments=24)
     bulb = bpy.data.lights.new("lamp_light", "POINT")
-    bulb.energy = 14
+    bulb.energy = 22
     bulb.color = (1.0, 0.72, 0.42)
     bulb.shadow_soft_size = 0.03
     bulb.use_contact_shadow = True
@@ -434,6 +435,15 @@ def scene():
     cache = os.environ.get("FERNWOOD_MODEL_CACHE", "/tmp/fernwood-models")
     B.furniture("blendswap-cc-0/cuckooClock/cuckooClock.obj", cache, "wall_clock", (-0.25, -0.1, 1.25), scale=1.0)
     B.furniture("katorlegaz/oriental-rug/oriental-rug.obj", cache, "rug", (0.2, -1.6, 0.0), rot_z=90, scale=1.0)
+    # Things that fill the room and half cover some of the items.
+    B.furniture("scopia/old_jar/old_jar.obj", cache, "shelf_jar", (-1.4, -0.2, 1.76), rot_z=30)
+    B.furniture("scopia/penbox/penbox.obj", cache, "pen_pot", (-0.22, -0.7, 0.762), scale=1.2)
+    B.furniture("scopia/vase3/vase3.obj", cache, "sill_vase", (1.36, -0.1, 0.975), scale=0.6)
+    book_pile("hourglass_books", (-0.7, -0.34, 1.34), 2, rot=-6)
+    book_pile("sill_books", (0.58, -0.1, 0.975), 2, rot=5)
+    B.box("scissors_letter", (0.17, 0.12, 0.002), (0.16, -1.1, 0.775), PAPER, rot=(0, 0, 25))
+    B.box("picture_frame", (0.2, 0.03, 0.26), (0.22, -0.015, 1.98), WOOD, bevel=0.006)
+    B.box("picture", (0.15, 0.01, 0.21), (0.22, -0.035, 1.98), B.material("sepia", (0.42, 0.3, 0.18), noise=0.5))
     B.furniture("blendswap-cc-0/winchesterArmchair/winchesterArmchair.obj", cache, "armchair", (1.75, -1.7, 0.0),
                 rot_z=140, scale=1.0)
     sea_chest((-0.95, -0.8, 0.0))
@@ -445,7 +455,7 @@ def scene():
     piggy_bank("PCK-piggy_bank", (-0.1, -0.08, 1.0625), rot=-150)
     padlock("PCK-padlock", (-0.92, -0.2, 0.5), rot=15)
     lantern("PCK-lantern", (-0.72, -0.2, 0.92), rot=30)
-    key("HDN-key", (-1.3, -0.16, 0.53), rot=(85, 0, 5))
+    key("HDN-key", (-1.11, -0.12, 0.53), rot=(85, 0, 183))
     lb = B.empty("BLK-leaning_books", (-1.18, -0.22, 0.5))
     for n in range(3):
         B.box(f"leaning_book{n}", (0.035, 0.2, 0.24), (-0.05 - n * 0.04, 0, 0.11), LEATHER[n], rot=(0, -28, 0),
@@ -511,9 +521,9 @@ def lights_and_camera():
         obj.rotation_euler = tuple(math.radians(r) for r in rot)
         return obj
 
-    area("window_light", (0.95, 0.3, 1.7), (-80, 0, 0), 1.0, 120, (1.0, 0.62, 0.42), size_y=1.3)
-    area("ceiling_fill", (0.0, -1.6, 2.9), (0, 0, 0), 3.0, 110, (1.0, 0.86, 0.7))
-    area("front_fill", (0.2, -3.2, 1.6), (80, 0, 0), 2.0, 40, (0.85, 0.9, 1.0))
+    area("window_light", (0.95, 0.3, 1.7), (-80, 0, 0), 1.0, 110, (1.0, 0.55, 0.35), size_y=1.3)
+    area("ceiling_fill", (0.0, -1.6, 2.9), (0, 0, 0), 3.0, 70, (1.0, 0.82, 0.62))
+    area("front_fill", (0.2, -3.2, 1.6), (80, 0, 0), 2.0, 30, (0.8, 0.85, 1.0))
 
     cam_data = bpy.data.cameras.new("camera")
     cam_data.lens = 30

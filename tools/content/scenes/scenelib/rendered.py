@@ -14,10 +14,12 @@ Renders of another size than the screen are scaled to it, so a draft at half siz
 import json
 import os
 
+import numpy
 from PIL import Image, ImageChops, ImageFilter
 
-SHADOW_REACH = 28     # pixels (at screen size) around an item that its shadow may cover
-SHADOW_FLOOR = 0.04   # darkening below this is render noise, not shadow
+SHADOW_REACH = 24     # pixels (at screen size) around an item that its shadow may cover
+SHADOW_FLOOR = 0.06   # darkening below this is render noise, not shadow
+SHADOW_SOFTEN = 1.0   # blur radius (pixels) that smooths the noise out of a shadow
 HIT_GROW = 2          # pixels added around an item's clickable shape
 
 _renders = {}
@@ -93,36 +95,38 @@ def cut(folder, size, name, shadow=True):
     box = cover.getbbox()
     if box is None:
         raise RenderError(f"{folder}: {name} is hidden entirely in the render")
-    alpha = cover
     if shadow:
-        reach = cover.point(lambda a: 255 if a else 0).filter(ImageFilter.MaxFilter(2 * (SHADOW_REACH // 2) + 1))
-        reach = reach.filter(ImageFilter.MaxFilter(2 * (SHADOW_REACH - SHADOW_REACH // 2) + 1))
-        free = ImageChops.multiply(reach, ImageChops.invert(render["anything"]))
-        lit = render["background"].convert("L")
-        dark = render["full"].convert("L")
-        # Shadow strength 1 - full / background where the item darkens its surroundings.
-        shade = ImageChops.subtract(lit, dark)
-        ratio = Image.new("L", size)
-        lp, sp = lit.load(), shade.load()
-        rp = ratio.load()
-        fp = free.load()
-        x0, y0, x1, y1 = reach.getbbox()
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                if fp[x, y] and sp[x, y]:
-                    s = sp[x, y] / max(lp[x, y], 1)
-                    if s > SHADOW_FLOOR:
-                        rp[x, y] = min(255, round(s * 255))
-        alpha = ImageChops.lighter(cover, ratio)
-        colour = Image.composite(render["full"], Image.new("RGB", size, (0, 0, 0)), cover.point(
-            lambda a: 255 if a else 0))
+        # Work in the item's box grown by the shadow's reach: filters over the whole screen are slow.
+        w, h = size
+        area = (max(0, box[0] - SHADOW_REACH), max(0, box[1] - SHADOW_REACH),
+                min(w, box[2] + SHADOW_REACH), min(h, box[3] + SHADOW_REACH))
+        own = cover.crop(area)
+        reach = own.point(lambda a: 255 if a else 0)
+        for part in (SHADOW_REACH // 2, SHADOW_REACH - SHADOW_REACH // 2):
+            reach = reach.filter(ImageFilter.MaxFilter(2 * part + 1))
+        free_mask = ImageChops.multiply(reach, ImageChops.invert(render["anything"].crop(area)))
+        free = numpy.asarray(free_mask, dtype=numpy.float32) / 255
+        lit = numpy.asarray(render["background"].crop(area).convert("L"), dtype=numpy.float32)
+        dark = numpy.asarray(render["full"].crop(area).convert("L"), dtype=numpy.float32)
+        # Shadow strength 1 - full / background where the item darkens its surroundings; what differs less
+        # is the two renders' noise.
+        strength = (lit - dark) / numpy.maximum(lit, 1.0)
+        strength[strength < SHADOW_FLOOR] = 0.0
+        shade = Image.fromarray(numpy.clip(strength * free * 255 + 0.5, 0, 255).astype(numpy.uint8))
+        shade = ImageChops.multiply(shade.filter(ImageFilter.GaussianBlur(SHADOW_SOFTEN)),
+                                    free_mask).point(lambda v: v if v > 2 else 0)
+        alpha = ImageChops.lighter(own, shade)
+        solid = own.point(lambda a: 255 if a else 0)
+        colour = Image.composite(render["full"].crop(area), Image.new("RGB", own.size, (0, 0, 0)), solid)
     else:
+        area = (0, 0) + size
+        own = alpha = cover
         colour = render["full"]
     picture = colour.convert("RGBA")
     picture.putalpha(alpha)
-    box = alpha.getbbox()
-    picture = picture.crop(box)
-    hit = cover.point(lambda a: 255 if a >= 40 else 0).filter(ImageFilter.MaxFilter(2 * HIT_GROW + 1)).crop(box)
+    inner = alpha.getbbox()
+    picture = picture.crop(inner)
+    hit = own.point(lambda a: 255 if a >= 40 else 0).filter(ImageFilter.MaxFilter(2 * HIT_GROW + 1)).crop(inner)
     mask = Image.new("RGBA", picture.size, (255, 255, 255, 0))
     mask.putalpha(hit)
-    return picture, (box[0], box[1]), mask
+    return picture, (area[0] + inner[0], area[1] + inner[1]), mask

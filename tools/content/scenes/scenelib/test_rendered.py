@@ -61,21 +61,26 @@ class RenderedTest(unittest.TestCase):
     def test_an_item_is_cut_where_it_shows_in_front_with_its_shadow(self):
         passes = Passes(self.folder)
         picture, (left, top), hit = rendered.cut(self.folder, passes.size, "PCK-thing")
-        self.assertEqual((left, top), (10, 5))
+        self.assertEqual(top, 5)
         alpha = picture.getchannel("A")
+
+        def alpha_at(x, y):
+            inside = 0 <= x - left < picture.size[0] and 0 <= y - top < picture.size[1]
+            return alpha.getpixel((x - left, y - top)) if inside else 0
         cases = [  # screen point, alpha expected (None: a range), what it is
             ((12, 8), 255, "the item's own pixel"),
             ((16, 14), 255, "the item's last column before the block"),
             ((12, 16), None, "its shadow on the wall below"),
         ]
         for (x, y), want, what in cases:
-            got = alpha.getpixel((x - left, y - top))
+            got = alpha_at(x, y)
             if want is None:
                 self.assertTrue(110 <= got <= 150, f"{what}: alpha {got}")
             else:
                 self.assertEqual(got, want, what)
-        # Behind the block nothing of the item shows, and the picture ends where the block begins.
-        self.assertEqual(picture.size[0], 17 - 10)
+        # Behind the block nothing of the item shows, nor any shadow on the block.
+        for x in range(17, 23):
+            self.assertEqual(alpha_at(x, 8), 0, f"the block at x {x}")
         self.assertEqual(picture.getpixel((12 - left, 8 - top))[:3], (90, 40, 20))
         self.assertEqual(picture.getpixel((12 - left, 16 - top))[:3], (0, 0, 0))
         # The hit mask is the item's visible shape grown a little, never its shadow's full depth.
@@ -88,9 +93,10 @@ class RenderedTest(unittest.TestCase):
         passes = Passes(self.folder)
         picture, (left, top), _ = rendered.cut(self.folder, passes.size, "PCK-thing")
         right, bottom = left + picture.size[0], top + picture.size[1]
-        self.assertLessEqual(right, 17, "the block's pixels are no shadow")
-        self.assertGreaterEqual(left, 3, "faint darkening far away is neither shadow nor noise to keep")
-        self.assertEqual(bottom, 18)
+        self.assertGreaterEqual(left, 3, "faint darkening (render noise) is no shadow")
+        self.assertLessEqual(right, 30, "the other item's pixels are no shadow")
+        self.assertLessEqual(bottom, 20)
+        self.assertGreaterEqual(bottom, 18, "the shadow below the item is kept")
 
     def test_scenery_and_background(self):
         passes = Passes(self.folder)
