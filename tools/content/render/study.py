@@ -434,7 +434,10 @@ def scene():
     lamp()
     cache = os.environ.get("FERNWOOD_MODEL_CACHE", "/tmp/fernwood-models")
     B.furniture("blendswap-cc-0/cuckooClock/cuckooClock.obj", cache, "wall_clock", (-0.25, -0.1, 1.25), scale=1.0)
-    B.furniture("katorlegaz/oriental-rug/oriental-rug.obj", cache, "rug", (0.2, -1.6, 0.0), rot_z=90, scale=1.0)
+    rug = B.furniture("katorlegaz/oriental-rug/oriental-rug.obj", cache, "rug", (0.2, -1.6, 0.0), rot_z=90, scale=1.0)
+    # Its texture is named by a path on its author's machine that Blender's importer does not resolve.
+    for part in B.descendants(rug)[1:]:
+        B.assign(part, B.material("rug", (0.32, 0.06, 0.05), rough=0.9, noise=0.5))
     # Things that fill the room and half cover some of the items.
     B.furniture("scopia/old_jar/old_jar.obj", cache, "shelf_jar", (-1.4, -0.2, 1.76), rot_z=30)
     B.furniture("scopia/penbox/penbox.obj", cache, "pen_pot", (-0.22, -0.7, 0.762), scale=1.2)

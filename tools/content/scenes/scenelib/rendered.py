@@ -7,7 +7,7 @@ tools/content/renders/<scene>/):
                   size and without anti-aliasing; ids.json names the colours (8-bit RGB).
 
 A layer's picture is the full render where its own colour is the front-most (so scenery in front of an item
-cuts it), with the shadow it casts on what lies around it: where the full render is darker than the
+cuts it), with the shadow it casts on what lies around it: the full render again where it is darker than the
 background, within SHADOW_REACH pixels of the item. Found, the item leaves the background render behind.
 Renders of another size than the screen are scaled to it, so a draft at half size builds too."""
 
@@ -17,8 +17,9 @@ import os
 import numpy
 from PIL import Image, ImageChops, ImageFilter
 
-SHADOW_REACH = 24     # pixels (at screen size) around an item that its shadow may cover
+SHADOW_REACH = 36     # pixels (at screen size) around an item that its shadow may cover
 SHADOW_FLOOR = 0.06   # darkening below this is render noise, not shadow
+SHADOW_FULL = 0.2     # darkening from which the layer covers the background entirely
 SHADOW_SOFTEN = 1.0   # blur radius (pixels) that smooths the noise out of a shadow
 HIT_GROW = 2          # pixels added around an item's clickable shape
 
@@ -108,16 +109,17 @@ def cut(folder, size, name, shadow=True):
         free = numpy.asarray(free_mask, dtype=numpy.float32) / 255
         lit = numpy.asarray(render["background"].crop(area).convert("L"), dtype=numpy.float32)
         dark = numpy.asarray(render["full"].crop(area).convert("L"), dtype=numpy.float32)
-        # Shadow strength 1 - full / background where the item darkens its surroundings; what differs less
-        # is the two renders' noise.
+        # Where the item darkens its surroundings (by 1 - full / background; what differs less is the two
+        # renders' noise) the layer shows the full render itself: over the background it gives back the
+        # shadow as rendered, in the surface's own colour, and fades out where the two renders agree.
         strength = (lit - dark) / numpy.maximum(lit, 1.0)
         strength[strength < SHADOW_FLOOR] = 0.0
-        shade = Image.fromarray(numpy.clip(strength * free * 255 + 0.5, 0, 255).astype(numpy.uint8))
+        opacity = numpy.clip(strength / SHADOW_FULL, 0.0, 1.0) * free
+        shade = Image.fromarray((opacity * 255 + 0.5).astype(numpy.uint8))
         shade = ImageChops.multiply(shade.filter(ImageFilter.GaussianBlur(SHADOW_SOFTEN)),
                                     free_mask).point(lambda v: v if v > 2 else 0)
         alpha = ImageChops.lighter(own, shade)
-        solid = own.point(lambda a: 255 if a else 0)
-        colour = Image.composite(render["full"].crop(area), Image.new("RGB", own.size, (0, 0, 0)), solid)
+        colour = render["full"].crop(area)
     else:
         area = (0, 0) + size
         own = alpha = cover
