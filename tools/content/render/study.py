@@ -432,7 +432,9 @@ def scene():
     bookcase()
     desk()
     lamp()
-    cache = os.environ.get("FERNWOOD_MODEL_CACHE", "/tmp/fernwood-models")
+    # Models are unpacked from their catalogue archives once, into the build folder (render_scene.sh says where).
+    cache = os.environ.get("FERNWOOD_MODEL_CACHE", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                "..", "..", "..", "build", "content-cache", "models"))
     B.furniture("blendswap-cc-0/cuckooClock/cuckooClock.obj", cache, "wall_clock", (-0.25, -0.1, 1.25), scale=1.0)
     rug = B.furniture("katorlegaz/oriental-rug/oriental-rug.obj", cache, "rug", (0.2, -1.6, 0.0), rot_z=90, scale=1.0)
     # Its texture is named by a path on its author's machine that Blender's importer does not resolve.
