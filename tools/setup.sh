@@ -14,10 +14,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config
 # movie (ffmpeg).
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 xvfb xdotool
     ffmpeg)
-# Content pipeline: clip art, emoji, SVG rendering, fonts, image composition, sound synthesis and speech.
+# Content pipeline: clip art, emoji, SVG rendering, fonts, image composition, sound synthesis and speech, and
+# the scenes rendered in 3D (Blender run headless under a virtual X server, furniture models).
 CONTENT_PACKAGES=(python3 python3-pil librsvg2-bin openclipart-svg fonts-noto-color-emoji
     fonts-dejavu-core fonts-comfortaa fonts-lobstertwo python3-numpy sox libsox-fmt-all espeak-ng vorbis-tools
-    ffmpeg)
+    ffmpeg blender sweethome3d-furniture xvfb xauth)
 
 wanted=("${BUILD_PACKAGES[@]}")
 for arg in "$@"; do

@@ -6,8 +6,10 @@ For each scene it writes what an export from a layered picture would: data/scene
 "coords.txt" (layer file name and centre position per line, lowest layer first) and texture pages
 packing the small layers. It also writes data/strings/items.txt with every item's display name.
 
-Usage: build_scenes.py <repository root> [--preview]
+Usage: build_scenes.py <repository root> [--preview] [--sources DIR] [scene ...]
   --preview also writes composite pictures of every scene and act to build/content-preview/.
+  --sources reads scene sources from DIR in place of those of the same name in tools/content/scenes/
+            (to try a scene out into another root without touching data/).
 The output depends only on the sources, the clip art and the emoji font: no time stamps, no
 unseeded randomness.
 """
@@ -30,7 +32,7 @@ from PIL import Image, ImageDraw
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "scenes"))
 
-from scenelib import art, clutter_indoor, clutter_outdoor, pack, paint, paint_chapter  # noqa: E402,F401
+from scenelib import art, clutter_indoor, clutter_outdoor, pack, paint, paint_chapter, rendered  # noqa: E402,F401
 from scenelib.source import SceneError, entity_name, read_scene  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1366, 768
@@ -87,7 +89,33 @@ def build_picture(layer):
     return obj, foot
 
 
+RENDERS = os.path.join(HERE, "renders")
+
+
+def build_rendered_layer(layer, arg):
+    """A layer cut from a scene rendered in 3D (tools/content/renders/<arg>/): the background render, or the
+    object named like the layer, where it shows in front, with its shadow."""
+    folder = os.path.join(RENDERS, arg)
+    size = (SCREEN_W, SCREEN_H)
+    try:
+        if entity_name(layer.name).startswith("Background"):
+            picture = rendered.background(folder, size)
+            return BuiltLayer(layer, picture, (SCREEN_W // 2, SCREEN_H // 2), None, picture.size)
+        picture, (left, top), hit = rendered.cut(folder, size, layer.name, shadow=layer.is_item())
+    except rendered.RenderError as e:
+        raise SceneError(f"{layer.where}: {e}")
+    w, h = picture.size
+    if not layer.is_item() or layer.opt("hit") == "none":
+        hit = None
+    box = hit.getbbox() if hit else None
+    size = (box[2] - box[0], box[3] - box[1]) if box else picture.size
+    return BuiltLayer(layer, picture, (left + w // 2, top + h // 2), hit, size)
+
+
 def build_layer(layer):
+    kind, _, arg = layer.source.partition(":")
+    if kind == "render":
+        return build_rendered_layer(layer, arg)
     obj, foot = build_picture(layer)
     shadow = layer.opt("shadow", "drop" if layer.is_item() else "none")
     if shadow not in ("drop", "contact", "none"):
@@ -332,12 +360,21 @@ def main(argv):
     preview = "--preview" in argv[2:]
     art.set_cache_dir(os.path.join(root, "build", "content-cache", "svg"))
     source_dir = os.path.join(HERE, "scenes")
-    names = sorted(n for n in os.listdir(source_dir) if n.endswith(".scene"))
+    sources = {n: os.path.join(source_dir, n) for n in os.listdir(source_dir) if n.endswith(".scene")}
+    rest = argv[2:]
+    if "--sources" in rest:
+        # Scenes found there replace those of the same name; the others still give their strings.
+        at = rest.index("--sources")
+        if at + 1 >= len(rest):
+            sys.exit("build_scenes: --sources needs a folder")
+        other = os.path.abspath(rest[at + 1])
+        sources.update({n: os.path.join(other, n) for n in os.listdir(other) if n.endswith(".scene")})
+        del rest[at:at + 2]
     strings = []
-    only = [a for a in argv[2:] if not a.startswith("--")]
+    only = [a for a in rest if not a.startswith("--")]
     try:
-        for n in names:
-            scene = read_scene(os.path.join(source_dir, n))
+        for n in sorted(sources):
+            scene = read_scene(sources[n])
             check_names(scene)
             labels = item_labels(scene)
             strings.append((scene, labels))
