@@ -125,6 +125,34 @@ TEST_F(SkillGame, StopAwardsThePanelLitAtThePress) {
     }
 }
 
+// The player's press on the stop button, not a call made for it: the panel lit when the button went down is
+// the one awarded. Every panel of the ring is worth its own score, so a light that ran on before the press
+// was read would award another.
+TEST_F(SkillGame, ThePanelLitWhenTheStopButtonIsPressedIsAwarded) {
+    for (int stepsBeforePress : {0, 1, 2, 3, 5, 6}) {
+        SCOPED_TRACE(stepsBeforePress);
+        Name("SKL-wheel");
+        itemPanel->ItemCollected(source);
+        manager->AttachPendingWindows();
+        CSkillGameScreen* game = Game();
+        ASSERT_NE(game, nullptr);
+        for (int step = 0; step < stepsBeforePress; ++step)
+            manager->UpdateGui(67);
+        const int pressed = game->GetCurrent();
+        const hxSPoint button = game->FindByName("SkillGameStopButton")->GetPosition();
+        manager->OnMouseDown(button);
+        manager->OnMouseUp(button);
+        const int skillScore = Player().GetInt("skillScore");
+        for (int frame = 0; frame < 1000 && Game() != nullptr; ++frame) {
+            manager->UpdateGui(16);
+            if (Game() != nullptr && game->GetStopIndex() != -1)
+                EXPECT_EQ(game->GetStopIndex(), pressed);
+        }
+        ASSERT_EQ(Game(), nullptr);
+        EXPECT_EQ(Player().GetInt("skillScore"), skillScore + (pressed + 1) * 10);
+    }
+}
+
 // The auto-player wants the panel worth the most and presses Stop only while that panel is lit; once the
 // game is stopped it waits for the award.
 TEST_F(SkillGame, TheAutoPlayerPressesStopWhileTheWantedPanelIsLit) {
