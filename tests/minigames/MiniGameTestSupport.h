@@ -55,29 +55,13 @@ class PieceSprite : public guitest::FakeSprite {
 };
 
 // A piece's animation, as one made from an ".xml" file beside the scene: it counts its restarts.
-class FakeAnimation : public hxIAnimatingSprite {
+class FakeAnimation : public guitest::FakeEffectSprite<hxIAnimatingSprite> {
   public:
-    void SetScale(float) override {}
-    int GetHeight() override { return 10; }
-    int GetWidth() override { return 10; }
-    int GetLayer() override { return 1; }
-    void SetLayer(int) override {}
-    void SetPosition(hxSPoint) override {}
-    hxSPoint GetPosition() override { return {}; }
-    void SetColour(const std::shared_ptr<hxIColour>&) override {}
-    void SetVisible(bool) override {}
-    bool IsVisible() override { return true; }
-    bool IsInScene() override { return inScene; }
-    void RemoveFromScene() override { inScene = false; }
-    void AddToGuiScene() override { inScene = true; }
-    void Update(int) override {}
-    void DrawNow() override {}
     int GetFrame() override { return 0; }
     bool IsAnimating() override { return inScene; }
     bool HasMainAnimation() override { return true; }
     void Restart() override { ++restarts; }
     void ZoomFrom(float, int, int) override {}
-    bool inScene = false;
     int restarts = 0;
 };
 
