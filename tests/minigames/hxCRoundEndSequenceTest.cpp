@@ -2,6 +2,8 @@
 // windows, the closing conversation, the hand-over, the outro movie; the skip; leaving the level.
 
 #include "MiniGameTestSupport.h"
+#include "hog/hxCHOGGameLevel.h"
+#include "profile/hxCDataFile.h"
 #include "minigames/hxCMinigameSparkleComponent.h"
 #include "minigames/hxCRotateComponent.h"
 
@@ -203,6 +205,34 @@ TEST_F(RoundEndTest, ASequenceEndedWhileRunningHandsOverAndCreditsTheScoreBefore
     calls.clear();
     scene.reset(); // destroyed while running
     EXPECT_EQ(calls, std::vector<std::string>({"hand-over all", "score"}));
+}
+
+// A level over an empty scene with its round-end sequence installed, as loading it would leave it.
+class LevelWithRoundEnd : public hxCHOGGameLevel {
+  public:
+    explicit LevelWithRoundEnd(hxCDataFile& settings) : hxCHOGGameLevel(settings) {
+        entityManager = std::make_unique<hxCEntityManager>("scenes/rot_test/rot_test.txt", parameters, 1);
+        InstallRoundEndSequence();
+    }
+    hxCRoundEndSequence& Sequence() {
+        return *static_cast<hxCRoundEndSequence*>(entityManager->GetRoundEndSequence());
+    }
+};
+
+// However far the round has gone when its level is torn down, the inventory is handed over once: half-way
+// the teardown finishes the round at once; at its last state the teardown leaves the round alone.
+TEST_F(RoundEndTest, ALevelLeftWhileItsRoundEndsHandsOverOnce) {
+    hxCDataFile settings("user00");
+    for (int state : {5, 12, hxCRoundEndSequence::kDone}) {
+        SCOPED_TRACE(state);
+        int handOvers = 0;
+        {
+            LevelWithRoundEnd level(settings);
+            level.Sequence().GetNeighbours().handOverAll = [&handOvers] { ++handOvers; };
+            level.Sequence().SetState(state);
+        }
+        EXPECT_EQ(handOvers, 1);
+    }
 }
 
 // A skipped round earns no score: left at any point of its sequence, or destroyed half-way, it only hands
