@@ -56,8 +56,9 @@ TEST_F(MiniGameHelpText, AKeyShowsItsTextAndAnythingElseShowsAsWritten) {
         parameters.Set("helpText", row.helpText);
         hxCHOGMiniGameGUI::ApplyHelpText(parameters);
         EXPECT_EQ(box->GetTextSprite()->IsInScene(), *row.shown != '\0');
-        if (*row.shown != '\0')
+        if (*row.shown != '\0') {
             EXPECT_EQ(box->GetText(), row.shown);
+        }
         manager->RequestClose(bar, false);
         manager->AttachPendingWindows();
     }

@@ -205,7 +205,9 @@ TEST_F(ItemPanelCallbacks, WithoutAnItemPanelNothingHappens) {
     withPanel = false;
     for (const char* item : {"BNS-item1", "BNSL-item2", "SKL-wheel", "SKLL-lamp", "REQ-quill"})
         Collect(item, 300, 300);
-    EXPECT_TRUE(audio.played.empty());
+    // The find list's own sound is the collect step's; the callbacks add none.
+    for (const std::string& sound : audio.played)
+        EXPECT_EQ(sound.find("audio/sfx/find.ogg"), 0u) << sound;
     EXPECT_EQ(SkillGames(), 0);
     EXPECT_EQ(EffectOf(*list).restarts, 0);
     EXPECT_EQ(EffectOf(*bonus).restarts, 0);

@@ -127,8 +127,9 @@ TEST_F(SkillGame, ThePanelLitWhenTheStopButtonIsPressedIsAwarded) {
         const int skillScore = Player().GetInt("skillScore");
         for (int frame = 0; frame < 1000 && Game() != nullptr; ++frame) {
             manager->UpdateGui(16);
-            if (Game() != nullptr && game->GetStopIndex() != -1)
+            if (Game() != nullptr && game->GetStopIndex() != -1) {
                 EXPECT_EQ(game->GetStopIndex(), pressed);
+            }
         }
         ASSERT_EQ(Game(), nullptr);
         EXPECT_EQ(Player().GetInt("skillScore"), skillScore + (pressed + 1) * 10);
