@@ -18,8 +18,8 @@ TEST_F(PieceEffectsTest, ASolvedPieceShowsItsAnimationOrElseSparkles) {
         const char* kind;
         std::vector<std::string> layers; // side by side, 100 pixels apart
         std::vector<std::string> clicks;
-        const char* animated;  // the piece whose animation the solving click starts
-        bool sparklesInstead;  // a piece whose animation file could not be read sparkles instead
+        const char* animated; // the piece whose animation the solving click starts
+        bool sparklesInstead; // a piece whose animation file could not be read sparkles instead
     };
     const Row rows[] = {
         {"flipsaw", {"FLP-a", "FLP-b"}, {"FLP-a", "FLP-b"}, "FLP-a", true},

@@ -3,9 +3,9 @@
 
 #include "MiniGameTestSupport.h"
 #include "hog/hxCHOGGameLevel.h"
-#include "profile/hxCDataFile.h"
 #include "minigames/hxCMinigameSparkleComponent.h"
 #include "minigames/hxCRotateComponent.h"
+#include "profile/hxCDataFile.h"
 
 namespace {
 

@@ -47,8 +47,8 @@ TEST_F(CongratsScreen, PicturesAndSoundsTakeTurnsOneTwoThreeOne) {
         EXPECT_EQ(static_cast<guitest::FakeSprite*>(picture->GetSprite().get())->path,
                   "gui/graphics/panels/congrats" + std::to_string(number) + ".png");
         // Every sound stops for the congratulation's own.
-        EXPECT_EQ(audio.played, (std::vector<std::string>{
-                                    "(stop)", "audio/sfx/congratulations" + std::to_string(number) + ".ogg"}));
+        EXPECT_EQ(audio.played, (std::vector<std::string>{"(stop)", "audio/sfx/congratulations" +
+                                                                        std::to_string(number) + ".ogg"}));
         manager->RequestClose(screen, false);
         manager->AttachPendingWindows();
     }
