@@ -374,6 +374,7 @@ void hxCEntityManager::Save(hxCSaveText& text) {
 }
 
 void hxCEntityManager::Load(hxCSaveText& text) {
+    firstVisit = false;
     LoadExtra(text);
     if (!text.IsEmpty()) {
         uint32_t savedAct = text.ReadUnsigned();
@@ -493,13 +494,19 @@ void hxCEntityManager::EnterCurrentScene() {
     cursorControl->ResetCursor();
     // 7: the view starts as the whole of the group's first picture
     ResetView();
-    // 8: an act after the one that leads out of the scene, or with nothing left to do from the start, is
-    // over: the scene is only looked at (what lies about, a bonus item, may still be picked up)
+    // 8: an act after the one that leads out of the scene, or one come back to with nothing left to do, is
+    // over: the scene is only looked at (what lies about, a bonus item, may still be picked up). A puzzle
+    // played for the first time that starts solved (a lone flipsaw piece, a jigsaw without a stack area)
+    // ends its round at once instead.
     if (!actEntered) {
         actEntered = true;
-        actDoneOnEntry = IsPastLastAct() || IsEveryGroupDone();
+        const bool everyGroupDone = IsEveryGroupDone();
+        const bool solvedPuzzle = firstVisit && everyGroupDone && !miniGames->GetPieceGroups().empty();
+        actDoneOnEntry = IsPastLastAct() || (everyGroupDone && !solvedPuzzle);
         if (actDoneOnEntry)
             std::printf("Level: %s act %u has nothing left to do\n", scenePath.c_str(), actNumber);
+        else if (solvedPuzzle)
+            completionCheckPending = true;
     }
 }
 
@@ -753,6 +760,7 @@ void hxCEntityManager::AdvanceAct(bool requestScene) {
     ++actNumber;
     actEntered = false;
     actDoneOnEntry = false;
+    firstVisit = false;
     actIntroPending = true;
     auto found = levelVariables.find(key);
     if (found != levelVariables.end()) {

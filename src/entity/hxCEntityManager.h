@@ -192,7 +192,8 @@ class hxCEntityManager {
     const std::map<std::string, std::string>& GetLevelVariables() const { return levelVariables; }
     bool IsCompletionCheckPending() const { return completionCheckPending; }
     // Whether the current act had nothing left to do when its scene was first entered: a scene entered again
-    // after its last act (through the map or a door) shows its picture and starts no round end.
+    // after its last act (through the map or a door), or restored with its work done, shows its picture and
+    // starts no round end. A puzzle played for the first time that starts solved ends its round instead.
     bool IsActDoneOnEntry() const { return actDoneOnEntry; }
     // Whether the scene's last act that leads elsewhere ("ACT<n>NextLev") lies before the current act.
     bool IsPastLastAct() const;
@@ -241,6 +242,7 @@ class hxCEntityManager {
     bool actRecheckPending = false; // the saved act was older than the level's act
     bool actEntered = false;        // the current act's scene has been entered
     bool actDoneOnEntry = false;    // nothing was left to do in the act when its scene was first entered
+    bool firstVisit = true;         // neither restored from a save nor past a round end in this level
     std::string nextLevel;          // the scene asked for when leaving
     hxCGUI* gui = nullptr;          // the in-game GUI, or none (not owned)
     hxICursorControl defaultCursorControl;                      // used while no cursor manager is given

@@ -57,6 +57,11 @@ std::string hxGuiLocalise(const std::string& key) {
     return table != nullptr ? table->GetString(key) : key;
 }
 
+bool hxGuiHasLocalText(const std::string& key) {
+    hxIStringTable* table = hxGetStringTable();
+    return table != nullptr && table->GetString(key) != hxIStringTable::kMissingText;
+}
+
 int hxGuiJustificationFromText(const std::string& formatting) {
     if (formatting == "left")
         return 0;

@@ -28,6 +28,8 @@ bool hxGuiHitTest(const std::shared_ptr<hxISprite>& sprite, const hxSPoint& poin
 
 // The string table's text for key (the key itself when there is no string table).
 std::string hxGuiLocalise(const std::string& key);
+// Whether the string table has a text for key (false without a string table).
+bool hxGuiHasLocalText(const std::string& key);
 // "left" 0, "right" 2, anything else (also other letter case) 1, centred.
 int hxGuiJustificationFromText(const std::string& formatting);
 

@@ -21,5 +21,6 @@ bool hxCAnimatingSpriteComponent::StartAnimation(hxIEntity& entity) {
         return false;
     component->SetActive(true);
     component->AddToScene();
-    return true;
+    // A component whose file was not found shows nothing: the caller's sparkle stands in for it.
+    return component->IsInScene();
 }

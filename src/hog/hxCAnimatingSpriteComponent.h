@@ -32,7 +32,7 @@ class hxCAnimatingSpriteComponent : public hxCEffectFileComponent<hxIAnimatingSp
 
     const std::shared_ptr<hxIAnimatingSprite>& GetAnimation() const { return shown; }
 
-    // Starts the entity's animation: true when it has a component whose animation was not yet in the scene
-    // (it is then made active and shown), false otherwise.
+    // Starts the entity's animation: a component whose animation is not yet in the scene is made active and
+    // shown; true when it now shows, false otherwise (none, already showing, or nothing made from a file).
     static bool StartAnimation(hxIEntity& entity);
 };

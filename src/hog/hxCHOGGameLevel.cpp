@@ -68,7 +68,9 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
         // A round end left half-way is finished at once: the act advances and the saved state shows it.
         const int groupId = entityManager->GetCurrentGroupId();
         const int stateWhenLeft = entityManager->GetRoundEndState();
-        if (stateWhenLeft != hxIRoundEndSequence::kIdleState) {
+        // At its last state the round has handed everything over already.
+        if (stateWhenLeft != hxIRoundEndSequence::kIdleState &&
+            stateWhenLeft != hxIRoundEndSequence::kFinishedState) {
             entityManager->FinishRoundEndOnLeaving();
             if (auto* sequence = dynamic_cast<hxCRoundEndSequence*>(entityManager->GetRoundEndSequence()))
                 sequence->OnLevelLeft(stateWhenLeft);
@@ -276,15 +278,11 @@ void hxCHOGGameLevel::InstallRoundEndSequence() {
     auto sequence = std::make_unique<hxCRoundEndSequence>(manager, manager.GetMiniGameController());
     hxCRoundEndSequence::Neighbours& neighbours = sequence->GetNeighbours();
     // The level's teardown hands the inventory over itself. A round left before its score window credits its
-    // score unseen; a skipped one earns none.
+    // score unseen (the sequence leaves a skipped one out).
     neighbours.offerClosingConversation = [&manager] {
         hxCHOGConversationPanel::OfferClosingConversation(manager);
     };
-    hxCRoundEndSequence* running = sequence.get();
-    neighbours.creditRoundScore = [running] {
-        if (!running->IsSkipped())
-            hxCHOGEndOfRoundScoreWindow::CreditRoundScore();
-    };
+    neighbours.creditRoundScore = [] { hxCHOGEndOfRoundScoreWindow::CreditRoundScore(); };
     neighbours.hasFindListEntries = [this] { return gui && gui->GetFindList().GetEntryCount() > 0; };
     neighbours.playOutroMovie = [this] { return PlayOutroMovie(); };
     neighbours.isMoviePlaying = [] {

@@ -43,7 +43,8 @@ std::unique_ptr<hxIComponent> hxCFlipsawComponent::Clone(hxIEntity* newOwner) co
 void hxCFlipsawComponent::Solve() {
     SetSelectedTint(false);
     MoveHome();
-    CheckPlaced();
+    // The skip's sweep sparkles every piece afterwards; solving adds no sparkle or animation of its own.
+    ShowPlaced();
 }
 
 void hxCFlipsawComponent::Refresh() {
@@ -121,12 +122,16 @@ void hxCFlipsawComponent::Swap(hxIEntity& a, hxIEntity& b, bool check) {
 void hxCFlipsawComponent::CheckPlaced() {
     if (!IsAtHome(kSolvedDistance, kSolvedDistance))
         return;
+    ShowPlaced();
+    if (!hxCMiniGamePieces::StartAnimation(*owner))
+        hxCMiniGamePieces::StartSparkle(*owner);
+}
+
+void hxCFlipsawComponent::ShowPlaced() {
     hxCMiniGamePieces::PlaySetting(kPlaceSetting, kPlaceDefault);
     if (hideWhenHome)
         if (hxCSpriteComponent* picture = hxCMiniGamePieces::PictureOf(*owner))
             picture->RemoveFromScene();
-    if (!hxCMiniGamePieces::StartAnimation(*owner))
-        hxCMiniGamePieces::StartSparkle(*owner);
 }
 
 bool hxCFlipsawComponent::IsAdjacent(const hxIEntity& other) const {

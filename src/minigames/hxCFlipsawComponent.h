@@ -34,6 +34,7 @@ class hxCFlipsawComponent : public hxISelectableMiniGameComponent {
     // piece slots
     void SetOptions(const hxSMiniGameOptions& options) override {}
     bool IsSolved() override { return IsAtHome(kSolvedDistance, kSolvedDistance); }
+    // Home at once, with the place sound (and out of the picture with hide-when-home); no sparkle.
     void Solve() override;
     // The placed check.
     void Refresh() override;
@@ -54,6 +55,8 @@ class hxCFlipsawComponent : public hxISelectableMiniGameComponent {
     // At home: the place sound, the picture leaves the scene with hide-when-home, then the animation
     // starts or the piece sparkles.
     void CheckPlaced();
+    // The place sound, and the picture leaves the scene with hide-when-home.
+    void ShowPlaced();
     // Always true without adjacent flip; otherwise the two pictures must touch (corners count).
     bool IsAdjacent(const hxIEntity& other) const;
     void SetSelectedTint(bool selected);

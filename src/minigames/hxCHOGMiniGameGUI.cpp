@@ -8,6 +8,7 @@
 #include "gui/hxCButton.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
+#include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
 #include "hog/hxCHOGGUI.h"
 #include "hog/hxCHOGGameLevel.h"
@@ -40,7 +41,11 @@ void hxCHOGMiniGameGUI::ApplyHelpText(const hxCAttributeSet& parameters) {
         text->RemoveFromScene();
         return;
     }
-    text->SetTextKey(help);
+    // The parameter names a string-table key, or, where the table has none, is the text itself.
+    if (hxGuiHasLocalText(help))
+        text->SetTextKey(help);
+    else
+        text->SetRawText(help);
     text->AddToScene();
 }
 

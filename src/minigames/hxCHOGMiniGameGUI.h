@@ -19,7 +19,8 @@ class hxCHOGMiniGameGUI : public hxIHOGMenu {
     std::string GetTypeName() const override { return kClassName; }
 
     // The level's help text: with a window "miniGameGUI" and a non-empty "helpText", the text box
-    // "GUIMinigameHelpText" shows it; otherwise the text box leaves the scene.
+    // "GUIMinigameHelpText" shows it (the string table's text where "helpText" is one of its keys, else
+    // "helpText" as written); otherwise the text box leaves the scene.
     static void ApplyHelpText(const hxCAttributeSet& parameters);
 
     // The round-end sequence of the level is told to skip, then the completion test runs.

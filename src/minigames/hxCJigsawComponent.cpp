@@ -99,16 +99,19 @@ void hxCJigsawComponent::SetOptions(const hxSMiniGameOptions& record) {
 }
 
 bool hxCJigsawComponent::IsSolved() {
-    return IsAtHome(kSolvedDistance, kSolvedDistance);
+    // A piece left at home but turned (a puzzle without a stack area) still has to be turned upright.
+    return IsAtHome(kSolvedDistance, kSolvedDistance) && angle == 0;
 }
 
 void hxCJigsawComponent::Solve() {
-    if (IsAtHome(kSolvedDistance, kSolvedDistance))
+    if (IsSolved())
         return;
-    TakeAnchorPicture();
-    if (hxISprite* sprite = hxCMiniGamePieces::SpriteOf(*owner))
-        sprite->SetLayer(0);
-    MoveHome();
+    if (!IsAtHome(kSolvedDistance, kSolvedDistance)) {
+        TakeAnchorPicture();
+        if (hxISprite* sprite = hxCMiniGamePieces::SpriteOf(*owner))
+            sprite->SetLayer(0);
+        MoveHome();
+    }
     if (rotationStep != 0)
         SetAngleDegrees(0);
 }
@@ -139,15 +142,16 @@ void hxCJigsawComponent::Scramble(const hxCAttributeSet& parameters) {
         picture->SetPosition(at.x, at.y);
         return;
     }
+    // Without a stack area the piece stays at home and is only turned.
     const int xRange = ScaledParameter(parameters, "xRange");
     const int yRange = ScaledParameter(parameters, "yRange");
-    if (xRange <= 0 || yRange <= 0)
-        return;
-    const int originX = ScaledParameter(parameters, "stackOriginX");
-    const int originY = ScaledParameter(parameters, "stackOriginY");
-    stackX = static_cast<int>(RandomNext() % static_cast<uint32_t>(xRange)) + originX;
-    stackY = static_cast<int>(RandomNext() % static_cast<uint32_t>(yRange)) + originY;
-    picture->SetPosition(stackX, stackY);
+    if (xRange > 0 && yRange > 0) {
+        const int originX = ScaledParameter(parameters, "stackOriginX");
+        const int originY = ScaledParameter(parameters, "stackOriginY");
+        stackX = static_cast<int>(RandomNext() % static_cast<uint32_t>(xRange)) + originX;
+        stackY = static_cast<int>(RandomNext() % static_cast<uint32_t>(yRange)) + originY;
+        picture->SetPosition(stackX, stackY);
+    }
     if (rotationStep != 0) {
         // A step above a full turn would leave no positions to choose from: the piece stays upright.
         const int positions = std::max(1, 360 / std::abs(rotationStep));

@@ -47,15 +47,17 @@ class hxCJigsawComponent : public hxIBoomerangComponent {
 
     // piece slots
     void SetOptions(const hxSMiniGameOptions& options) override;
+    // At home (within 5 by 5) and upright.
     bool IsSolved() override;
+    // Home (with the anchor's picture, on layer 0) and upright.
     void Solve() override;
 
     // set-up
     // Every piece of the sub-scene whose name, cut before its last "-", matches a "-start" piece's gets it
     // as anchor (and its picture while away from home).
     static void SetUpPlacement(const std::vector<hxIEntity*>& subScene);
-    // A piece with an anchor goes to the anchor; any other is stacked at random in the stack area and
-    // turned at random by a multiple of the rotation step.
+    // A piece with an anchor goes to the anchor; any other is stacked at random in the stack area (it stays
+    // at home when "xRange" or "yRange" is 0) and turned at random by a multiple of the rotation step.
     void Scramble(const hxCAttributeSet& parameters);
 
     // play

@@ -3,8 +3,8 @@
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
-#include "entity/hxISceneComponent.h"
 #include "gui/hxCAttributeSet.h"
+#include "hog/hxCAnimatingSpriteComponent.h"
 #include "minigames/hxCMiniGamePieces.h"
 #include "minigames/hxSMiniGameOptions.h"
 #include "platform/hxISprite.h"
@@ -13,7 +13,6 @@ namespace {
 const char* const kJoinSetting = "sfxJtdFindNextDot";
 const char* const kJoinDefault = "audio/sfx/correct.ogg";
 const char* const kPrefix = "JTD-";
-constexpr uint32_t kAnimatingSpriteTypeId = HashTypeName("hxCAnimatingSpriteComponent");
 // A blinking dot shows while this bit of its timer is set.
 constexpr int kBlinkBit = 256;
 
@@ -83,8 +82,13 @@ void hxCJoinTheDotsComponent::Solve() {
 
 void hxCJoinTheDotsComponent::Refresh() {
     SetShown(true);
-    auto* animation = dynamic_cast<hxISceneComponent*>(owner->GetComponent(kAnimatingSpriteTypeId));
-    if (animation != nullptr && animation->IsInScene())
+    auto* animation = owner->GetComponent<hxCAnimatingSpriteComponent>();
+    if (animation == nullptr)
+        return;
+    // Back to its first frame, so the next join plays it from the start.
+    if (animation->GetAnimation())
+        animation->GetAnimation()->Restart();
+    if (animation->IsInScene())
         animation->RemoveFromScene();
 }
 

@@ -41,7 +41,8 @@ class hxCJoinTheDotsComponent : public hxISelectableMiniGameComponent {
     bool IsSolved() override { return joined; }
     // Joined and silent; the controller's joined pass hides it.
     void Solve() override;
-    // Shows the dot as not joined (joined itself is unchanged).
+    // Shows the dot as not joined (joined itself is unchanged): its animation goes back to the start and
+    // out of the scene.
     void Refresh() override;
     // Taken only for the next dot; a wrong click joins the dot for a blink.
     bool OnSelect(hxPieceGroups& groups, hxIEntity* previous, int width, int height) override;

@@ -145,6 +145,11 @@ void hxCMiniGameController::SetUp(hxCSceneGroup& subScene, bool restoring) {
             if (auto* piece = entity->GetComponent<hxCJigsawComponent>())
                 piece->SetOptions(options);
     }
+    // A restored rotate piece keeps its number of positions
+    if (restoring)
+        for (hxIEntity* entity : entities)
+            if (auto* piece = entity->GetComponent<hxCRotateComponent>())
+                piece->RestoreSteps(manager.GetParameters());
     // 6: Init, kind by kind
     ForEachPiece<hxCJigsawComponent>(entities, [](hxCJigsawComponent& piece) { piece.Init(); });
     ForEachPiece<hxCRotateComponent>(entities, [](hxCRotateComponent& piece) { piece.Init(); });

@@ -3,17 +3,11 @@
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
-#include "entity/hxISceneComponent.h"
-#include "entity/hxTypeHash.h"
 #include "gui/hxGuiServices.h"
+#include "hog/hxCAnimatingSpriteComponent.h"
 #include "hog/hxCHOGCore.h"
 #include "minigames/hxCMinigameSparkleComponent.h"
 #include "platform/hxISprite.h"
-
-namespace {
-// The animation component is named rather than included: its type id is the hash of its name.
-constexpr uint32_t kAnimatingSpriteTypeId = HashTypeName("hxCAnimatingSpriteComponent");
-} // namespace
 
 std::string hxCMiniGamePieces::NameOf(const hxIEntity& entity) {
     const auto* attributes = entity.GetComponent<hxCAttributeComponent>();
@@ -39,11 +33,7 @@ void hxCMiniGamePieces::PlaySetting(const char* settingKey, const char* defaultS
 }
 
 bool hxCMiniGamePieces::StartAnimation(hxIEntity& entity) {
-    auto* animation = dynamic_cast<hxISceneComponent*>(entity.GetComponent(kAnimatingSpriteTypeId));
-    if (animation == nullptr || animation->IsInScene())
-        return false;
-    animation->AddToScene();
-    return true;
+    return hxCAnimatingSpriteComponent::StartAnimation(entity);
 }
 
 void hxCMiniGamePieces::StartSparkle(hxIEntity& entity) {

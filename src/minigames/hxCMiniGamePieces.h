@@ -21,8 +21,8 @@ class hxCMiniGamePieces {
     static hxSPoint PositionOf(const hxIEntity& entity);
     // Plays the sound the application setting names, or the default.
     static void PlaySetting(const char* settingKey, const char* defaultSound);
-    // When the entity has an animation that is not in the scene, it is added to the scene and the answer
-    // is true; otherwise false.
+    // When the entity has an animation that is not in the scene, it is made active and added to the scene;
+    // true when it now shows (false without one, with one already showing, or with no file to show).
     static bool StartAnimation(hxIEntity& entity);
     // Starts the entity's sparkle, if it has one.
     static void StartSparkle(hxIEntity& entity);

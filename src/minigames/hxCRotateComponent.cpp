@@ -5,6 +5,7 @@
 #include "entity/hxIEntity.h"
 #include "gui/hxCAttributeSet.h"
 #include "minigames/hxCMiniGamePieces.h"
+#include "platform/hxDiagnostics.h"
 
 namespace {
 constexpr float kTwoPi = 6.2831855f;
@@ -15,25 +16,46 @@ constexpr int kMaxScrambleDraws = 64;
 } // namespace
 
 void hxCRotateComponent::InitLua(const hxCAttributeSet& parameters) {
-    steps = parameters.GetInt("steps", 0);
+    steps = StepsOf(parameters);
+}
+
+int hxCRotateComponent::StepsOf(const hxCAttributeSet& parameters) {
+    const int steps = parameters.GetInt("steps", 0);
     if (steps == 0)
-        steps = kDefaultSteps;
+        return kDefaultSteps;
     // A piece needs at least two positions to be turned at all.
-    if (steps < 2)
-        steps = 2;
+    return steps < 2 ? 2 : steps;
 }
 
 void hxCRotateComponent::Save(hxCSaveText& text) {
-    text.WriteInt(position);
+    // One line, "position,steps": an older reader takes the position and ignores the rest.
+    text.WriteLine(std::to_string(position) + "," + std::to_string(steps));
 }
 
 void hxCRotateComponent::Load(hxCSaveText& text) {
-    position = text.ReadInt('\n');
+    const std::string_view line = text.TakeLine();
+    const size_t comma = line.find(',');
+    position = hxCSaveText::ParseInt(line.substr(0, comma));
+    // A record without the steps comes from an older save: the level's "steps" decide (RestoreSteps).
+    stepsSaved = comma != std::string_view::npos && hxCSaveText::ParseInt(line.substr(comma + 1)) >= 2;
+    if (stepsSaved)
+        steps = hxCSaveText::ParseInt(line.substr(comma + 1));
 }
 
 void hxCRotateComponent::PostLoad() {
-    if (position < 0 || position >= steps)
-        position = 0;
+    ShowPosition(false);
+}
+
+void hxCRotateComponent::RestoreSteps(const hxCAttributeSet& parameters) {
+    if (!stepsSaved)
+        steps = StepsOf(parameters);
+    if (position < 0 || position >= steps) {
+        // Setting a damaged position upright could solve the piece untouched; it keeps its place in the turn.
+        const int kept = ((position % steps) + steps) % steps;
+        hxReport("Rotate piece %s: saved position %d is not one of its %d; it takes %d\n",
+                 hxCMiniGamePieces::NameOf(*owner).c_str(), position, steps, kept);
+        position = kept;
+    }
     ShowPosition(false);
 }
 

@@ -22,11 +22,18 @@ class hxCRotateComponent : public hxISelectableMiniGameComponent {
     // component slots
     // "steps" (0 or absent gives 4).
     void InitLua(const hxCAttributeSet& parameters) override;
-    // The position as one integer line.
+    // The position and the steps as one line, "position,steps".
     void Save(hxCSaveText& text) override;
+    // Also reads an older record, the position alone.
     void Load(hxCSaveText& text) override;
     // Shows the saved position at once.
     void PostLoad() override;
+    // A restored level: a piece whose record held no steps takes the level's; a saved position outside the
+    // turn is reported and brought into it (never to upright unless it is a whole turn away); the position
+    // is shown at once.
+    void RestoreSteps(const hxCAttributeSet& parameters);
+    // The number of positions "steps" gives: 0 or absent gives 4, 1 or below 0 gives 2.
+    static int StepsOf(const hxCAttributeSet& parameters);
     std::unique_ptr<hxIComponent> Clone(hxIEntity* newOwner) const override;
     uint32_t GetTypeId() const override { return TypeId(); }
     std::string GetTypeName() const override { return kTypeName; }
@@ -65,4 +72,5 @@ class hxCRotateComponent : public hxISelectableMiniGameComponent {
     int position = 0;                     // 0 .. steps - 1; 0 is upright
     hxCRotateComponent* linked = nullptr; // turned back with this piece, or none
     bool frozen = false;                  // clicks are refused
+    bool stepsSaved = false;              // the loaded record held the steps
 };

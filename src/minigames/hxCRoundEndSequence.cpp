@@ -12,6 +12,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCCollectionListComponent.h"
+#include "hog/hxCTutorialManager.h"
 #include "minigames/hxCMiniGameController.h"
 #include "minigames/hxCMiniGamePieces.h"
 #include "minigames/hxCMinigameSparkleComponent.h"
@@ -30,7 +31,7 @@ hxCRoundEndSequence::~hxCRoundEndSequence() {
         return;
     if (neighbours.handOverAll)
         neighbours.handOverAll();
-    if (state <= 9 && neighbours.creditRoundScore)
+    if (EarnsScoreWhenLeft(state) && neighbours.creditRoundScore)
         neighbours.creditRoundScore();
 }
 
@@ -68,9 +69,7 @@ void hxCRoundEndSequence::Update(uint32_t elapsedMs) {
     if (state == kStarted)
         state = 2;
     if (state == 2) {
-        hxCWindowManager* windows = hxGetWindowManager();
-        const bool inputFree = windows == nullptr || windows->GetInputWindow() == windows->GetRootWindow();
-        if (IsAnySparkling() || !inputFree)
+        if (IsAnySparkling() || hxCTutorialManager::OtherWindowHasInput())
             return;
         SetInputBlocked(true);
         for (SparkleEntry& entry : sparkles) {
@@ -166,8 +165,13 @@ void hxCRoundEndSequence::Update(uint32_t elapsedMs) {
 void hxCRoundEndSequence::OnLevelLeft(int stateWhenLeft) {
     if (neighbours.handOverAll)
         neighbours.handOverAll();
-    if (stateWhenLeft <= 9 && neighbours.creditRoundScore)
+    if (EarnsScoreWhenLeft(stateWhenLeft) && neighbours.creditRoundScore)
         neighbours.creditRoundScore();
+}
+
+bool hxCRoundEndSequence::EarnsScoreWhenLeft(int stateWhenLeft) const {
+    // Up to the reward window the round's score is still to be credited; a skipped round earns none.
+    return !skipped && stateWhenLeft <= 9;
 }
 
 void hxCRoundEndSequence::FillSparkleList() {

@@ -47,7 +47,8 @@ class hxCRoundEndSequence : public hxIRoundEndSequence {
     };
 
     hxCRoundEndSequence(hxCEntityManager& manager, hxCMiniGameController& controller);
-    // A sequence destroyed while it runs hands the inventory over and credits the round's score.
+    // A sequence destroyed while it runs hands the inventory over and, up to the reward window and unless
+    // skipped, credits the round's score.
     ~hxCRoundEndSequence() override;
     hxCRoundEndSequence(const hxCRoundEndSequence&) = delete;
     hxCRoundEndSequence& operator=(const hxCRoundEndSequence&) = delete;
@@ -60,7 +61,8 @@ class hxCRoundEndSequence : public hxIRoundEndSequence {
     // One frame; the states are tested in order, so one frame may pass through several.
     void Update(uint32_t elapsedMs) override;
     // The level is left while the sequence runs: the caller has finished it as if it had reached state 15;
-    // the inventory is handed over and, up to the reward window, the round's score credited.
+    // the inventory is handed over and, up to the reward window, the round's score credited (never for a
+    // skipped round).
     void OnLevelLeft(int stateWhenLeft);
 
     int GetState() const override { return state; }
@@ -80,6 +82,8 @@ class hxCRoundEndSequence : public hxIRoundEndSequence {
         int y;
     };
 
+    // Whether leaving the level in that state credits the round's score.
+    bool EarnsScoreWhenLeft(int stateWhenLeft) const;
     void FillSparkleList();
     bool IsAnySparkling() const;
     // Counts the timer down; true once it has run out.

@@ -5,6 +5,9 @@
 
 class hxIStringTable {
   public:
+    // What GetString gives for a key the table does not have.
+    static constexpr const char* kMissingText = "#####";
+
     virtual std::string GetString(const std::string& key) { return "Interface!"; }
     // Switches to the language of that index (the language menu's order); false for an unknown index.
     virtual bool SetLanguage(int languageIndex) { return false; }

@@ -9,12 +9,14 @@
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
+#include "hog/hxCHOGGameLevel.h"
 #include "minigames/hxCMiniGameController.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxITextSprite.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 #include "profile/hxCUserSettings.h"
+#include "title/CGameSpecificEntityManager.h"
 #include "title/CGameSpecificUserSettings.h"
 
 namespace keys = CGameSpecificUserSettingsKeys;
@@ -44,6 +46,19 @@ std::string CurrentScene() {
         return settings->GetCurrentLocation();
     hxCDataFile* file = settings->GetPlayerFile();
     return file != nullptr ? file->GetValue(hxUserSettingsKeys::kCurrentLocation) : std::string();
+}
+
+// The round's score sources start again from nothing, and so does the scene's play clock, so that a later
+// round of the same scene (its second act) counts only what it earns itself.
+void TakeRoundSources(hxCDataFile& settings) {
+    for (const char* key : {keys::kSkillScore, keys::kBonusScore, keys::kHints, keys::kTime})
+        settings.SetInt(key, 0);
+    hxCWindowManager* windows = hxGetWindowManager();
+    auto* level = dynamic_cast<hxCHOGGameLevel*>(
+        windows != nullptr ? windows->FindWindowNamed(hxCHOGGameLevel::kWindowName) : nullptr);
+    if (auto* scene =
+            dynamic_cast<CGameSpecificEntityManager*>(level != nullptr ? level->GetEntityManager() : nullptr))
+        scene->RestartPlayTime();
 }
 } // namespace
 
@@ -105,6 +120,8 @@ void CEndOfRoundScoreWindow::CalculateValues() {
         sources.secondsLeft = settings->GetInt(keys::kTime);
         sources.hints =
             static_cast<unsigned int>(std::strtoul(settings->GetValue(keys::kHints).c_str(), nullptr, 10));
+        // This window now holds the round's score and credits it once, however it closes.
+        TakeRoundSources(*settings);
     }
     // Here rather than in Setup, so that a window crediting the score unseen knows the scene as well.
     const std::string scene = CurrentScene();

@@ -52,6 +52,8 @@ class CEndOfRoundScoreWindow : public hxCHOGEndOfRoundScoreWindow {
     void Update(int elapsedMs) override;
 
     void InitValues() override;
+    // The values from the player's skill, bonus, time and hint values, which are then set to 0 and the
+    // scene's play clock restarted: the window credits the round once, and a later round its own points.
     void CalculateValues() override;
     // Starts the count-down (the continue button).
     void Continue();

@@ -25,6 +25,8 @@ class CGameSpecificEntityManager : public hxCEntityManager {
     // Whole seconds left before the time limit (0 once it is reached).
     uint32_t GetSecondsLeft() const;
     uint32_t GetPlayTimeMs() const { return playTimeMs; }
+    // A round's score has been credited: the next round of the scene is timed afresh.
+    void RestartPlayTime() { playTimeMs = 0; }
 
   private:
     uint32_t timeLimitMs = kTimeLimitMs; // milliseconds of play the scene allows

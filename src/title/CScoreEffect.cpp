@@ -6,16 +6,27 @@
 
 namespace {
 bool enabled = true;
+CScoreEffect::Maker& MakerSlot() {
+    static CScoreEffect::Maker maker;
+    return maker;
+}
 } // namespace
 
 void CScoreEffect::SetEnabled(bool on) {
     enabled = on;
 }
 
+void CScoreEffect::SetMaker(Maker maker) {
+    MakerSlot() = std::move(maker);
+}
+
 std::shared_ptr<hxIParticleSprite> CScoreEffect::Make(const std::string& file) {
     if (!enabled)
         return nullptr;
-    std::shared_ptr<hxIParticleSprite> effect = NewParticleSprite(file);
+    std::shared_ptr<hxIParticleSprite> effect =
+        MakerSlot() ? MakerSlot()(file) : std::shared_ptr<hxIParticleSprite>(NewParticleSprite(file));
+    if (!effect)
+        return nullptr;
     effect->SetLayer(kLayer);
     return effect;
 }

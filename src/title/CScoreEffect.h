@@ -2,6 +2,7 @@
 // The floating score over a collected item: one particle effect per action, reused, so a second award
 // restarts the effect at the new place.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,4 +18,7 @@ std::shared_ptr<hxIParticleSprite> Make(const std::string& file);
 void ShowAt(const std::shared_ptr<hxIParticleSprite>& effect, const hxIEntity& entity);
 // Tests make no effects.
 void SetEnabled(bool on);
+// Tests make their own effects; an empty maker restores the platform's.
+using Maker = std::function<std::shared_ptr<hxIParticleSprite>(const std::string& file)>;
+void SetMaker(Maker maker);
 } // namespace CScoreEffect

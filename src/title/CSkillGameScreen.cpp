@@ -29,8 +29,12 @@ void CSkillGameScreen::ReadAttributes(const hxCAttributeSet& attributes) {
 }
 
 void CSkillGameScreen::Setup() {
-    if (auto* button = FindElement<hxCButton>(kStopButtonName, "Button", true))
+    if (auto* button = FindElement<hxCButton>(kStopButtonName, "Button", true)) {
         button->SetAction(&stopAction);
+        // The panel lit at the press wins: a press animation would let the light run on before the action
+        // reads it.
+        button->SetPressDuration(1);
+    }
     for (int number = 1;; ++number) {
         auto* panel = dynamic_cast<CFlashingSkillPanel*>(FindByName("SkillPanel" + std::to_string(number)));
         if (panel == nullptr)

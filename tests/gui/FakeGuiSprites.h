@@ -81,6 +81,31 @@ class FakeSprite : public hxISprite {
     int drawnHeight = 0;
 };
 
+// The sprite calls an effect (an animation, a particle effect) answers alike in every fake: a fixed size,
+// and the layer, position and scene membership it was given.
+template <class Interface> class FakeEffectSprite : public Interface {
+  public:
+    void SetScale(float) override {}
+    int GetHeight() override { return 10; }
+    int GetWidth() override { return 10; }
+    int GetLayer() override { return layer; }
+    void SetLayer(int newLayer) override { layer = newLayer; }
+    void SetPosition(hxSPoint point) override { position = point; }
+    hxSPoint GetPosition() override { return position; }
+    void SetColour(const std::shared_ptr<hxIColour>&) override {}
+    void SetVisible(bool) override {}
+    bool IsVisible() override { return true; }
+    bool IsInScene() override { return inScene; }
+    void RemoveFromScene() override { inScene = false; }
+    void AddToGuiScene() override { inScene = true; }
+    void Update(int) override {}
+    void DrawNow() override {}
+
+    int layer = 0;
+    hxSPoint position;
+    bool inScene = false;
+};
+
 class FakeTextSprite : public hxITextSprite {
   public:
     explicit FakeTextSprite(const hxSGuiTextDescription& description) : description(description) {

@@ -6,6 +6,7 @@
 
 #include "entity/hxCHOGEntity.h"
 #include "entity/hxCSpriteComponent.h"
+#include "gui/FakeGuiSprites.h"
 #include "hog/hxCBonusComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollecting.h"
@@ -15,31 +16,13 @@
 
 namespace {
 
-class FakeTrail : public hxIParticleSprite {
+class FakeTrail : public guitest::FakeEffectSprite<hxIParticleSprite> {
   public:
-    void SetScale(float) override {}
-    int GetHeight() override { return 0; }
-    int GetWidth() override { return 0; }
-    int GetLayer() override { return layer; }
-    void SetLayer(int newLayer) override { layer = newLayer; }
-    void SetPosition(hxSPoint point) override { position = point; }
-    hxSPoint GetPosition() override { return position; }
-    void SetColour(const std::shared_ptr<hxIColour>&) override {}
-    void SetVisible(bool) override {}
-    bool IsVisible() override { return true; }
-    bool IsInScene() override { return inScene; }
-    void RemoveFromScene() override { inScene = false; }
-    void AddToGuiScene() override { inScene = true; }
-    void Update(int) override {}
-    void DrawNow() override {}
     void SetEmitterOffset(hxSPoint) override {}
     hxSPoint GetEmitterOffset() override { return {0, 0}; }
     bool RestartEffect() override { return true; }
     bool IsFinished() override { return finished; }
 
-    int layer = 0;
-    hxSPoint position;
-    bool inScene = false;
     bool finished = false;
 };
 

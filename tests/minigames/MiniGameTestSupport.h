@@ -13,8 +13,10 @@
 #include "entity/hxCSpriteComponent.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/hxCAttributeSet.h"
+#include "hog/hxCAnimatingSpriteComponent.h"
 #include "minigames/hxCMiniGameController.h"
 #include "minigames/hxCMiniGameEffects.h"
+#include "minigames/hxCMinigameSparkleComponent.h"
 #include "minigames/hxCRoundEndSequence.h"
 
 namespace minigametest {
@@ -50,6 +52,28 @@ class PieceSprite : public guitest::FakeSprite {
     PieceSprite(const std::string& path, int width, int height)
         : guitest::FakeSprite(path, width, height, 0) {}
     bool HitTest(hxSPoint point, int) override { return Contains(point); }
+};
+
+// A piece's animation, as one made from an ".xml" file beside the scene: it counts its restarts.
+class FakeAnimation : public guitest::FakeEffectSprite<hxIAnimatingSprite> {
+  public:
+    int GetFrame() override { return 0; }
+    bool IsAnimating() override { return inScene; }
+    bool HasMainAnimation() override { return true; }
+    void Restart() override { ++restarts; }
+    void ZoomFrom(float, int, int) override {}
+    int restarts = 0;
+};
+
+// The animation component the scene set-up gives a layer with an ".xml" file beside it; inactive until
+// something starts it. Made with no animation, it stands for a layer whose file could not be read.
+class PieceAnimation : public hxCAnimatingSpriteComponent {
+  public:
+    PieceAnimation(hxIEntity* owner, std::shared_ptr<FakeAnimation> animation)
+        : hxCAnimatingSpriteComponent(owner) {
+        shown = std::move(animation);
+    }
+    void Init() override {}
 };
 
 class MiniGameTest : public guitest::GuiTest {
@@ -132,6 +156,20 @@ class MiniGameTest : public guitest::GuiTest {
             FncComponentPostLoad postLoadAll;
             Manager().ForEachEntityComponent(postLoadAll);
         }
+    }
+    // Gives the entity an animation component: with an animation (returned), or, without, one whose file
+    // could not be read (none returned).
+    std::shared_ptr<FakeAnimation> GiveAnimation(hxIEntity* entity, bool withAnimation = true) {
+        auto animation = withAnimation ? std::make_shared<FakeAnimation>() : nullptr;
+        entity->StoreComponent(std::make_unique<PieceAnimation>(entity, animation));
+        return animation;
+    }
+    static hxCAnimatingSpriteComponent& AnimationOf(hxIEntity* entity) {
+        return *entity->GetComponent<hxCAnimatingSpriteComponent>();
+    }
+    static bool IsSparkling(hxIEntity* entity) {
+        auto* sparkle = entity->GetComponent<hxCMinigameSparkleComponent>();
+        return sparkle != nullptr && sparkle->IsSparkling();
     }
     static guitest::FakeSprite& SpriteOf(hxIEntity* entity) {
         return *static_cast<guitest::FakeSprite*>(

@@ -132,4 +132,24 @@ TEST_F(FlipsawTest, AHalfSolvedPuzzleComesBackFromItsSave) {
     EXPECT_EQ(At(bAgain).x, 300);
 }
 
+// Solving (the skip) puts a piece home and, with hide-when-home, out of the picture; the skip's sweep does
+// the sparkling, so the piece neither sparkles nor starts its animation itself.
+TEST_F(FlipsawTest, SolveMovesHomeAndHidesWithoutSparkleOrAnimation) {
+    parameters.Set("hideWhenHome", "1");
+    MakeRow();
+    FncComponentInitLua initLua(parameters);
+    Manager().ForEachEntityComponent(initLua);
+    std::shared_ptr<minigametest::FakeAnimation> animation = GiveAnimation(a);
+    Piece(a).Solve();
+    Piece(b).Solve();
+    EXPECT_TRUE(Piece(a).IsSolved());
+    EXPECT_EQ(At(a).x, 100);
+    EXPECT_FALSE(SpriteOf(a).state.inScene);
+    EXPECT_FALSE(animation->inScene);
+    EXPECT_FALSE(AnimationOf(a).IsActive());
+    EXPECT_FALSE(IsSparkling(a));
+    EXPECT_FALSE(IsSparkling(b));
+    EXPECT_TRUE(sparkles.empty());
+}
+
 } // namespace

@@ -52,6 +52,34 @@ TEST_F(JigsawTest, WithoutAStackRangeThePiecesStayHomeAndTheLevelStartsSolved) {
     EXPECT_TRUE(Piece(Manager().FindEntityByName("JIG-a")).IsSolved());
 }
 
+// Without a stack area a puzzle starts solved except for rotation: the pieces stay home but are turned, a
+// turned piece is not solved and can be picked up, and solving turns it upright.
+TEST_F(JigsawTest, WithoutAStackRangeThePiecesStayHomeButAreTurned) {
+    parameters.Set("rotationStep", "90");
+    parameters.Set("xRange", "0");
+    parameters.Set("yRange", "100");
+    std::vector<hxIEntity*> pieces;
+    for (int index = 0; index < 8; ++index)
+        pieces.push_back(Add("JIG-p" + std::to_string(index), 100 + 100 * index, 300));
+    StartLevel();
+    int turned = 0;
+    for (hxIEntity* piece : pieces) {
+        const int angle = Piece(piece).GetAngle();
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(At(piece).x, Piece(piece).GetHomeX());
+        EXPECT_EQ(At(piece).y, 300);
+        EXPECT_EQ(angle % 90, 0);
+        EXPECT_EQ(Piece(piece).IsSolved(), angle == 0);
+        EXPECT_EQ(Piece(piece).AcceptsPoint(At(piece)), angle != 0);
+        turned += angle != 0 ? 1 : 0;
+        Piece(piece).Solve();
+        EXPECT_TRUE(Piece(piece).IsSolved());
+        EXPECT_EQ(Piece(piece).GetAngle(), 0);
+        EXPECT_FLOAT_EQ(piece->GetComponent<hxCSpriteComponent>()->GetAngle(), 0.0f);
+    }
+    EXPECT_GE(turned, 4);
+}
+
 TEST_F(JigsawTest, ADropSnapsWithinTheToleranceOnly) {
     struct Row {
         int dx, dy;

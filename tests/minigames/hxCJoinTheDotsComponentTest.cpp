@@ -95,6 +95,23 @@ TEST_F(JoinTheDotsTest, NoSfxSilencesTheDots) {
     EXPECT_TRUE(Dot(dots[0]).IsSilent());
 }
 
+// A wrong click plays the dot's animation; once the dot is undone its animation is back at its first frame
+// and out of the picture, so the next join plays it from the start.
+TEST_F(JoinTheDotsTest, AnUndoneDotsAnimationStartsAgainFromTheBeginning) {
+    MakeDots();
+    std::shared_ptr<minigametest::FakeAnimation> animation = GiveAnimation(dots[0]);
+    EXPECT_FALSE(Controller().Select(*dots[0]));
+    EXPECT_TRUE(animation->inScene);
+    Frame(1000);
+    EXPECT_FALSE(Dot(dots[0]).IsJoined());
+    EXPECT_FALSE(animation->inScene);
+    EXPECT_EQ(animation->restarts, 1);
+    // Entering the sub-scene shows an unjoined dot the same way.
+    Controller().Enter(*Manager().GetCurrentGroup());
+    EXPECT_EQ(animation->restarts, 2);
+    EXPECT_FALSE(animation->inScene);
+}
+
 TEST_F(JoinTheDotsTest, ARestoredLevelHidesItsJoinedDotsOnEnter) {
     MakeDots();
     Controller().Select(*dots[3]);

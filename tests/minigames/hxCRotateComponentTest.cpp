@@ -88,4 +88,45 @@ TEST_F(RotateTest, ARestoredLevelShowsSavedPositionsAtOnce) {
     EXPECT_TRUE(Piece(Manager().FindEntityByName("ROT-b")).IsSolved());
 }
 
+// A restored piece keeps its number of positions: from its record, or, in an older record that holds the
+// position alone, from the level's "steps". A damaged position is brought into the turn, not set upright.
+TEST_F(RotateTest, ARestoredPieceKeepsItsStepsAndItsPlaceInTheTurn) {
+    parameters.Set("steps", "6");
+    Add("ROT-a", 100, 100);
+    StartLevel();
+    Piece(Manager().FindEntityByName("ROT-a")).SetPosition(5);
+    hxCSaveText saved;
+    Manager().Save(saved);
+    const std::string text = saved.GetText();
+    const size_t record = text.find("\n5,6\n");
+    ASSERT_NE(record, std::string::npos) << text;
+    struct Row {
+        const char* line; // the piece's saved record
+        int position;     // restored
+    };
+    const Row rows[] = {{"5,6", 5}, {"5", 5}, {"7,6", 1}, {"-1,6", 5}, {"2,x", 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        scene.reset();
+        hxCSaveText restored(text.substr(0, record + 1) + row.line + text.substr(record + 4));
+        Manager().Load(restored);
+        GivePictures();
+        FncComponentPostLoad postLoad;
+        Manager().ForEachEntityComponent(postLoad);
+        StartLevel(true);
+        hxIEntity* again = Manager().FindEntityByName("ROT-a");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(Piece(again).GetSteps(), 6);
+        EXPECT_EQ(Piece(again).GetPosition(), row.position);
+        EXPECT_FLOAT_EQ(again->GetComponent<hxCSpriteComponent>()->GetAngle(),
+                        static_cast<float>(row.position) * (6.2831855f / 6.0f));
+        EXPECT_FALSE(Piece(again).IsSolved());
+    }
+    // Six steps make a whole turn again.
+    hxIEntity* again = Manager().FindEntityByName("ROT-a");
+    for (int click = 0; click < 4; ++click)
+        Controller().Select(*again);
+    EXPECT_TRUE(Piece(again).IsSolved());
+}
+
 } // namespace

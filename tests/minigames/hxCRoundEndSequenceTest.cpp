@@ -2,8 +2,10 @@
 // windows, the closing conversation, the hand-over, the outro movie; the skip; leaving the level.
 
 #include "MiniGameTestSupport.h"
+#include "hog/hxCHOGGameLevel.h"
 #include "minigames/hxCMinigameSparkleComponent.h"
 #include "minigames/hxCRotateComponent.h"
+#include "profile/hxCDataFile.h"
 
 namespace {
 
@@ -43,6 +45,29 @@ class RoundEndTest : public MiniGameTest {
     }
 };
 
+// A puzzle that starts solved (a lone flipsaw piece, a jigsaw without a stack area) ends its round on its
+// first visit without a click; come back to from its save, it is only looked at.
+TEST_F(RoundEndTest, APuzzleSolvedFromTheStartEndsItsRoundOnlyOnItsFirstVisit) {
+    for (const char* layer : {"FLP-a", "JIG-a"}) {
+        SCOPED_TRACE(layer);
+        scene.reset();
+        Add(layer, 400, 300);
+        StartLevel();
+        Manager().EnterCurrentScene();
+        Manager().Update(16);
+        EXPECT_FALSE(Manager().IsActDoneOnEntry());
+        EXPECT_NE(Sequence().GetState(), hxCRoundEndSequence::kIdle);
+
+        Sequence().SetState(hxCRoundEndSequence::kIdle);
+        SaveAndReload(true);
+        StartLevel(true);
+        Manager().EnterCurrentScene();
+        Manager().Update(16);
+        EXPECT_TRUE(Manager().IsActDoneOnEntry());
+        EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kIdle);
+    }
+}
+
 TEST_F(RoundEndTest, ALevelWithoutSparklesPausesThenOffersTheConversationHandsOverAndEnds) {
     Add("Background", 683, 384, 0, 1366, 768);
     StartLevel();
@@ -80,6 +105,28 @@ TEST_F(RoundEndTest, TheSweepStartsSparklesFromTheTopLeftAcrossTwoSeconds) {
     // Every sparkle is over by the sweep's last frame, so that frame starts the pause too.
     EXPECT_EQ(Sequence().GetState(), 5);
     EXPECT_EQ(Sequence().GetWaveTime(), 2000.0f);
+}
+
+// The sweep waits while another window holds the input, as the tutorial does: the level and the main menu
+// do not count.
+TEST_F(RoundEndTest, TheSweepWaitsForAnyWindowButTheLevelOrTheMainMenu) {
+    const std::pair<const char*, bool> rows[] = {
+        {"PauseMenuWindow", true}, {"hxCHOGGameLevel", false}, {"MainMenuWindow", false}};
+    for (const auto& [window, waits] : rows) {
+        SCOPED_TRACE(window);
+        scene.reset();
+        StartLevel();
+        hxCWindow* holder = Open(std::string("Panel { name \"") + window + "\" }");
+        manager->AttachPendingWindows();
+        ASSERT_EQ(manager->GetInputWindow(), holder);
+        Sequence().Start();
+        Sequence().Update(16);
+        EXPECT_EQ(Sequence().GetState(), waits ? 2 : 5);
+        manager->RequestClose(holder, false);
+        manager->AttachPendingWindows();
+        Sequence().Update(16);
+        EXPECT_EQ(Sequence().GetState(), 5);
+    }
 }
 
 TEST_F(RoundEndTest, TheCongratulationsAndRewardWindowsAreWaitedFor) {
@@ -158,6 +205,63 @@ TEST_F(RoundEndTest, ASequenceEndedWhileRunningHandsOverAndCreditsTheScoreBefore
     calls.clear();
     scene.reset(); // destroyed while running
     EXPECT_EQ(calls, std::vector<std::string>({"hand-over all", "score"}));
+}
+
+// A level over an empty scene with its round-end sequence installed, as loading it would leave it.
+class LevelWithRoundEnd : public hxCHOGGameLevel {
+  public:
+    explicit LevelWithRoundEnd(hxCDataFile& settings) : hxCHOGGameLevel(settings) {
+        entityManager = std::make_unique<hxCEntityManager>("scenes/rot_test/rot_test.txt", parameters, 1);
+        InstallRoundEndSequence();
+    }
+    hxCRoundEndSequence& Sequence() {
+        return *static_cast<hxCRoundEndSequence*>(entityManager->GetRoundEndSequence());
+    }
+};
+
+// However far the round has gone when its level is torn down, the inventory is handed over once: half-way
+// the teardown finishes the round at once; at its last state the teardown leaves the round alone.
+TEST_F(RoundEndTest, ALevelLeftWhileItsRoundEndsHandsOverOnce) {
+    hxCDataFile settings("user00");
+    for (int state : {5, 12, hxCRoundEndSequence::kDone}) {
+        SCOPED_TRACE(state);
+        int handOvers = 0;
+        {
+            LevelWithRoundEnd level(settings);
+            level.Sequence().GetNeighbours().handOverAll = [&handOvers] { ++handOvers; };
+            level.Sequence().SetState(state);
+        }
+        EXPECT_EQ(handOvers, 1);
+    }
+}
+
+// A skipped round earns no score: left at any point of its sequence, or destroyed half-way, it only hands
+// the inventory over.
+TEST_F(RoundEndTest, ASkippedRoundLeftHalfWayCreditsNothing) {
+    const std::pair<uint32_t, int> rows[] = {{0, 16}, {1600, 3}, {3700, 5}}; // run time, state left in
+    for (const auto& [runMs, stateLeftIn] : rows) {
+        SCOPED_TRACE(runMs);
+        scene.reset();
+        Add("ROT-a", 10, 10);
+        StartLevel();
+        RecordNeighbours();
+        Sequence().Skip();
+        for (uint32_t spent = 0; spent < runMs; spent += 100) {
+            Sequence().Update(100);
+            for (auto& sparkle : sparkles)
+                sparkle->finished = true;
+            FncComponentUpdate update(100);
+            Manager().ForEachEntityComponent(update);
+        }
+        const int state = Sequence().GetState();
+        ASSERT_EQ(state, stateLeftIn);
+        calls.clear();
+        Sequence().OnLevelLeft(state);
+        EXPECT_EQ(calls, std::vector<std::string>({"hand-over all"})) << "state " << state;
+        calls.clear();
+        scene.reset();
+        EXPECT_EQ(calls, std::vector<std::string>({"hand-over all"})) << "state " << state;
+    }
 }
 
 } // namespace

@@ -69,18 +69,22 @@ class ScoreWindow : public titletest::TitleScreenTest {
     void SetUp() override {
         titletest::TitleScreenTest::SetUp();
         sprites->sizes["up.png"] = {100, 40};
-        hxCDataFile& player = Player();
-        player.SetValue("skillScore", "300");
-        player.SetValue("bonusScore", "200");
-        player.SetValue("time", "45");
-        player.SetValue("hints", "2");
-        player.SetValue("score", "50");
+        EarnRound();
+        Player().SetValue("score", "50");
         hxGetProfileManager()->GetUserSettings()->SetCurrentLocation("scenes/kitchen/kitchen.txt");
         hxCHOGEndOfRoundScoreWindow::RegisterConstructor(std::make_unique<Window::CMyConstructor>());
     }
     void TearDown() override {
         hxCHOGEndOfRoundScoreWindow::RegisterConstructor(nullptr);
         titletest::TitleScreenTest::TearDown();
+    }
+    // What a round earned: skill 300, bonus 200, 45 seconds left, 2 hints used (a total of 1250).
+    void EarnRound() {
+        hxCDataFile& player = Player();
+        player.SetValue("skillScore", "300");
+        player.SetValue("bonusScore", "200");
+        player.SetValue("time", "45");
+        player.SetValue("hints", "2");
     }
     Window* OpenWindow() {
         auto* window = dynamic_cast<Window*>(Open(kScoreLayout));
@@ -128,18 +132,46 @@ TEST_F(ScoreWindow, TheTotalIsCreditedOnceWhicheverWayTheRoundEnds) {
     manager->RequestClose(window, false);
     EXPECT_EQ(Score(), 1300);
     // left while the window is up: the open window hands its total over, and its closing adds nothing
+    EarnRound();
     window = OpenWindow();
     hxCHOGEndOfRoundScoreWindow::CreditRoundScore();
     EXPECT_EQ(Score(), 2550);
     manager->RequestClose(window, false);
     EXPECT_EQ(Score(), 2550);
     // left before the window: worked out unseen
+    EarnRound();
     hxCHOGEndOfRoundScoreWindow::CreditRoundScore();
     EXPECT_EQ(Score(), 3800);
     // without a registered window nothing is credited
     hxCHOGEndOfRoundScoreWindow::RegisterConstructor(nullptr);
     hxCHOGEndOfRoundScoreWindow::CreditRoundScore();
     EXPECT_EQ(Score(), 3800);
+}
+
+// Once a round's score is credited its sources start again from nothing, so the next round of the scene
+// (its second act) credits only what it earns itself, whichever way either round is credited.
+TEST_F(ScoreWindow, ASecondRoundCreditsOnlyItsOwnPoints) {
+    for (bool firstShown : {true, false}) {
+        SCOPED_TRACE(firstShown ? "first round's window shown" : "first round credited unseen");
+        EarnRound();
+        Player().SetValue("score", "50");
+        if (firstShown)
+            manager->RequestClose(OpenWindow(), false);
+        else
+            hxCHOGEndOfRoundScoreWindow::CreditRoundScore();
+        EXPECT_EQ(Score(), 1300);
+        for (const char* key : {"skillScore", "bonusScore", "time", "hints"})
+            EXPECT_EQ(Player().GetInt(key), 0) << key;
+        // The second act: a bonus item and 30 seconds left, no hint.
+        Player().SetInt("bonusScore", 100);
+        Player().SetInt("time", 30);
+        Window* second = OpenWindow();
+        EXPECT_EQ(Text("wellDoneWindowItem1Val"), "0");
+        EXPECT_EQ(Text("wellDoneWindowBonus1Val"), "100");
+        EXPECT_EQ(Text("wellDoneWindowScoreVal"), "900"); // 100 + 300 + 500
+        manager->RequestClose(second, false);
+        EXPECT_EQ(Score(), 2200);
+    }
 }
 
 // A mini-game's window shows its completion instead of the skill score and hides the lines it has not.

@@ -15,24 +15,6 @@
 
 namespace {
 
-// The item panel: two skill items and two bonus items; a bonus item is worth 100.
-const char* const kItemPanelLayout = R"(
-CSecondaryGUI {
-    name "HOGGUI2"
-    bonusItemScoreValue 100
-    Panel {
-        name "HOGGUIBackground"
-        image=bg.png
-        xPos 683 yPos 100
-        TextBox { name "score" }
-        TextBox { name "txt-skillItem1" }
-        TextBox { name "txt-skillItem2" }
-        TextBox { name "txt-bonusItem1" }
-        TextBox { name "txt-bonusItem2" }
-    }
-}
-)";
-
 // A ring of eight panels awarding skill items 1 and 2 in turn, panel n worth n * 10 points.
 std::string SkillGameLayout() {
     std::string layout = "CSkillGameScreen {\n name \"SkillGameWindow\"\n";
@@ -51,7 +33,7 @@ class SkillGame : public titletest::TitleScreenTest {
         files["gui/layouts/game/skillGame.txt"] = SkillGameLayout();
         Player().SetValue("collectedItems", "1\n0\n2\n");
         Player().SetValue("score", "40");
-        itemPanel = dynamic_cast<CSecondaryGUI*>(Open(kItemPanelLayout, false));
+        itemPanel = dynamic_cast<CSecondaryGUI*>(Open(titletest::kItemPanelLayout, false));
         manager->AttachPendingWindows();
         source.StoreComponent(std::make_unique<hxCAttributeComponent>(&source));
     }
@@ -64,6 +46,17 @@ class SkillGame : public titletest::TitleScreenTest {
     }
     CSkillGameScreen* Game() {
         return dynamic_cast<CSkillGameScreen*>(manager->FindWindowNamed(CSkillGameScreen::kWindowName));
+    }
+    // A skill item is collected and the light runs on by steps panels (66 ms a step: one per 67 ms frame).
+    CSkillGameScreen* OpenGameAfterSteps(int steps) {
+        Name("SKL-wheel");
+        itemPanel->ItemCollected(source);
+        manager->AttachPendingWindows();
+        CSkillGameScreen* game = Game();
+        EXPECT_NE(game, nullptr);
+        for (int step = 0; game != nullptr && step < steps; ++step)
+            manager->UpdateGui(67);
+        return game;
     }
     int LitPanels(CSkillGameScreen& game) {
         int lit = 0;
@@ -83,15 +76,9 @@ TEST_F(SkillGame, StopAwardsThePanelLitAtThePress) {
     ASSERT_NE(itemPanel, nullptr);
     for (int stepsBeforePress : {0, 1, 4, 7, 8, 13}) {
         SCOPED_TRACE(stepsBeforePress);
-        Name("SKL-wheel");
-        itemPanel->ItemCollected(source);
-        manager->AttachPendingWindows();
-        CSkillGameScreen* game = Game();
+        CSkillGameScreen* game = OpenGameAfterSteps(stepsBeforePress);
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->GetPanelCount(), 8u);
-        // 66 ms a step: one step per frame of 67 ms
-        for (int step = 0; step < stepsBeforePress; ++step)
-            manager->UpdateGui(67);
         const int pressed = game->GetCurrent();
         EXPECT_EQ(pressed, stepsBeforePress % 8);
         game->Stop();
@@ -122,6 +109,30 @@ TEST_F(SkillGame, StopAwardsThePanelLitAtThePress) {
         EXPECT_EQ(Player().GetInt("skillScore"), skillScore + (pressed + 1) * 10);
         EXPECT_EQ(itemPanel->GetSkillCounts()[itemIndex - 1], counts[itemIndex - 1] + 1);
         EXPECT_EQ(itemPanel->GetSlideState(), CSecondaryGUI::kOpening);
+    }
+}
+
+// The player's press on the stop button, not a call made for it: the panel lit when the button went down is
+// the one awarded. Every panel of the ring is worth its own score, so a light that ran on before the press
+// was read would award another.
+TEST_F(SkillGame, ThePanelLitWhenTheStopButtonIsPressedIsAwarded) {
+    for (int stepsBeforePress : {0, 1, 2, 3, 5, 6}) {
+        SCOPED_TRACE(stepsBeforePress);
+        CSkillGameScreen* game = OpenGameAfterSteps(stepsBeforePress);
+        ASSERT_NE(game, nullptr);
+        const int pressed = game->GetCurrent();
+        const hxSPoint button = game->FindByName("SkillGameStopButton")->GetPosition();
+        manager->OnMouseDown(button);
+        manager->OnMouseUp(button);
+        const int skillScore = Player().GetInt("skillScore");
+        for (int frame = 0; frame < 1000 && Game() != nullptr; ++frame) {
+            manager->UpdateGui(16);
+            if (Game() != nullptr && game->GetStopIndex() != -1) {
+                EXPECT_EQ(game->GetStopIndex(), pressed);
+            }
+        }
+        ASSERT_EQ(Game(), nullptr);
+        EXPECT_EQ(Player().GetInt("skillScore"), skillScore + (pressed + 1) * 10);
     }
 }
 
