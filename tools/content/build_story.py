@@ -564,7 +564,7 @@ JOURNAL_TASK = """    TextBox {{
         xPos 240
         yPos 130
         width 300
-        height 40
+        height 60
     }}
     Panel {{
         name "JournalTaskBox"
