@@ -439,6 +439,11 @@ void hxCContentChecker::CheckLayouts() {
         ScanLayoutTokens(tokeniser, layout);
         included.insert(tokeniser.GetFileNames().begin() + 1, tokeniser.GetFileNames().end());
     }
+    // The string tables' own faults are reported by CheckStringTables: their diagnostics are not collected
+    // again here.
+    textFit = std::make_unique<hxCTextFitChecker>(
+        [this](const std::string& file, int line, const std::string& message) { Report(file, line, message); });
+    collected.clear();
     for (const std::string& layout : layouts)
         if (included.count(layout) == 0)
             BuildLayout(layout);
@@ -480,14 +485,8 @@ void hxCContentChecker::BuildLayout(const std::string& layout) {
     hxCWindowManager* windows = hxGetWindowManager();
     hxCWindow* root = hxGetRootWindow();
     RunReader(layout, 0, [&] {
-        if (hxCWindow* window = windows->OpenLayout(layout, true, root)) {
-            if (!textFit)
-                textFit = std::make_unique<hxCTextFitChecker>(
-                    [this](const std::string& file, int line, const std::string& message) {
-                        Report(file, line, message);
-                    });
+        if (hxCWindow* window = windows->OpenLayout(layout, true, root); window != nullptr && textFit)
             textFit->CheckWindow(*window, layout);
-        }
         // Menus may open further windows as they are set up (the main menu with no player asks for one).
         for (int round = 0; round < 4; ++round) {
             windows->AttachPendingWindows();

@@ -99,7 +99,7 @@ class hxCContentChecker {
     std::vector<Problem> problems;
     std::vector<std::string> collected;     // diagnostic lines of the reader running now
     std::set<std::string> reportedMissing;  // files already reported as missing
-    std::unique_ptr<hxCTextFitChecker> textFit; // whether texts fit their boxes, made with the first layout
+    std::unique_ptr<hxCTextFitChecker> textFit; // whether texts fit their boxes (the layouts part)
     std::set<std::tuple<std::string, int, std::string>> checkedStyleEntries; // file, line, key of each
     std::set<std::string> unbuiltKindsTold; // "layer list kind" pairs whose missing components were told
     std::set<std::string> scenes;           // scene folders under "scenes/"

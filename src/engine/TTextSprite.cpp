@@ -14,6 +14,8 @@ namespace RT50 {
 namespace {
 constexpr const char* kUnderlineOpen = "<u>";
 constexpr const char* kUnderlineClose = "</u>";
+constexpr uint32_t kTypographicApostrophe = 0x2019; // RIGHT SINGLE QUOTATION MARK
+constexpr char kTypographicApostropheUtf8[] = "\xE2\x80\x99";
 
 std::set<TTextSprite*>& LiveTextSprites() {
     static std::set<TTextSprite*> live;
@@ -121,10 +123,13 @@ void TTextSprite::Layout() {
         return;
     lineHeight = TTF_FontLineSkip(font);
 
-    // The text without markup, and which of its bytes are underlined.
+    // The text without markup, and which of its bytes are underlined. The typewriter apostrophe is drawn as
+    // the typographic one where the font has it: in the game's fonts the former runs into a letter before
+    // it ("d'objets").
     std::string plain;
     std::vector<bool> underline;
     bool underlining = false;
+    const bool typographicApostrophe = TTF_GlyphIsProvided32(font, kTypographicApostrophe) != 0;
     for (size_t i = 0; i < text.size();) {
         if (text.compare(i, 3, kUnderlineOpen) == 0) {
             underlining = true;
@@ -132,6 +137,10 @@ void TTextSprite::Layout() {
         } else if (text.compare(i, 4, kUnderlineClose) == 0) {
             underlining = false;
             i += 4;
+        } else if (text[i] == '\'' && typographicApostrophe) {
+            plain += kTypographicApostropheUtf8;
+            underline.insert(underline.end(), sizeof kTypographicApostropheUtf8 - 1, underlining);
+            ++i;
         } else {
             plain += text[i];
             underline.push_back(underlining);

@@ -149,7 +149,10 @@ TEST_F(ContentCheckScratch, TextsTooLongForTheirBoxesAreReportedInEveryLanguage)
     const std::string all = testing::PrintToString(lines);
     EXPECT_TRUE(HasLineStartingWith(lines, "strings/fr/ui.txt:1: the text \"greeting\" needs ")) << all;
     EXPECT_TRUE(HasLineStartingWith(lines, "strings/fr/items.txt:2: the text \"REQ-spoon\" needs ")) << all;
-    EXPECT_NE(all.find("box \"item1\" of gui/layouts/game/list.txt"), std::string::npos) << all;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("strings/fr/items.txt:2:", 0) == 0 &&
+               line.find("box \"item1\" of gui/layouts/game/list.txt") != std::string::npos;
+    })) << all;
     // The English texts and the short French name fit.
     EXPECT_FALSE(HasLineStartingWith(lines, "strings/ui.txt:")) << all;
     EXPECT_FALSE(HasLineStartingWith(lines, "strings/items.txt:")) << all;
