@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/hxCTestLoadLevels.h"
+#include "app/hxCTextFitChecker.h"
 #include "app/hxCoreRegistry.h"
 #include "app/hxSettingsText.h"
 #include "engine/TAnimation.h"
@@ -457,6 +458,11 @@ void hxCContentChecker::CheckLayouts() {
         ScanLayoutTokens(tokeniser, layout);
         included.insert(tokeniser.GetFileNames().begin() + 1, tokeniser.GetFileNames().end());
     }
+    // The string tables' own faults are reported by CheckStringTables: their diagnostics are not collected
+    // again here.
+    textFit = std::make_unique<hxCTextFitChecker>(
+        [this](const std::string& file, int line, const std::string& message) { Report(file, line, message); });
+    collected.clear();
     for (const std::string& layout : layouts)
         if (included.count(layout) == 0)
             BuildLayout(layout);
@@ -485,18 +491,21 @@ void hxCContentChecker::ScanLayoutTokens(const hxCLayoutTokeniser& tokeniser, co
     for (const hxSLayoutToken& token : tokeniser.GetTokens())
         if (token.file == 0 && token.HasValue())
             checkValue(token.key, token.StoredValue(), layout, token.line);
-    // Styles carry no lines; a file they name that is missing is reported once, at the first layout using it.
-    for (const auto& [styleName, attributes] : tokeniser.GetStyles())
-        for (const auto& [key, value] : attributes.GetEntries())
-            if (reportedMissing.count(value) == 0)
-                checkValue(key, value, layout, 0);
+    // Style entries are reported where they are written, in this layout or in a file it includes; a style
+    // file included by many layouts is checked once.
+    for (const hxSLayoutToken& token : tokeniser.GetStyleTokens()) {
+        const std::string& file = token.file == 0 ? layout : tokeniser.GetFileName(token.file);
+        if (token.HasValue() && checkedStyleEntries.insert({file, token.line, token.key}).second)
+            checkValue(token.key, token.StoredValue(), file, token.line);
+    }
 }
 
 void hxCContentChecker::BuildLayout(const std::string& layout) {
     hxCWindowManager* windows = hxGetWindowManager();
     hxCWindow* root = hxGetRootWindow();
     RunReader(layout, 0, [&] {
-        windows->OpenLayout(layout, true, root);
+        if (hxCWindow* window = windows->OpenLayout(layout, true, root); window != nullptr && textFit)
+            textFit->CheckWindow(*window, layout);
         // Menus may open further windows as they are set up (the main menu with no player asks for one).
         for (int round = 0; round < 4; ++round) {
             windows->AttachPendingWindows();

@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/hxCTextFitChecker.h"
 #include "gui/hxCAttributeSet.h"
 
 namespace RT50 {
@@ -96,6 +99,8 @@ class hxCContentChecker {
     std::vector<Problem> problems;
     std::vector<std::string> collected;     // diagnostic lines of the reader running now
     std::set<std::string> reportedMissing;  // files already reported as missing
+    std::unique_ptr<hxCTextFitChecker> textFit; // whether texts fit their boxes (the layouts part)
+    std::set<std::tuple<std::string, int, std::string>> checkedStyleEntries; // file, line, key of each
     std::set<std::string> unbuiltKindsTold; // "layer list kind" pairs whose missing components were told
     std::set<std::string> checkedFonts;     // font files read already
     std::set<std::string> scenes;           // scene folders under "scenes/"

@@ -14,6 +14,7 @@
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
+#include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFindList.h"
 #include "hog/hxCGUI.h"
@@ -199,6 +200,10 @@ bool hxCCursorManager::ChooseKind(const hxIEntity& entity, bool findListEmpty, u
                                   unsigned& variant) {
     kind = kCursorDefault;
     variant = 0;
+    // A skill item already picked up is only seen fading out: the cursor stays as it is.
+    if (auto* roulette = dynamic_cast<const hxCCollectableComponent*>(entity.GetComponent(kRouletteType));
+        roulette != nullptr && roulette->IsCollected())
+        return false;
     for (const SKindRow& row : KindTable()) {
         if (entity.GetComponent(row.componentType) != nullptr) {
             kind = row.kind;

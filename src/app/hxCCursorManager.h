@@ -92,7 +92,7 @@ class hxCCursorManager : public hxICursorControl {
     const hxIEntity* GetCurrentEntity() const { return currentEntity; }
 
     // The kind an entity's components ask for, with its variant (the navigation direction); false when the
-    // cursor is to stay as it is.
+    // cursor is to stay as it is (a skill item already collected, an item while the find list is empty).
     static bool ChooseKind(const hxIEntity& entity, bool findListEmpty, unsigned& kind, unsigned& variant);
     // The kind table (component type -> kind), read in order.
     static const std::vector<SKindRow>& KindTable();

@@ -6,6 +6,7 @@
 #include "app/hxCTestLoadLevels.h"
 #include "entity/hxTypeHash.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCCursorSwitch.h"
 #include "platform/hxDiagnostics.h"
 
 hxCTestLogicFactory::hxCTestLogicFactory() {
@@ -37,5 +38,7 @@ std::unique_ptr<hxITestLogic> hxCTestLogicFactory::SetUpTestLogic() {
 }
 
 void SwitchOffSoftwareCursor() {
-    // The cursor manager's software mode goes off here once the cursor manager is built.
+    // Through the custom-cursor switch, as the quit confirmation does: the cursor manager carries it out,
+    // and the player's stored setting is left alone.
+    hxCCursorSwitch::SetCustomCursor(false);
 }

@@ -33,5 +33,5 @@ class hxCTestLogicFactory {
 };
 
 // Shows the system pointer again before an unattended run ends the process: switches the cursor's software
-// mode off. The cursor manager does this once it exists; until then there is no software cursor to hide.
+// mode off through the custom-cursor switch (before the cursor manager exists the switch only remembers).
 void SwitchOffSoftwareCursor();

@@ -95,12 +95,15 @@ bool OnEngineInit() {
 }
 
 bool OnEngineEvent(const RT50::TEvent& event) {
+    // The event's point was measured in the window as it was when the event happened: it is converted
+    // before a screen mode requested since the last event changes the window (a click on Done right after
+    // unticking wide screen must land on Done).
+    hxSPoint point{event.x, event.y};
+    hxGetPlatform()->WindowToScreen(point);
     hxGetPlatform()->ApplyScreenMode(0);
     // Closing the window asks first; a second close while the question is open changes nothing.
     if (event.kind == 0 && hxGetWindowManager() != nullptr)
         hxCFrontEnd::OpenQuitConfirmation();
-    hxSPoint point{event.x, event.y};
-    hxGetPlatform()->WindowToScreen(point);
     // Pointer events go down the window tree (the window manager drops them while input is blocked or the
     // screen fade runs); keys wait in the key input handler for the next update.
     hxCWindowManager* windows = hxGetWindowManager();
@@ -149,6 +152,9 @@ void OnEngineFrame() {
     const uint32_t lastElapsed = UpdateTask() ? UpdateTask()->GetLastElapsed() : 0;
     if (lastElapsed != 0)
         RT50::AdvanceWindows(static_cast<float>(lastElapsed) / 1000.0f);
+    // A screen mode asked for in this update (the options' wide-screen box) is applied before the frame is
+    // drawn, not only at the next input event: the player then sees, and clicks, the new arrangement.
+    hxGetPlatform()->ApplyScreenMode(0);
     RT50::BeginDraw();
     RT50::Begin2D();
     if (hxGetGame() != nullptr)

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "engine/TEngineInternal.h"
@@ -13,10 +14,34 @@ namespace RT50 {
 namespace {
 constexpr const char* kUnderlineOpen = "<u>";
 constexpr const char* kUnderlineClose = "</u>";
+constexpr uint32_t kTypographicApostrophe = 0x2019; // RIGHT SINGLE QUOTATION MARK
+constexpr char kTypographicApostropheUtf8[] = "\xE2\x80\x99";
 
 std::set<TTextSprite*>& LiveTextSprites() {
     static std::set<TTextSprite*> live;
     return live;
+}
+
+// How far the tallest glyph of text reaches above the font's ascent (0 when none does). The rasteriser
+// grows the picture of such a line upwards, which moves its baseline down by as much.
+int MeasureRise(TTF_Font* font, const std::string& text) {
+    int rise = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 1;
+        uint32_t codepoint = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        i += static_cast<size_t>(length);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0)
+            rise = std::max(rise, maxY - TTF_FontAscent(font));
+    }
+    return rise;
 }
 
 int MeasureWidth(TTF_Font* font, const std::string& text) {
@@ -68,6 +93,14 @@ void TTextSprite::SetFlags(int newFlags) {
     flags = newFlags;
 }
 
+void TTextSprite::SetPointSize(int size) {
+    if (size == pointSize)
+        return;
+    pointSize = size;
+    laidOut = false;
+    Invalidate();
+}
+
 void TTextSprite::SetBox(int width, int height) {
     if (width != boxWidth) {
         laidOut = false;
@@ -84,15 +117,19 @@ void TTextSprite::Layout() {
     lines.clear();
     blockWidth = 0;
     lineHeight = 0;
+    accentMargin = 0;
     TTF_Font* font = Internal::GetFont(fontPath, pointSize);
     if (!font)
         return;
     lineHeight = TTF_FontLineSkip(font);
 
-    // The text without markup, and which of its bytes are underlined.
+    // The text without markup, and which of its bytes are underlined. The typewriter apostrophe is drawn as
+    // the typographic one where the font has it: in the game's fonts the former runs into a letter before
+    // it ("d'objets").
     std::string plain;
     std::vector<bool> underline;
     bool underlining = false;
+    const bool typographicApostrophe = TTF_GlyphIsProvided32(font, kTypographicApostrophe) != 0;
     for (size_t i = 0; i < text.size();) {
         if (text.compare(i, 3, kUnderlineOpen) == 0) {
             underlining = true;
@@ -100,6 +137,10 @@ void TTextSprite::Layout() {
         } else if (text.compare(i, 4, kUnderlineClose) == 0) {
             underlining = false;
             i += 4;
+        } else if (text[i] == '\'' && typographicApostrophe) {
+            plain += kTypographicApostropheUtf8;
+            underline.insert(underline.end(), sizeof kTypographicApostropheUtf8 - 1, underlining);
+            ++i;
         } else {
             plain += text[i];
             underline.push_back(underlining);
@@ -111,6 +152,9 @@ void TTextSprite::Layout() {
         TLine line;
         line.text = plain.substr(start, end - start);
         line.width = MeasureWidth(font, line.text);
+        line.rise = MeasureRise(font, line.text);
+        if (lines.empty())
+            accentMargin = line.rise;
         for (size_t i = start; i < end;) {
             if (!underline[i]) {
                 ++i;
@@ -166,9 +210,14 @@ TTextBounds TTextSprite::GetTextBounds() {
                   : justification == kTextRight ? -blockWidth
                                                 : 0;
     bounds.right = bounds.left + blockWidth;
-    bounds.top = -(blockHeight / 2);
-    bounds.bottom = bounds.top + blockHeight;
+    bounds.top = -(blockHeight / 2) - accentMargin;
+    bounds.bottom = -(blockHeight / 2) + blockHeight;
     return bounds;
+}
+
+int TTextSprite::GetLinesHeight() {
+    Layout();
+    return static_cast<int>(lines.size()) * lineHeight;
 }
 
 void TTextSprite::Render() {
@@ -178,7 +227,9 @@ void TTextSprite::Render() {
     TTF_Font* font = Internal::GetFont(fontPath, pointSize);
     if (!font || !renderer || blockWidth <= 0 || lines.empty())
         return;
-    int blockHeight = static_cast<int>(lines.size()) * lineHeight;
+    // The lines' baselines stay where they would be without accents: an accent above the first line gets a
+    // margin of its own above the block.
+    int blockHeight = static_cast<int>(lines.size()) * lineHeight + accentMargin;
     SDL_Surface* block =
         SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block)
@@ -196,7 +247,8 @@ void TTextSprite::Render() {
         int x = justification == kTextCentre  ? (blockWidth - line.width) / 2
                 : justification == kTextRight ? blockWidth - line.width
                                               : 0;
-        int y = static_cast<int>(i) * lineHeight;
+        const int lineTop = accentMargin + static_cast<int>(i) * lineHeight;
+        int y = lineTop - line.rise;
         if (SDL_Surface* rasterised = TTF_RenderUTF8_Blended(font, line.text.c_str(), white)) {
             SDL_SetSurfaceBlendMode(rasterised, SDL_BLENDMODE_NONE);
             SDL_Rect where = {x, y, rasterised->w, rasterised->h};
@@ -206,7 +258,7 @@ void TTextSprite::Render() {
         for (auto [from, to] : line.underlined) {
             int start = MeasureWidth(font, line.text.substr(0, from));
             int end = MeasureWidth(font, line.text.substr(0, to));
-            SDL_Rect bar = {x + start, y + underlineY, end - start, underlineThickness};
+            SDL_Rect bar = {x + start, lineTop + underlineY, end - start, underlineThickness};
             SDL_FillRect(block, &bar, 0xFFFFFFFFu);
         }
     }

@@ -41,13 +41,18 @@ class TTextSprite : public TSprite {
     void SetFlags(int newFlags);
     int GetFlags() const { return flags; }
     void SetBox(int width, int height);
+    // A new size for the same font (a text made smaller to fit its box).
+    void SetPointSize(int size);
     int GetBoxWidth() const { return boxWidth; }
     int GetBoxHeight() const { return boxHeight; }
     const std::string& GetFontPath() const { return fontPath; }
     int GetPointSize() const { return pointSize; }
 
     // layout
+    // Where the drawn text lies, accents reaching above the font's ascent included.
     TTextBounds GetTextBounds();
+    // The height of the laid-out lines: their number times the line height, pixels.
+    int GetLinesHeight();
 
   protected:
     void DrawContent(const TTransform& world) override;
@@ -57,6 +62,7 @@ class TTextSprite : public TSprite {
         std::string text;                                  // without markup
         std::vector<std::pair<size_t, size_t>> underlined; // byte ranges of text to underline
         int width = 0;                                     // pixels
+        int rise = 0; // pixels its tallest glyph reaches above the font's ascent, 0 for most lines
     };
     void Layout();
     void Render();
@@ -73,6 +79,7 @@ class TTextSprite : public TSprite {
     std::vector<TLine> lines;
     int lineHeight = 0;              // pixels between baselines
     int blockWidth = 0;              // widest line, pixels
+    int accentMargin = 0;            // pixels glyphs reach above the first line's ascent (É in some fonts)
     SDL_Texture* rendered = nullptr; // white text of the whole block; none until drawn
     bool renderedValid = false;
 };

@@ -31,7 +31,12 @@ std::vector<std::string> hxCHOGAdvertMenu::SplitLines(const std::string& text) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        lines.push_back(text.substr(start, end - start));
+        size_t length = end - start;
+        // A list saved with Windows line ends keeps a carriage return before each line feed: it is no part
+        // of the address.
+        if (length > 0 && text[start + length - 1] == '\r')
+            --length;
+        lines.push_back(text.substr(start, length));
         start = end + 1;
     }
     return lines;

@@ -30,8 +30,8 @@ class hxCHOGAdvertMenu : public hxIHOGMenu {
         void Invoke() override;
     };
 
-    // Splits the advert list into its lines: each ends at a line feed, which is not part of it (a carriage
-    // return before it stays); a last line without a line feed is a line too.
+    // Splits the advert list into its lines: each ends at a line feed, which is not part of it, nor is a
+    // carriage return before it; a last line without a line feed is a line too.
     static std::vector<std::string> SplitLines(const std::string& text);
     // True for an address the menu may open: it begins with "http://" or "https://" (any case) and holds no
     // blank or control character.

@@ -16,6 +16,7 @@
 #include "hog/hxCHOGCore.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxDiagnostics.h"
+#include "platform/hxIPlatform.h"
 #include "platform/hxIPublisher.h"
 #include "profile/hxCProfileManager.h"
 
@@ -51,6 +52,7 @@ uint32_t hxCHOGMainMenu::GetTypeId() const {
 void hxCHOGMainMenu::Setup() {
     RemoveFromScene();
     AddToScene();
+    builtWideScreen = hxGetPlatform()->IsWideScreen();
     hxCWindowManager* windows = hxGetWindowManager();
     if (hxCHOGScreenFade* fade = windows != nullptr ? windows->GetScreenFade() : nullptr)
         fade->FadeToClear();
@@ -111,6 +113,13 @@ void hxCHOGMainMenu::Update(int elapsedMs) {
     // Without a player the menu asks for a name, once it is in front: a screen opened over it (the high
     // scores at the end of a game) is seen first, and the question follows when that screen closes.
     hxCWindowManager* windows = hxGetWindowManager();
+    if (windows != nullptr && windows->GetInputWindow() == this &&
+        hxGetPlatform()->IsWideScreen() != builtWideScreen) {
+        // Built for the other display shape, the menu would show cropped or squeezed: it is rebuilt.
+        windows->RequestClose(this, false);
+        hxCFrontEnd::OpenMainMenu();
+        return;
+    }
     if (noPlayer && (windows == nullptr || windows->GetInputWindow() == this)) {
         hxCFrontEnd::OpenModal(hxCFrontEnd::kNewPlayerLayout, this);
         noPlayer = false;

@@ -2,7 +2,9 @@
 // The main menu ("hxCHOGMainMenu", window "MainMenuWindow"): New Game or Continue (never both), Change
 // Player, High Scores, Options and Quit, with a welcome line for the current player. Without a player
 // every button is hidden and the new-player dialog opens on the first update. Every update runs the
-// profile manager's damaged-save check.
+// profile manager's damaged-save check. When the display changes shape under it (wide screen unticked in
+// the options, a player with another screen mode chosen), the menu is built again from the layout made for
+// the new shape as soon as no dialog is open over it.
 
 #include <cstdint>
 #include <string>
@@ -65,4 +67,5 @@ class hxCHOGMainMenu : public hxIHOGMenu {
     fncQuit quitAction;
     bool noPlayer = false;           // no player exists: the new-player dialog opens on the next update
     bool profileCheckPending = true; // the damaged-save check still runs every update
+    bool builtWideScreen = false;    // the display shape (wide or 4:3) its layout was chosen for
 };

@@ -62,7 +62,7 @@ void hxCHOGNewPlayerMenu::Setup() {
 
 void hxCHOGNewPlayerMenu::RefreshOkButton() {
     if (auto* ok = dynamic_cast<hxCButton*>(FindByName(kOkName)))
-        ok->SetEnabled(!name.empty());
+        ok->SetEnabled(!hxCProfileManager::TrimName(name).empty());
 }
 
 void hxCHOGNewPlayerMenu::Update(int elapsedMs) {
@@ -106,10 +106,11 @@ void hxCHOGNewPlayerMenu::FinishNewPlayer() {
 void hxCHOGNewPlayerMenu::fncNewPlayerOkAction::Invoke() {
     hxCHOGNewPlayerMenu* menu = FindMenu();
     hxCProfileManager* profiles = hxGetProfileManager();
-    if (menu == nullptr || profiles == nullptr || menu->name.empty())
+    if (menu == nullptr || profiles == nullptr || hxCProfileManager::TrimName(menu->name).empty())
         return;
     auto* casual = dynamic_cast<hxCRadioButton*>(menu->FindByName(kCasualName));
     const bool casualMode = casual == nullptr || casual->GetValue();
+    // The profile manager keeps the name trimmed and refuses one that looks like another player's.
     if (profiles->CreateProfile(menu->name, casualMode))
         return; // the create job has started; FinishNewPlayer follows when it ends
     hxCFrontEnd::OpenModal(hxCFrontEnd::kInfoBoxLayout, menu);

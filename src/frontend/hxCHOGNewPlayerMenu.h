@@ -1,7 +1,8 @@
 #pragma once
 // The new-player dialog ("hxCHOGNewPlayerMenu", window "NewPlayerMenuWindow"): a typed name with a
 // blinking caret, the play mode (casual or challenge radio buttons), OK and Cancel. OK creates the player;
-// when the create job has finished the first scene starts. A taken name is refused with the info box.
+// when the create job has finished the first scene starts. A name like another player's (ignoring case and
+// blanks at its ends) is refused with the info box.
 
 #include <cstdint>
 #include <string>

@@ -26,7 +26,7 @@ hxCButton::~hxCButton() {
         sprite.reset();
     }
     // A button deleted in the middle of its animation must not leave the GUI blocked for ever.
-    if (countdownMs > 0) {
+    if (countdownMs > 0 && blockingInput) {
         if (hxCWindowManager* manager = hxGetWindowManager())
             manager->SetInputBlocked(false);
     }
@@ -163,7 +163,8 @@ bool hxCButton::OnMouseUp(const hxSPoint& point) {
 
 void hxCButton::Press() {
     SetVisualState(kDown);
-    if (hxCWindowManager* manager = hxGetWindowManager())
+    blockingInput = BlocksInputWhilePressed();
+    if (hxCWindowManager* manager = hxGetWindowManager(); manager != nullptr && blockingInput)
         manager->SetInputBlocked(true);
     countdownMs = pressDurationMs;
     if (pressDurationMs >= 2)
@@ -182,8 +183,9 @@ void hxCButton::Update(int elapsedMs) {
             SetVisualState((countdownMs & 0x80) != 0 ? kDown : kOver);
         } else {
             countdownMs = 0;
-            if (hxCWindowManager* manager = hxGetWindowManager())
+            if (hxCWindowManager* manager = hxGetWindowManager(); manager != nullptr && blockingInput)
                 manager->SetInputBlocked(false);
+            blockingInput = false;
             SetVisualState(kUp);
             // The action runs inside the GUI update, so a window it closes is only marked for the sweep and
             // this button is still alive for the children's update below.

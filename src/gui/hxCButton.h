@@ -40,7 +40,8 @@ class hxCButton : public hxIWindowElement, public hxIKeyListener {
     bool OnKeyDown(int key) override;
 
     // pressing
-    // A click or the shortcut: down image, input blocked, the animation starts, the press sound plays.
+    // A click or the shortcut: down image, input blocked (BlocksInputWhilePressed), the animation starts,
+    // the press sound plays.
     void Press();
     bool IsPressed() const { return pressed; }
     bool IsAnimating() const { return countdownMs > 0; }
@@ -59,6 +60,8 @@ class hxCButton : public hxIWindowElement, public hxIKeyListener {
     static const char* const kPressSound;
 
   protected:
+    // Whether the press animation blocks all GUI input while it plays (a plain button: yes).
+    virtual bool BlocksInputWhilePressed() const { return true; }
     // The first loaded image (up, over, down) tested against the point, made visible for the moment.
     bool HitTest(const hxSPoint& point);
     // Whether keyboard input may reach this element: the input window is the root, the game level, or this
@@ -77,6 +80,7 @@ class hxCButton : public hxIWindowElement, public hxIKeyListener {
     bool pressed = false;                                   // pointer went down on it and not released
     int countdownMs = 0;                                    // > 0 while the press animation runs
     int pressDurationMs = 200;                              // length of the press animation
+    bool blockingInput = false;                             // this press animation blocks GUI input
     bool toggleLook = false;                                // up and over images swap roles
     bool selectedLook = false;                              // with toggle look: always the up image
     bool imagesLoaded = false;                              // the layout's images were read (once)

@@ -122,6 +122,8 @@ void hxCLayoutTokeniser::ReadStyle(Cursor& cursor, const hxSLayoutToken& command
         if (entry.key.empty() || entry.key == "{")
             continue;
         style.Set(entry.key, entry.StoredValue());
+        if (keep)
+            styleTokens.push_back(entry);
     }
     if (!closed)
         hxReport("Layout %s: style \"%s\" has no closing }\n", Where(command).c_str(), name.c_str());

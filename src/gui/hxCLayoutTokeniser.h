@@ -50,6 +50,8 @@ class hxCLayoutTokeniser {
 
     const std::vector<hxSLayoutToken>& GetTokens() const { return tokens; }
     const std::map<std::string, hxCAttributeSet>& GetStyles() const { return styles; }
+    // The entries of the kept style definitions, each with the file and line it is written on.
+    const std::vector<hxSLayoutToken>& GetStyleTokens() const { return styleTokens; }
     const std::string& GetFileName(int file) const { return fileNames[static_cast<size_t>(file)]; }
     // Every file read, the top one first, then the included ones in the order read.
     const std::vector<std::string>& GetFileNames() const { return fileNames; }
@@ -82,6 +84,7 @@ class hxCLayoutTokeniser {
     NameResolver resolver;
     std::vector<hxSLayoutToken> tokens;            // in file order, includes at their point
     std::map<std::string, hxCAttributeSet> styles; // by style name; the first definition wins
+    std::vector<hxSLayoutToken> styleTokens;       // the entries of the kept definitions, in file order
     std::vector<std::string> fileNames;            // every file read, the top one first
     std::vector<std::string> includeChain;         // files being read now, outermost first
     int includedFiles = 0;                         // included files read so far

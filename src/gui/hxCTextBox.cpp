@@ -93,6 +93,18 @@ std::string hxCTextBox::GetText() const {
     return textSprite ? textSprite->GetText() : shownText;
 }
 
+void hxCTextBox::FitTextToBox(int minimumSize) {
+    if (!textSprite || lineSize <= 0 || width <= 0 || height <= 0)
+        return;
+    int size = lineSize;
+    textSprite->SetPointSize(size);
+    while (size > minimumSize &&
+           (textSprite->GetTextHeight() > height || textSprite->GetTextWidth() > width)) {
+        --size;
+        textSprite->SetPointSize(size);
+    }
+}
+
 void hxCTextBox::SetTextColour(const std::shared_ptr<hxIColour>& colour) {
     if (textSprite)
         textSprite->SetColour(colour);

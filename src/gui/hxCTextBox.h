@@ -38,6 +38,12 @@ class hxCTextBox : public hxIWindowElement {
     void SetShown(bool shown);
     bool IsShown() const { return shown; }
     const std::shared_ptr<hxITextSprite>& GetTextSprite() const { return textSprite; }
+    // Keeps a long text inside the box: from the layout's size down, a point at a time to no less than
+    // minimumSize, the largest size at which the text's lines fit the box's height (and each word its
+    // width). A text that fits keeps the layout's size.
+    void FitTextToBox(int minimumSize);
+    // The smallest size FitTextToBox goes down to by default: two thirds of the layout's size.
+    int GetMinimumFitSize() const { return lineSize * 2 / 3; }
 
     static const char* const kTypeName;
 

@@ -61,6 +61,9 @@ class hxCTextButton : public hxCButton {
     static const char* const kTypeSound;
 
   protected:
+    // A click on a text field only puts the player there: characters typed at once, while its press
+    // animation still plays, must reach it.
+    bool BlocksInputWhilePressed() const override { return !editable; }
     void ShowLabel(const std::string& text);
     void PlaceLabel();
 

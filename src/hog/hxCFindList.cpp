@@ -59,7 +59,7 @@ void hxCFindList::AddToList(const std::string& displayName, bool obscured) {
         ++entry->remaining;
         entry->obscured = obscured;
         if (entry->slot != nullptr) {
-            entry->slot->SetRawText(WithCount(displayName, entry->remaining));
+            ShowText(*entry->slot, WithCount(displayName, entry->remaining));
             entry->slot->SetTextColour(obscured ? obscuredColour : listColour);
         }
         if (entry->strikeThrough && entry->strikeThrough->IsInScene())
@@ -72,7 +72,7 @@ void hxCFindList::AddToList(const std::string& displayName, bool obscured) {
     entry.obscured = obscured;
     if (entries.size() < slots.size()) {
         entry.slot = slots[entries.size()];
-        entry.slot->SetRawText(displayName);
+        ShowText(*entry.slot, displayName);
         entry.slot->SetTextColour(obscured ? obscuredColour : listColour);
         const std::shared_ptr<hxITextSprite>& text = entry.slot->GetTextSprite();
         int layer = text ? text->GetLayer() : entry.slot->GetLayer();
@@ -160,16 +160,22 @@ const hxCFindList::Entry* hxCFindList::Find(const std::string& displayName) cons
     return const_cast<hxCFindList*>(this)->Find(displayName);
 }
 
+void hxCFindList::ShowText(hxCTextBox& line, const std::string& text) {
+    // A long name (a French one, often) is drawn smaller rather than spill over onto the next line.
+    line.SetRawText(text);
+    line.FitTextToBox(line.GetMinimumFitSize());
+}
+
 void hxCFindList::ShowCount(Entry& entry) {
-    entry.slot->SetRawText(entry.remaining > 1 ? WithCount(entry.displayName, entry.remaining)
-                                               : entry.displayName);
+    ShowText(*entry.slot,
+             entry.remaining > 1 ? WithCount(entry.displayName, entry.remaining) : entry.displayName);
 }
 
 void hxCFindList::WriteSingleLine() {
     if (singleLine == nullptr || entries.empty())
         return;
     const int count = entries.front().remaining;
-    singleLine->SetRawText(hxGuiLocalise("find") + " " + std::to_string(count) + " " +
-                           hxGuiLocalise(sceneName + (count == 1 ? "Single" : "Plural")) + " " +
-                           hxGuiLocalise("inTheScene"));
+    ShowText(*singleLine, hxGuiLocalise("find") + " " + std::to_string(count) + " " +
+                              hxGuiLocalise(sceneName + (count == 1 ? "Single" : "Plural")) + " " +
+                              hxGuiLocalise("inTheScene"));
 }

@@ -60,6 +60,8 @@ class hxCFindList {
     Entry* Find(const std::string& displayName);
     const Entry* Find(const std::string& displayName) const;
     void ShowCount(Entry& entry);
+    // Shows text on a list line, made smaller where it would not fit the line's box.
+    static void ShowText(hxCTextBox& line, const std::string& text);
     void WriteSingleLine();
 
     std::vector<hxCTextBox*> slots;             // "item1", "item2", ... (not owned)

@@ -70,9 +70,11 @@ void hxCTextComponent::AddToScene() {
         window = manager->OpenLayout(layout, false, manager->GetRootWindow());
     std::string key = NameKey(*owner);
     if (window != nullptr) {
-        if (auto* textBox = dynamic_cast<hxCTextBox*>(window->FindByName(kTextBoxName)))
+        if (auto* textBox = dynamic_cast<hxCTextBox*>(window->FindByName(kTextBoxName))) {
+            // A text longer in one language than in another is drawn smaller rather than leave its note.
             textBox->SetRawText(hxGuiLocalise(Format(kTextKeyFormat, key)));
-        else
+            textBox->FitTextToBox(textBox->GetMinimumFitSize());
+        } else
             std::printf("Text layer: %s has no text box \"%s\"\n", layout.c_str(), kTextBoxName);
     }
     if (audio != nullptr && !key.empty())

@@ -50,6 +50,10 @@ int hxCTextSpriteRT::GetTextWidth() {
     return bounds.right - bounds.left;
 }
 
+int hxCTextSpriteRT::GetTextHeight() {
+    return engineText->GetLinesHeight();
+}
+
 void hxCTextSpriteRT::SetJustification(int justification) {
     engineText->SetFlags((engineText->GetFlags() & ~RT50::kTextJustifyMask) |
                          (justification & RT50::kTextJustifyMask));

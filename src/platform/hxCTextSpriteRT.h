@@ -55,6 +55,8 @@ class hxCTextSpriteRT : public hxITextSprite {
     void SetText(const std::string& text) override { engineText->SetText(text); }
     std::string GetText() override { return engineText->GetText(); }
     void SetJustification(int justification) override;
+    int GetTextHeight() override;
+    void SetPointSize(int size) override { engineText->SetPointSize(size); }
 
     const std::shared_ptr<RT50::TTextSprite>& GetEngineSprite() const { return engineText; }
 

@@ -13,4 +13,8 @@ class hxITextSprite : public hxISpriteBase {
     virtual std::string GetText() = 0;
     virtual void Reserved24(const std::shared_ptr<void>&) {}
     virtual void SetJustification(int justification) = 0;
+    // The height of the laid-out lines (their number times the line height), pixels.
+    virtual int GetTextHeight() = 0;
+    // Draws the same font at another size (a text made smaller to fit its box).
+    virtual void SetPointSize(int size) = 0;
 };

@@ -17,6 +17,25 @@ std::unique_ptr<hxCUserSettings> MakePlainSettings(const std::string& playerFile
     return std::make_unique<hxCUserSettings>(playerFileName);
 }
 
+constexpr const char* kNameBlanks = " \t";
+
+// Lower case for comparing names: ASCII letters, and the Latin-1 capitals (U+00C0 to U+00DE without the
+// multiplication sign), which UTF-8 writes as 0xC3 followed by 0x80 to 0x9E.
+std::string FoldNameCase(std::string name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            name[i] = static_cast<char>(byte + 0x20);
+        } else if (byte == 0xC3 && i + 1 < name.size()) {
+            const unsigned char next = static_cast<unsigned char>(name[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                name[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
+    return name;
+}
+
 bool IsDamaged(int loadStatus) {
     return loadStatus == hxCDataFile::kUnreadable || loadStatus == hxCDataFile::kChecksumMismatch;
 }
@@ -69,10 +88,21 @@ std::string hxCProfileManager::GetProfileFile(int index) const {
 bool hxCProfileManager::ProfileNameExists(const std::string& name) const {
     const int count = GetProfileCount();
     for (int index = 0; index < count; ++index) {
-        if (GetProfileName(index) == name)
+        if (SameName(GetProfileName(index), name))
             return true;
     }
     return false;
+}
+
+std::string hxCProfileManager::TrimName(const std::string& name) {
+    const size_t first = name.find_first_not_of(kNameBlanks);
+    if (first == std::string::npos)
+        return std::string();
+    return name.substr(first, name.find_last_not_of(kNameBlanks) - first + 1);
+}
+
+bool hxCProfileManager::SameName(const std::string& a, const std::string& b) {
+    return FoldNameCase(TrimName(a)) == FoldNameCase(TrimName(b));
 }
 
 std::string hxCProfileManager::FindFreeFileName() const {
@@ -326,9 +356,10 @@ int hxCProfileManager::StartJob(void (*job)(void*)) {
 }
 
 bool hxCProfileManager::CreateProfile(const std::string& name, bool casual) {
-    if (ProfileNameExists(name))
+    const std::string trimmed = TrimName(name);
+    if (trimmed.empty() || ProfileNameExists(trimmed))
         return false;
-    pendingName = name;
+    pendingName = trimmed;
     pendingCasual = casual;
     StartJob(&CreateJob);
     return true;

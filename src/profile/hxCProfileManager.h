@@ -59,7 +59,13 @@ class hxCProfileManager {
     int GetProfileCount() const;
     std::string GetProfileName(int index) const;
     std::string GetProfileFile(int index) const;
+    // Some player's name is the same name (SameName): two players must never look alike.
     bool ProfileNameExists(const std::string& name) const;
+    // A typed name as it is kept: without blanks (spaces, tabs) at either end.
+    static std::string TrimName(const std::string& name);
+    // The same name to a player's eye: equal once trimmed, ignoring the case of ASCII letters and of the
+    // accented Latin letters written in UTF-8 ("Élodie" and "élodie").
+    static bool SameName(const std::string& a, const std::string& b);
     // The lowest "user%02x" that no player's file uses.
     std::string FindFreeFileName() const;
     // The index of the current player, -1 for none.
@@ -70,7 +76,8 @@ class hxCProfileManager {
     static bool IsValidPlayerFileName(const std::string& name);
 
     // players
-    // False (and nothing started) when a player of exactly that name exists; otherwise starts the create job.
+    // False (and nothing started) when the trimmed name is empty or another player has the same name;
+    // otherwise starts the create job for the trimmed name.
     bool CreateProfile(const std::string& name, bool casual);
     // Saves the current player, then attaches player index's file. remember: it becomes "lastProfile";
     // applyAudio: its volumes are applied.

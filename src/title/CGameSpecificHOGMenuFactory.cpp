@@ -10,12 +10,23 @@ namespace {
 template <class Menu> hxIHOGMenu* Create() {
     return new Menu();
 }
+
+struct TitleMenu {
+    const char* className;
+    hxCHOGMenuFactory::Creator creator;
+};
+
+// The title's screens, in registration order (the start-up lines list them after the framework's menus).
+const TitleMenu kTitleMenus[] = {
+    {CEndScreenGUI::kClassName, Create<CEndScreenGUI>},
+    {CSecondaryGUI::kClassName, Create<CSecondaryGUI>},
+    {CSkillGameScreen::kClassName, Create<CSkillGameScreen>},
+    {CEndOfRoundScoreWindow::kClassName, Create<CEndOfRoundScoreWindow>},
+    {CCongratsScreen::kClassName, Create<CCongratsScreen>},
+};
 } // namespace
 
 void CGameSpecificHOGMenuFactory::RegisterTitleMenus() {
-    RegisterMenu(CSecondaryGUI::kClassName, Create<CSecondaryGUI>);
-    RegisterMenu(CSkillGameScreen::kClassName, Create<CSkillGameScreen>);
-    RegisterMenu(CCongratsScreen::kClassName, Create<CCongratsScreen>);
-    RegisterMenu(CEndOfRoundScoreWindow::kClassName, Create<CEndOfRoundScoreWindow>);
-    RegisterMenu(CEndScreenGUI::kClassName, Create<CEndScreenGUI>);
+    for (const TitleMenu& menu : kTitleMenus)
+        RegisterMenu(menu.className, menu.creator);
 }

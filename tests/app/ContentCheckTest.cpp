@@ -131,3 +131,80 @@ TEST(ContentCheck, DamagedFilesOfEveryKindAreReported) {
     for (const auto& [place, what] : expected)
         EXPECT_TRUE(reportedAt(place, what)) << place << " ... " << what << "\n" << run.output;
 }
+
+// A scratch data folder with a few layouts and string tables, and the game's fonts.
+class ContentCheckScratch : public ::testing::Test {
+  protected:
+    ContentCheckScratch() {
+        scratch.Write("appSettings.txt", "firstScene = scenes/study/study.txt,\n");
+        for (const char* font : {"fonts/Text.mvec", "fonts/HOGList.mvec"})
+            scratch.Write(font, ReadWholeFile(DataFolder() / font));
+    }
+    std::vector<std::string> Check() {
+        GameRun run = RunGame({"--check", "--data-dir", scratch.Path().string()});
+        return Lines(run.output);
+    }
+    static bool HasLine(const std::vector<std::string>& lines, const std::string& wanted) {
+        return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+    }
+    static bool HasLineStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    }
+
+    ScratchFolder scratch{"fernwood-check-scratch"};
+};
+
+// A picture named in a style of an included file is reported where it is written, once, however many
+// layouts include the file.
+TEST_F(ContentCheckScratch, AMissingPictureInAnIncludedStyleIsReportedWhereItIsWritten) {
+    scratch.Write("gui/layouts/shared/styles.txt", "styleDefine \"okButton\" {\n"
+                                                   "    imageUp=gui/graphics/nowhere.png\n"
+                                                   "}\n");
+    for (const char* layout : {"gui/layouts/menus/one.txt", "gui/layouts/menus/two.txt"})
+        scratch.Write(layout, "include \"gui/layouts/shared/styles.txt\"\n"
+                              "Panel {\n"
+                              "    Button { styleUse \"okButton\" }\n"
+                              "}\n");
+    const std::vector<std::string> lines = Check();
+    const std::string written =
+        "gui/layouts/shared/styles.txt:2: image gui/graphics/nowhere.png does not exist";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), written), 1) << testing::PrintToString(lines);
+    EXPECT_FALSE(HasLineStartingWith(lines, "gui/layouts/menus/one.txt: image"));
+    EXPECT_FALSE(HasLineStartingWith(lines, "gui/layouts/menus/two.txt: image"));
+}
+
+// Every language's texts must fit their boxes: a box's own text at its size, every item name in the find
+// list's line even made smaller. Each text that does not fit is reported on its line of its string table.
+TEST_F(ContentCheckScratch, TextsTooLongForTheirBoxesAreReportedInEveryLanguage) {
+    scratch.Write("strings/ui.txt", "greeting = Hello\nempty = \n");
+    scratch.Write("strings/items.txt", "REQ-cup = Cup\nREQ-spoon = Spoon\n");
+    scratch.Write("strings/fr/ui.txt",
+                  "greeting = Bonjour et bienvenue dans la vieille maison de tante Maud\n"
+                  "empty = \n");
+    scratch.Write(
+        "strings/fr/items.txt",
+        "REQ-cup = Tasse\nREQ-spoon = Grande cuillère en argent de grand-mère pour les confitures\n");
+    scratch.Write("gui/layouts/menus/hello.txt",
+                  "Panel {\n"
+                  "    TextBox { name \"greetingBox\" text \"greeting\"\n"
+                  "              font=fonts/Text.ttf lineSize 24 width 160 height 36 }\n"
+                  "}\n");
+    scratch.Write("gui/layouts/game/list.txt",
+                  "Panel {\n"
+                  "    TextBox { name \"item1\" text \"empty\"\n"
+                  "              font=fonts/HOGList.ttf lineSize 22 width 208 height 28 }\n"
+                  "}\n");
+    const std::vector<std::string> lines = Check();
+    const std::string all = testing::PrintToString(lines);
+    EXPECT_TRUE(HasLineStartingWith(lines, "strings/fr/ui.txt:1: the text \"greeting\" needs ")) << all;
+    EXPECT_TRUE(HasLineStartingWith(lines, "strings/fr/items.txt:2: the text \"REQ-spoon\" needs ")) << all;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("strings/fr/items.txt:2:", 0) == 0 &&
+               line.find("box \"item1\" of gui/layouts/game/list.txt") != std::string::npos;
+    })) << all;
+    // The English texts and the short French name fit.
+    EXPECT_FALSE(HasLineStartingWith(lines, "strings/ui.txt:")) << all;
+    EXPECT_FALSE(HasLineStartingWith(lines, "strings/items.txt:")) << all;
+    EXPECT_FALSE(HasLineStartingWith(lines, "strings/fr/items.txt:1:")) << all;
+}

@@ -9,6 +9,7 @@
 #include "entity/EntityTestSupport.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxIEntity.h"
+#include "hog/hxCRouletteComponent.h"
 
 namespace {
 
@@ -249,6 +250,27 @@ TEST(CursorKind, HoveringKeepsTheKindForTheSameEntityAndResetsWithNothingUnderTh
     EXPECT_EQ(manager.GetCurrentEntity(), nullptr);
     manager.OnPointerLeft();
     EXPECT_EQ(cursor->systemPointerShown, 1);
+}
+
+// A skill item, once picked up, is only seen fading out: hovering it leaves the cursor and the hovered entity
+// as they were; before it is picked up it shows the skill cursor.
+TEST(CursorKind, ACollectedSkillItemLeavesTheCursorAsItIs) {
+    auto cursor = std::make_shared<RecordingCursor>();
+    hxCCursorManager manager(
+        cursor, [] { return uint64_t{0}; }, [] { return true; });
+    auto lock = MakeEntity("LOCK-chest", StandIn<kLockName>());
+    auto coin = MakeEntity("ROUL-coin", nullptr);
+    auto roulette = std::make_unique<hxCRouletteComponent>(coin.get());
+    hxCRouletteComponent* coinRoulette = roulette.get();
+    coin->StoreComponent(std::move(roulette));
+
+    manager.ShowEntityCursor(coin.get(), nullptr);
+    EXPECT_EQ(cursor->current, static_cast<unsigned>(kCursorSkill));
+    manager.ShowEntityCursor(lock.get(), nullptr);
+    coinRoulette->SetCollected(true);
+    manager.ShowEntityCursor(coin.get(), nullptr);
+    EXPECT_EQ(cursor->current, static_cast<unsigned>(kCursorInfo));
+    EXPECT_EQ(manager.GetCurrentEntity(), lock.get());
 }
 
 } // namespace

@@ -28,6 +28,9 @@ constexpr Point kChooseNew{683, 600};
 constexpr Point kChooseDelete{853, 600};
 constexpr Point kConfirmYes{583, 468};
 constexpr Point kInfoBoxOk{683, 468};
+constexpr Point kMainOptions{1023, 530};
+constexpr Point kOptionsWideScreen{803, 348};
+constexpr Point kOptionsDoneNarrow{883 - 171, 536}; // Done in a 4:3 window, whose x 0 is logical x 171
 // Garden items (their names as the level reports them when found).
 constexpr Point kStudyShedKey{968, 374}; // INV-shed_key, handed over at the study's round end
 constexpr Point kCollectDone{683, 467};
@@ -240,6 +243,30 @@ TEST_F(FrontEnd, TwoPlayersAreSwitchedAndOneIsDeleted) {
     hxCDataFile::Values wrenAfter = LoadSave(user / "user00.dat");
     for (const auto& [key, value] : wrenBefore)
         EXPECT_EQ(wrenAfter[key], value) << key;
+}
+
+// Unticking wide screen in the main menu's options switches the display before the next frame is drawn, so
+// the player sees the 4:3 options and one click on Done closes them; the main menu behind is then built
+// again in its 4:3 arrangement rather than shown cropped.
+TEST_F(FrontEnd, UntickingWideScreenSwitchesAtOnceAndOneClickOnDoneRebuildsTheMainMenu) {
+    WriteWrenWithoutGame();
+    scratch.Write("user/user00.dat", hxCDataFile::BuildImage({{"wideScr", "1"}, {"fullScr", "1"}}));
+    auto untick = [](Script& script) -> Script& {
+        return script.SkipSplash().Click(100, kMainOptions).Click(130, kOptionsWideScreen);
+    };
+    Script unticked;
+    GameRun switched = Run(untick(unticked), 150, "untick");
+    ASSERT_EQ(switched.exitCode, 0) << switched.output;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(ReadPngSize(scratch.Path() / "untick.png", width, height));
+    EXPECT_EQ(width, 1024) << "the display waited for an input event to switch";
+
+    Script done;
+    GameRun run = Run(untick(done).Click(160, kOptionsDoneNarrow), 230, "done");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountOf(run.output, "Menu: hxCHOGMainMenu opened"), 2u) << run.output;
+    EXPECT_EQ(LoadSave(user / "user00.dat")["wideScr"], "0");
 }
 
 // 5. Closing the window twice opens one confirmation; No closes it, a third close opens it again, and Yes

@@ -46,11 +46,25 @@ TEST_F(AdvertMenu, LinesGoToTheButtonsOfTheirNumbersAndMissingButtonsUseUpTheirL
               (std::vector<std::string>{"https://fernwood.example.org/a", "http://fernwood.example.org/c"}));
 }
 
+TEST_F(AdvertMenu, AListSavedWithWindowsLineEndsAttachesEveryAddress) {
+    hxCHOGAdvertMenu* menu =
+        OpenMenu({1, 2, 3},
+                 "https://fernwood.example.org/a\r\nhttp://fernwood.example.org/b\r\nfile:///etc/passwd\r\n");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Addresses(*menu),
+              (std::vector<std::string>{"https://fernwood.example.org/a", "http://fernwood.example.org/b"}));
+    EXPECT_TRUE(dynamic_cast<hxCButton*>(menu->FindByName("AdvertPlayButton2"))->IsEnabled());
+    // Stripping the line end does not let anything but a web page through.
+    EXPECT_NE(output.find("gui/layouts/menus/adverts.txt line 3: refused \"file:///etc/passwd\""),
+              std::string::npos)
+        << output;
+}
+
 TEST_F(AdvertMenu, AnAddressThatIsNotAWebPageIsRefused) {
     hxCHOGAdvertMenu* menu = OpenMenu(
         {1, 2, 3, 4, 5},
         "https://fernwood.example.org/\nfile:///etc/passwd\n/usr/bin/xterm\nHTTPS://FERNWOOD.EXAMPLE.ORG/\n"
-        "https://fernwood.example.org/\r\n");
+        "https://fernwood.example.org/\rx\n");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Addresses(*menu),
               (std::vector<std::string>{"https://fernwood.example.org/", "HTTPS://FERNWOOD.EXAMPLE.ORG/"}));
@@ -58,7 +72,7 @@ TEST_F(AdvertMenu, AnAddressThatIsNotAWebPageIsRefused) {
               std::string::npos)
         << output;
     EXPECT_NE(output.find("gui/layouts/menus/adverts.txt line 3: refused"), std::string::npos) << output;
-    // A line with a carriage return is not an address either.
+    // A carriage return inside a line is not part of any address.
     EXPECT_NE(output.find("gui/layouts/menus/adverts.txt line 5: refused"), std::string::npos) << output;
     EXPECT_FALSE(dynamic_cast<hxCButton*>(menu->FindByName("AdvertPlayButton2"))->IsEnabled());
     EXPECT_TRUE(dynamic_cast<hxCButton*>(menu->FindByName("AdvertPlayButton4"))->IsEnabled());

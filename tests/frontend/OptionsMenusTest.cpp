@@ -348,6 +348,31 @@ TEST_F(OptionsMenus, AltEnterSwitchesFullScreenAndStoresIt) {
     EXPECT_TRUE(menu->IsFullScreen());
 }
 
+// Unticking wide screen in the main menu's options: once the display is 4:3, the main menu behind is built
+// again from its 4:3 layout instead of showing the wide one cropped.
+TEST_F(OptionsMenus, UntickingWideScreenBuildsTheMainMenuAgainForTheNarrowScreen) {
+    files["gui/layouts/menus/mainMenu_ws.txt"] =
+        ReadWholeFile(DataFolder() / "gui/layouts/menus/mainMenu_ws.txt");
+    ASSERT_NE(hxCFrontEnd::OpenMainMenu(), nullptr);
+    manager->AttachPendingWindows();
+    ASSERT_NE(Named<hxCWindow>("MainMenuTitle"), nullptr);
+    EXPECT_EQ(Named<hxCWindow>("MainMenuTitle")->GetPosition().x, 683 - 290); // the wide arrangement
+    Click("MainMenuOptionsButton");
+    auto* wide = Named<hxCCheckBox>("OptionsToggleWideScreen");
+    ASSERT_NE(wide, nullptr);
+    wide->Toggle();
+    ASSERT_FALSE(display->requests.empty());
+    EXPECT_FALSE(display->requests.back().wideScreen);
+    display->wideScreen = false; // the platform applies the request at the next input event
+    Click("OptionsDoneButton");
+    EXPECT_EQ(Named<hxCWindow>("OptionsMenuWindow"), nullptr);
+    manager->UpdateGui(16);
+    auto* title = Named<hxCWindow>("MainMenuTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetPosition().x, 683); // the 4:3 arrangement, inside the centre columns
+    EXPECT_EQ(PlayerFile().GetInt("wideScr"), 0);
+}
+
 // Choosing French in the language menu rebuilds the main menu with every text in French, is kept in the
 // global values file, and gives the scenes' items their French names.
 TEST_F(OptionsMenus, ChoosingFrenchSwitchesEveryTextOfTheMainMenuAndTheItemNames) {
@@ -440,6 +465,31 @@ TEST(FrenchStrings, EveryInterfaceKeyHasAFrenchText) {
         key.erase(key.find_last_not_of(' ') + 1);
         EXPECT_TRUE(french.Has(key)) << key;
     }
+}
+
+// Texts that speak to the player say "vous" in French, as every screen does; only the characters' own lines
+// say "tu" to each other.
+TEST(FrenchStrings, TheTutorialAndTheJournalSpeakToThePlayerAsVous) {
+    std::istringstream lines(ReadWholeFile(DataFolder() / "strings/fr/story.txt"));
+    int checked = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find(" = ");
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        if (key.rfind("tutorial-", 0) != 0 && key.rfind("journaltext", 0) != 0 && key != "storyintro")
+            continue;
+        ++checked;
+        std::string words = " " + line.substr(equals + 3) + " ";
+        for (char& c : words)
+            if (c == ',' || c == '.' || c == '?' || c == '!' || c == '-')
+                c = ' ';
+        for (const char* informal : {" tu ", " te ", " t'", " ton ", " ta ", " tes ", " toi "})
+            EXPECT_EQ(words.find(informal), std::string::npos) << key << ": \"" << informal << "\"";
+        for (const char* imperative : {" Clique ", " Trouve ", " Ramasse ", " Retrouve "})
+            EXPECT_EQ(words.find(imperative), std::string::npos) << key << ": \"" << imperative << "\"";
+    }
+    EXPECT_GE(checked, 10);
 }
 
 // Credits texts in brackets are headings: shown bare, in yellow; others are left as they are.

@@ -3,6 +3,7 @@
 // source that makes them (images sized from a table, hit tests against the box). Used by the GUI tests and
 // the layout benchmark.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -135,10 +136,29 @@ class FakeTextSprite : public hxITextSprite {
     void DrawNow() override {}
     void SetText(const std::string& newText) override { text = newText; }
     std::string GetText() override { return text; }
-    int GetTextWidth() override { return static_cast<int>(text.size()) * 8; }
+    // 8 pixels a byte at the layout's size, scaled with the size; lines wrap at the box width, each as high
+    // as the size.
+    int GetTextWidth() override {
+        const int unwrapped = UnwrappedWidth();
+        return description.boxWidth > 0 && unwrapped > description.boxWidth ? description.boxWidth
+                                                                            : unwrapped;
+    }
+    int GetTextHeight() override {
+        const int unwrapped = UnwrappedWidth();
+        const int lines = description.boxWidth > 0
+                              ? std::max(1, (unwrapped + description.boxWidth - 1) / description.boxWidth)
+                              : 1;
+        return lines * pointSize;
+    }
+    void SetPointSize(int size) override { pointSize = size; }
     void SetJustification(int justification) override { description.justification = justification; }
+    int UnwrappedWidth() const {
+        const int width = static_cast<int>(text.size()) * 8;
+        return description.lineSize > 0 ? width * pointSize / description.lineSize : width;
+    }
 
     hxSGuiTextDescription description;
+    int pointSize = description.lineSize; // the size drawn now
     std::string text;
     SpriteState state;
     std::shared_ptr<hxIColour> colour; // the last colour given

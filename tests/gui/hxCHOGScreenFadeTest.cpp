@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
+#include "TestSupport.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCTextBox.h"
 #include "platform/hxCThreadManager.h"
@@ -113,6 +114,24 @@ TEST_F(ScreenFade, MissingBackingSpritesAreReported) {
     EXPECT_NE(output.find("fade.txt: hxCHOGScreenFade \"BareFade\" has no backing sprite"), std::string::npos)
         << output;
     EXPECT_NE(output.find("text box \"TopScreenFade\" has no backing sprite"), std::string::npos) << output;
+}
+
+// The demo's fade covers the whole screen with both of its backings: a text style's height must not shrink
+// the top-screen cover into a dark band across the middle of every fade.
+class DemoScreenFade : public GuiTest {};
+
+TEST_F(DemoScreenFade, CoversTheWholeScreenWithBothBackings) {
+    for (const char* layout : {"gui/layouts/shared/styles.txt", hxCHOGScreenFade::kLayoutFile})
+        files[layout] = fernwood_test::ReadWholeFile(fernwood_test::DataFolder() / layout);
+    hxCWindow* fade = manager->OpenLayout(hxCHOGScreenFade::kLayoutFile, false, Root());
+    ASSERT_NE(fade, nullptr);
+    auto* top = dynamic_cast<hxCTextBox*>(fade->FindByName("TopScreenFade"));
+    ASSERT_NE(top, nullptr);
+    for (hxCWindow* cover : {fade, static_cast<hxCWindow*>(top)}) {
+        EXPECT_EQ(cover->GetWidth(), 1366) << cover->GetName();
+        EXPECT_EQ(cover->GetHeight(), 768) << cover->GetName();
+        EXPECT_EQ(cover->GetPosition().y, 384) << cover->GetName();
+    }
 }
 
 } // namespace

@@ -118,4 +118,37 @@ TEST_F(FindList, StrikeThroughMatchesTheDrawnWords) {
     EXPECT_EQ(strike->state.position.y, 700);
 }
 
+// A name too long for its line is drawn smaller, never spilling into the next line's place: the largest
+// size at which it fits the line's box, down to two thirds of the layout's size. A short name on the same
+// line later gets the layout's size back. (The fake text is 8 pixels a byte at the layout's size.)
+TEST_F(FindList, LongNamesShrinkToFitTheirOwnLine) {
+    hxCWindow* window = Open("Panel { name=\"HOGGUI\"\n"
+                             "  TextBox { name=\"item1\" lineSize 21 width 208 height 28 }\n"
+                             "  TextBox { name=\"item2\" lineSize 21 width 208 height 28 yPos 30 } }",
+                             false);
+    manager->AttachPendingWindows();
+    hxCTextBox* slot = Slot(window, "item1");
+    const std::string longest(80, 'x');
+    const struct {
+        std::string name;
+        int size;  // the size drawn
+        bool fits; // within the line's box
+    } cases[] = {
+        {"Gants de jardinage", 21, true},                          // 144 pixels: fits as it is
+        {"Trefle a quatre feuilles bleu", 18, true},               // 232 pixels at 21: smaller, one line
+        {"Bouteille de mousseux tres tres tres longue", 14, true}, // two lines of 14 in the 28 pixels
+        {longest, 14, false},                                      // the smallest size, still too long
+        {"Seau", 21, true},                                        // the line's own size again
+    };
+    for (const auto& row : cases) {
+        hxCFindList list(window, settings);
+        list.AddToList(row.name, false);
+        list.AddToList("pen", false);
+        FakeTextSprite* text = FakeText(slot->GetTextSprite());
+        EXPECT_EQ(text->pointSize, row.size) << row.name;
+        EXPECT_EQ(text->GetTextHeight() <= 28, row.fits) << row.name;
+        list.ClearList(true, false);
+    }
+}
+
 } // namespace

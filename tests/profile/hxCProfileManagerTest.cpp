@@ -77,16 +77,22 @@ TEST_F(ProfileManagerTest, CreatedPlayersSurviveARestart) {
     EXPECT_EQ(restarted.GetUserSettings()->GetPlayerFile()->GetInt("casualMode"), 1);
 }
 
-TEST_F(ProfileManagerTest, NameClashIsExactAndCaseSensitive) {
+// Two players must never look alike on the slot buttons: a name is kept without blanks at either end, and
+// a name equal to another's but for the case of its letters is refused.
+TEST_F(ProfileManagerTest, NameClashIgnoresCaseAndBlanksAtTheEnds) {
     hxCProfileManager manager;
-    CreatePlayers(manager, {"Ann"});
+    CreatePlayers(manager, {"Ann", "\xC3\x89lodie"}); // Élodie
     const std::string globalBefore = ReadRaw(userFolder / "globalValues.dat");
-    EXPECT_FALSE(manager.CreateProfile("Ann", false));
-    EXPECT_EQ(ReadRaw(userFolder / "globalValues.dat"), globalBefore);
-    EXPECT_EQ(manager.GetProfileCount(), 1);
-    EXPECT_TRUE(manager.CreateProfile("ann", false));
-    EXPECT_TRUE(manager.CreateProfile("Ann ", false));
-    EXPECT_EQ(manager.GetProfileCount(), 3);
+    for (const char* taken :
+         {"Ann", "ann", "ANN", "Ann ", " Ann", "\tann\t", "\xC3\xA9lodie", "\xC3\xA9LODIE", "   "}) {
+        EXPECT_FALSE(manager.CreateProfile(taken, false)) << taken;
+        EXPECT_EQ(ReadRaw(userFolder / "globalValues.dat"), globalBefore) << taken;
+    }
+    EXPECT_EQ(manager.GetProfileCount(), 2);
+    // Names that only look close are different players; the name is stored trimmed.
+    EXPECT_TRUE(manager.CreateProfile(" Anne ", false));
+    EXPECT_TRUE(manager.CreateProfile("\xC3\x88lodie", false)); // Èlodie
+    EXPECT_EQ(Names(manager), (std::vector<std::string>{"Ann", "\xC3\x89lodie", "Anne", "\xC3\x88lodie"}));
 }
 
 TEST_F(ProfileManagerTest, DeletingMovesLaterPlayersUpAndSelectsANeighbour) {

@@ -203,17 +203,18 @@ CONVERSATIONS = [
 ]
 
 # The study's tutorial: the text key "tutorial-<target>" of each step (the step layers are in
-# tools/content/scenes/study.scene).
+# tools/content/scenes/study.scene). Texts that speak to the player say "vous" in French, as the interface
+# does; only the characters say "tu" to each other.
 TUTORIAL = [
     ("tutorial-REQ-hourglass",
      "Items to find are listed on the bar below. Click the hourglass on the top shelf.",
-     "Les objets à trouver sont listés en bas. Clique sur le sablier de l'étagère du haut."),
+     "Les objets à trouver sont listés en bas. Cliquez sur le sablier de l'étagère du haut."),
     ("tutorial-HDN-key",
      "Stuck? The Hint button shows you where to look. Now find the key behind the books.",
-     "Bloqué ? Le bouton Indice te montre où chercher. Trouve la clé derrière les livres."),
+     "Bloqué ? Le bouton Indice vous montre où chercher. Trouvez la clé derrière les livres."),
     ("tutorial-INV-shed_key",
      "Some finds are kept in your inventory on the bar, for later. Pick up the iron key.",
-     "Certains objets vont dans ton inventaire, sur la barre. Ramasse la clé de fer."),
+     "Certains objets vont dans votre inventaire, sur la barre. Ramassez la clé de fer."),
 ]
 
 # Journal pages: entry number -> (picture source, English title and text, French title and text). Entry 0
@@ -224,7 +225,7 @@ JOURNAL = [
      ("Fernwood", "Tante Maud nous a invités. La vieille maison et son jardin sont pleins d'objets perdus.")),
     (1, "scenes/study/split/Background.png",
      ("The study", "Uncle Albert's study, full of curios. Find the compass he used on his travels."),
-     ("Le bureau", "Le bureau de l'oncle Albert, plein de curiosités. Retrouve la boussole de ses voyages.")),
+     ("Le bureau", "Le bureau de l'oncle Albert, plein de curiosités. Retrouvez la boussole de ses voyages.")),
     (2, "scenes/garden/split/Background.png",
      ("The garden", "Mr Hobb's garden and his shed. The tool chest needs Aunt Maud's iron key."),
      ("Le jardin", "Le jardin de monsieur Hobb et son abri. Le coffre à outils demande la clé de tante Maud.")),
@@ -262,7 +263,7 @@ LABELS = [
     ("journalclose", "Close", "Fermer"),
     ("storytitle", "Fernwood", "Fernwood"),
     ("storyintro", "Aunt Maud's house is full of lost things. Will you help her find them?",
-     "La maison de tante Maud est pleine d'objets perdus. L'aideras-tu à les retrouver ?"),
+     "La maison de tante Maud est pleine d'objets perdus. L'aiderez-vous à les retrouver ?"),
 ]
 
 SPEECH_RATE = 16000
@@ -563,7 +564,7 @@ JOURNAL_TASK = """    TextBox {{
         xPos 240
         yPos 130
         width 300
-        height 40
+        height 60
     }}
     Panel {{
         name "JournalTaskBox"
