@@ -7,6 +7,7 @@
 
 #include "engine/TEngineInternal.h"
 #include "engine/TFont.h"
+#include "engine/TFrameComposer.h"
 
 namespace RT50 {
 
@@ -48,8 +49,10 @@ TTextSprite::~TTextSprite() {
 }
 
 void TTextSprite::Invalidate() {
-    if (rendered)
+    if (rendered) {
+        TFrameComposer::Get().ForgetTexture(rendered);
         SDL_DestroyTexture(rendered);
+    }
     rendered = nullptr;
     renderedValid = false;
 }
@@ -212,6 +215,7 @@ void TTextSprite::Render() {
     }
     rendered = SDL_CreateTextureFromSurface(renderer, block);
     SDL_FreeSurface(block);
+    TFrameComposer::StampNewContent(rendered);
 }
 
 void TTextSprite::DrawContent(const TTransform& world) {

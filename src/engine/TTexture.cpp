@@ -7,6 +7,7 @@
 
 #include "engine/TEngineInternal.h"
 #include "engine/TFile.h"
+#include "engine/TFrameComposer.h"
 
 namespace RT50 {
 
@@ -19,6 +20,11 @@ std::map<std::string, std::weak_ptr<TTexture>>& LoadedTextures() {
 std::set<TTexture*>& LiveTextures() {
     static std::set<TTexture*> live;
     return live;
+}
+
+void DestroyRendererTexture(SDL_Texture* texture) {
+    TFrameComposer::Get().ForgetTexture(texture);
+    SDL_DestroyTexture(texture);
 }
 
 // Each missing image is reported once per run, however often it is asked for.
@@ -57,7 +63,7 @@ SDL_Surface* ReadImage(const std::string& path) {
 void TTexture::ReleaseAllRendererTextures() {
     for (TTexture* texture : LiveTextures()) {
         if (texture->uploaded) {
-            SDL_DestroyTexture(texture->uploaded);
+            DestroyRendererTexture(texture->uploaded);
             texture->uploaded = nullptr;
         }
     }
@@ -121,7 +127,7 @@ TTexture::~TTexture() {
             loaded.erase(found);
     }
     if (uploaded)
-        SDL_DestroyTexture(uploaded);
+        DestroyRendererTexture(uploaded);
     if (surface)
         SDL_FreeSurface(surface);
 }
@@ -145,7 +151,7 @@ uint32_t* TTexture::LockPixels(int& pitchPixels) {
         SDL_FreeSurface(surface);
         surface = converted;
         if (uploaded) {
-            SDL_DestroyTexture(uploaded);
+            DestroyRendererTexture(uploaded);
             uploaded = nullptr;
         }
     }
@@ -167,6 +173,7 @@ SDL_Texture* TTexture::GetRendererTexture() {
         if (!uploaded)
             return nullptr;
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        TFrameComposer::StampNewContent(uploaded);
         dirty = true;
     }
     if (!uploaded) {
@@ -174,9 +181,11 @@ SDL_Texture* TTexture::GetRendererTexture() {
         if (!uploaded)
             return nullptr;
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        TFrameComposer::StampNewContent(uploaded);
         dirty = false;
     } else if (dirty) {
         SDL_UpdateTexture(uploaded, nullptr, surface->pixels, surface->pitch);
+        TFrameComposer::StampNewContent(uploaded);
         dirty = false;
     }
     return uploaded;
