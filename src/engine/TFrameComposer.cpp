@@ -173,6 +173,19 @@ void JoinAreas(std::vector<TScreenRect>& areas) {
             continue;
         if (areas.size() <= kMaxAreas)
             return;
+        if (areas.size() > 4 * kMaxAreas) {
+            // Many scattered changes (sparks over the whole picture): neighbours in reading order are joined
+            // in pairs first, so that choosing the closest pairs stays cheap.
+            std::sort(areas.begin(), areas.end(), [](const TScreenRect& a, const TScreenRect& b) {
+                return std::pair(a.top / (8 * kTileSize), a.left) <
+                       std::pair(b.top / (8 * kTileSize), b.left);
+            });
+            for (size_t i = 0; i + 1 < areas.size(); ++i) {
+                areas[i] = areas[i].United(areas[i + 1]);
+                areas.erase(areas.begin() + static_cast<long>(i + 1));
+            }
+            continue;
+        }
         size_t bestI = 0, bestJ = 1;
         int64_t bestGrowth = -1;
         for (size_t i = 0; i < areas.size(); ++i)

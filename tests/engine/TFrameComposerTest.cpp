@@ -80,6 +80,7 @@ class TFrameComposerTest : public DrawingFixture {
 
 TEST_F(TFrameComposerTest, EveryChangeOfADrawGivesTheSamePixelsAsAWholeFrame) {
     auto added = std::make_shared<RT50::TSprite>(2);
+    std::vector<std::shared_ptr<RT50::TSprite>> sparks;
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"moved", [&] { small->SetPosition(571, 389); }},
         {"moved by a fraction", [&] { small->SetPosition(571.5f, 389.25f); }},
@@ -111,6 +112,19 @@ TEST_F(TFrameComposerTest, EveryChangeOfADrawGivesTheSamePixelsAsAWholeFrame) {
              added->SetTexture(RT50::TTexture::Load("item.png"));
              added->SetPosition(590, 390);
              root.AddChild(added);
+         }},
+        {"many scattered sprites",
+         [&] {
+             for (int i = 0; i < 150; ++i) {
+                 auto spark = Add("small.png", 5, 20.0f + (i * 97) % 1330, 20.0f + (i * 53) % 730);
+                 spark->Scale(1.0f + (i % 3) * 0.3f, 1.0f);
+                 sparks.push_back(spark);
+             }
+         }},
+        {"all of them moved",
+         [&] {
+             for (auto& spark : sparks)
+                 spark->Translate(3.0f, 2.0f);
          }},
         {"nothing", [] {}},
     };
