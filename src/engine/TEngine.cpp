@@ -512,9 +512,12 @@ void BeginDraw() {
     SDL_SetRenderTarget(video.renderer, video.screen);
     // FERNWOOD_DRAW_WHOLE_FRAMES draws every frame whole, as if nothing were kept from the last one: to
     // measure what composing saves, or to rule it out when a picture looks wrong.
+    // FERNWOOD_CHECK_COMPOSED_FRAMES compares every composed frame with the same frame drawn whole.
     static const bool drawWhole = std::getenv("FERNWOOD_DRAW_WHOLE_FRAMES") != nullptr;
+    static const bool check = std::getenv("FERNWOOD_CHECK_COMPOSED_FRAMES") != nullptr;
     if (drawWhole)
         TFrameComposer::Get().RedrawWholeScreen();
+    TFrameComposer::Get().SetChecking(check);
     TFrameComposer::Get().BeginFrame();
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <string>
 
+#include "engine/TEngine.h"
 #include "engine/TEngineInternal.h"
 
 namespace RT50 {
@@ -275,8 +277,11 @@ void TFrameComposer::EndFrame() {
         redrawn = FindChangedAreas(screen);
         EncloseInexactDraws(redrawn);
     }
+    const bool composed = !wholeScreen;
     wholeScreen = false;
     Redraw(redrawn, screen);
+    if (checking && composed)
+        CheckAgainstWholeFrame(screen);
     // The next frame compares with these draws; their textures may be gone by then and are never used.
     for (TDrawCall& call : current)
         call.texture = nullptr;
@@ -384,6 +389,27 @@ void TFrameComposer::Redraw(const std::vector<TScreenRect>& areas, const TScreen
         if (!whole)
             SDL_RenderSetClipRect(renderer, nullptr);
     }
+}
+
+void TFrameComposer::CheckAgainstWholeFrame(const TScreenRect& screen) const {
+    SDL_Renderer* renderer = Internal::GetVideo().renderer;
+    const int width = screen.right, height = screen.bottom;
+    if (!renderer || width <= 0 || height <= 0)
+        return;
+    std::vector<uint32_t> composed(static_cast<size_t>(width) * height), whole(composed.size());
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, composed.data(), width * 4) != 0)
+        return;
+    Redraw({screen}, screen);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), width * 4) != 0)
+        return;
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        if (composed[i] != whole[i] && differing++ == 0)
+            first = i;
+    if (differing != 0)
+        Internal::Report("engine: composed frame " + std::to_string(GetFrameNumber()) +
+                         " differs from the whole frame at " + std::to_string(first % width) + "," +
+                         std::to_string(first / width) + " (" + std::to_string(differing) + " pixels)");
 }
 
 void TFrameComposer::Execute(const TDrawCall& call) {

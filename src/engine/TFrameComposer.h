@@ -69,6 +69,11 @@ class TFrameComposer {
     // Forgets both frames (the renderer goes away); the next frame is drawn whole.
     void Reset();
 
+    // checking
+    // While on, every composed frame is also drawn whole and compared; a difference is reported in a line
+    // "engine: composed frame N differs from the whole frame ..." (FERNWOOD_CHECK_COMPOSED_FRAMES).
+    void SetChecking(bool on) { checking = on; }
+
     // what the last frame drew again (tests and benchmarks)
     const std::vector<TScreenRect>& GetRedrawnAreas() const { return redrawn; }
     int64_t GetRedrawnPixels() const;
@@ -86,9 +91,12 @@ class TFrameComposer {
     // Grows and joins areas until no draw that is inexact when clipped lies across an area's edge.
     void EncloseInexactDraws(std::vector<TScreenRect>& areas) const;
     void Redraw(const std::vector<TScreenRect>& areas, const TScreenRect& screen) const;
+    // Draws the frame whole over the composed one and reports the first pixel where they differ.
+    void CheckAgainstWholeFrame(const TScreenRect& screen) const;
 
     bool recording = false;           // between BeginFrame and EndFrame
     bool wholeScreen = true;          // the next frame is drawn whole
+    bool checking = false;            // composed frames are compared with whole ones
     std::vector<TDrawCall> previous;  // the draws of the frame on the screen (their textures not used)
     std::vector<TDrawCall> current;   // the draws of the frame being recorded
     std::vector<TScreenRect> redrawn; // areas the last frame drew again
