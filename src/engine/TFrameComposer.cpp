@@ -80,10 +80,14 @@ TScreenRect BoundsOf(const TDrawCall& call, const TScreenRect& screen) {
 }
 
 // SDL copies an unscaled image pixel for pixel, so clipping it changes nothing inside the clip; a scaled copy
-// or a quad samples its texture relative to the clipped part and may differ by a shade.
+// or a quad samples its texture relative to the clipped part and may differ by a shade, unless every pixel
+// of the texture has the same colour (a dimming backing stretched over the screen).
 bool IsExactWhenClipped(const TDrawCall& call) {
-    return !call.geometry && static_cast<int>(call.target[2]) == call.source[2] &&
-           static_cast<int>(call.target[3]) == call.source[3];
+    if (call.geometry)
+        return false;
+    const bool unscaled = static_cast<int>(call.target[2]) == call.source[2] &&
+                          static_cast<int>(call.target[3]) == call.source[3];
+    return unscaled || (call.content & 1) != 0;
 }
 
 // For each position of sequence that is not -1, whether it belongs to one longest strictly increasing run
@@ -240,10 +244,11 @@ TFrameComposer& TFrameComposer::Get() {
     return composer;
 }
 
-void TFrameComposer::StampNewContent(SDL_Texture* texture) {
+void TFrameComposer::StampNewContent(SDL_Texture* texture, bool uniform) {
     static uint64_t last = 0;
     if (texture != nullptr)
-        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(++last)));
+        SDL_SetTextureUserData(texture,
+                               reinterpret_cast<void*>(static_cast<uintptr_t>(++last << 1 | uniform)));
 }
 
 uint64_t TFrameComposer::ContentOf(SDL_Texture* texture) {
@@ -289,9 +294,13 @@ void TFrameComposer::EndFrame() {
     current.clear();
 }
 
-void TFrameComposer::ForgetTexture(SDL_Texture* texture) {
-    if (recording && texture != nullptr)
-        std::erase_if(current, [texture](const TDrawCall& call) { return call.texture == texture; });
+void TFrameComposer::DestroyTexture(SDL_Texture* texture) {
+    if (texture == nullptr)
+        return;
+    TFrameComposer& composer = Get();
+    if (composer.recording)
+        std::erase_if(composer.current, [texture](const TDrawCall& call) { return call.texture == texture; });
+    SDL_DestroyTexture(texture);
 }
 
 void TFrameComposer::Reset() {

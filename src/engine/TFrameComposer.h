@@ -63,9 +63,9 @@ class TFrameComposer {
     // invalidation
     // The next frame is drawn whole (a new screen texture, render targets lost, a benchmark's full frame).
     void RedrawWholeScreen() { wholeScreen = true; }
-    // texture is about to be destroyed: draws of the frame being recorded that use it are dropped (and the
-    // frame drawn whole), so none reaches SDL after it is gone.
-    void ForgetTexture(SDL_Texture* texture);
+    // Destroys a renderer texture; draws of the frame being recorded that use it are dropped first, so none
+    // reaches SDL after it is gone.
+    static void DestroyTexture(SDL_Texture* texture);
     // Forgets both frames (the renderer goes away); the next frame is drawn whole.
     void Reset();
 
@@ -79,8 +79,9 @@ class TFrameComposer {
     int64_t GetRedrawnPixels() const;
 
     // content stamps
-    // texture's pixels were made or changed: it gets a new stamp (kept as the texture's user data).
-    static void StampNewContent(SDL_Texture* texture);
+    // texture's pixels were made or changed: it gets a new stamp (kept as the texture's user data). uniform:
+    // every pixel has the same colour (a dimming backing), so that even scaled it is exact when clipped.
+    static void StampNewContent(SDL_Texture* texture, bool uniform = false);
     // The stamp of texture's pixels; 0 when it has none.
     static uint64_t ContentOf(SDL_Texture* texture);
 

@@ -49,10 +49,7 @@ TTextSprite::~TTextSprite() {
 }
 
 void TTextSprite::Invalidate() {
-    if (rendered) {
-        TFrameComposer::Get().ForgetTexture(rendered);
-        SDL_DestroyTexture(rendered);
-    }
+    TFrameComposer::DestroyTexture(rendered);
     rendered = nullptr;
     renderedValid = false;
 }

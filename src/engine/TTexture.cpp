@@ -22,9 +22,19 @@ std::set<TTexture*>& LiveTextures() {
     return live;
 }
 
-void DestroyRendererTexture(SDL_Texture* texture) {
-    TFrameComposer::Get().ForgetTexture(texture);
-    SDL_DestroyTexture(texture);
+// Whether every pixel of surface has the same colour; stops at the first that differs.
+bool IsUniform(const SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0)
+        return false;
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    const uint32_t first = *reinterpret_cast<const uint32_t*>(pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] != first)
+                return false;
+    }
+    return true;
 }
 
 // Each missing image is reported once per run, however often it is asked for.
@@ -63,7 +73,7 @@ SDL_Surface* ReadImage(const std::string& path) {
 void TTexture::ReleaseAllRendererTextures() {
     for (TTexture* texture : LiveTextures()) {
         if (texture->uploaded) {
-            DestroyRendererTexture(texture->uploaded);
+            TFrameComposer::DestroyTexture(texture->uploaded);
             texture->uploaded = nullptr;
         }
     }
@@ -127,7 +137,7 @@ TTexture::~TTexture() {
             loaded.erase(found);
     }
     if (uploaded)
-        DestroyRendererTexture(uploaded);
+        TFrameComposer::DestroyTexture(uploaded);
     if (surface)
         SDL_FreeSurface(surface);
 }
@@ -151,7 +161,7 @@ uint32_t* TTexture::LockPixels(int& pitchPixels) {
         SDL_FreeSurface(surface);
         surface = converted;
         if (uploaded) {
-            DestroyRendererTexture(uploaded);
+            TFrameComposer::DestroyTexture(uploaded);
             uploaded = nullptr;
         }
     }
@@ -173,19 +183,18 @@ SDL_Texture* TTexture::GetRendererTexture() {
         if (!uploaded)
             return nullptr;
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-        TFrameComposer::StampNewContent(uploaded);
-        dirty = true;
+        dirty = true; // stamped when the pixels are copied, below
     }
     if (!uploaded) {
         uploaded = SDL_CreateTextureFromSurface(renderer, surface);
         if (!uploaded)
             return nullptr;
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-        TFrameComposer::StampNewContent(uploaded);
+        TFrameComposer::StampNewContent(uploaded, IsUniform(surface));
         dirty = false;
     } else if (dirty) {
         SDL_UpdateTexture(uploaded, nullptr, surface->pixels, surface->pitch);
-        TFrameComposer::StampNewContent(uploaded);
+        TFrameComposer::StampNewContent(uploaded, IsUniform(surface));
         dirty = false;
     }
     return uploaded;

@@ -17,7 +17,8 @@ uint32_t Noise(int x, int y, uint32_t seed) {
 }
 
 // A picture like a scene's: a background, items (one scaled, one turned, one cut from a strip of frames,
-// two overlapping), a text and a small sprite that moves over the scaled item.
+// two overlapping), a dimming backing over the whole screen, a text and a small sprite that moves over the
+// scaled item.
 class TFrameComposerTest : public DrawingFixture {
   protected:
     void SetUp() override {
@@ -31,6 +32,7 @@ class TFrameComposerTest : public DrawingFixture {
         MakeImage("other.png", 40, 30, [](int x, int y) { return Noise(x, y, 3); });
         MakeImage("strip.png", 120, 30, [](int x, int y) { return Noise(x, y, 4); });
         MakeImage("small.png", 12, 12, [](int x, int y) { return Noise(x, y, 5); });
+        MakeSolid("dim.png", 683, 384, 0x8C000000u);
         background = Add("background.png", 0, 683, 384);
         item = Add("item.png", 1, 300, 200);
         overlapping = Add("other.png", 2, 315, 210);
@@ -40,6 +42,9 @@ class TFrameComposerTest : public DrawingFixture {
         turned->Rotate(0.4f);
         frames = Add("strip.png", 1, 1100, 600);
         frames->SetSourceRect(0, 0, 40, 30);
+        // A dialogue's backing: one colour stretched over the whole screen, under the moving sprite.
+        dim = Add("dim.png", 3, 683, 384);
+        dim->Scale(2.0f, 2.0f);
         small = Add("small.png", 3, 560, 380);
         text = std::make_shared<RT50::TTextSprite>(4, 300, 40, RT50::kTextCentre, "fonts/TestSans.mvec", 20);
         text->SetText("Find the lantern");
@@ -74,7 +79,7 @@ class TFrameComposerTest : public DrawingFixture {
     }
 
     RT50::TSprite root;
-    std::shared_ptr<RT50::TSprite> background, item, overlapping, big, turned, frames, small;
+    std::shared_ptr<RT50::TSprite> background, item, overlapping, big, turned, frames, dim, small;
     std::shared_ptr<RT50::TTextSprite> text;
 };
 
@@ -141,7 +146,8 @@ TEST_F(TFrameComposerTest, OnlyWhatChangedIsDrawnAgainAndScaledDrawsWhole) {
     EXPECT_EQ(composer.GetRedrawnPixels(), 1366 * 768); // the first frame is drawn whole
     DrawScene();
     EXPECT_EQ(composer.GetRedrawnPixels(), 0);
-    // A 40 x 30 item moved by 7 pixels: a few tiles around where it was and where it is.
+    // A 40 x 30 item moved by 7 pixels under the stretched backing: a few tiles around where it was and
+    // where it is (a stretched picture of one colour is the same clipped or not).
     item->SetPosition(307, 200);
     DrawScene();
     EXPECT_GT(composer.GetRedrawnPixels(), 0);
