@@ -1,7 +1,8 @@
 // Drawing benchmarks on the headless software renderer:
-//  1. one frame of a full-screen background, 300 item sprites and 20 text sprites drawn through our sprite
-//     tree, against the same draws issued with plain SDL_Renderer calls (copies, and exact geometry for the
-//     rotated items; target: at most 1.10 x);
+//  1. one frame of a full-screen background, 300 item sprites and 20 text sprites drawn whole through our
+//     sprite tree, against the same draws issued with plain SDL_Renderer calls after a clear (copies, and
+//     exact geometry for the rotated items; target: at most 1.10 x); and the same frame again unchanged,
+//     which the frame composer draws from the last one;
 //  2. hit-testing a point against 300 sprites with hit masks (target: under 20 us per query);
 //  3. loading a texture page with 100 rectangles, against decoding the page image alone (target: 1.10 x).
 // The direct baselines call SDL themselves: they measure what our layers cost on top of it.
@@ -17,6 +18,7 @@
 #include "engine/TEngine.h"
 #include "engine/TEngineInternal.h"
 #include "engine/TFile.h"
+#include "engine/TFrameComposer.h"
 #include "engine/TOptions.h"
 #include "engine/TTexture.h"
 #include "platform/hxCColourRT.h"
@@ -138,7 +140,10 @@ void BM_FrameThroughSpriteTree(benchmark::State& state) {
         scene.AddTextSprite(text.get());
         texts.push_back(text);
     }
+    const bool whole = state.range(0) != 0;
     for (auto _ : state) {
+        if (whole)
+            RT50::TFrameComposer::Get().RedrawWholeScreen();
         RT50::BeginDraw();
         RT50::Begin2D();
         scene.Draw();
@@ -146,7 +151,8 @@ void BM_FrameThroughSpriteTree(benchmark::State& state) {
         RT50::EndDraw();
     }
 }
-BENCHMARK(BM_FrameThroughSpriteTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 1: every frame drawn whole (the comparison with plain SDL); 0: the unchanged frame, composed.
+BENCHMARK(BM_FrameThroughSpriteTree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FrameStraightToSdl(benchmark::State& state) {
     World& world = World::Get();
@@ -173,6 +179,8 @@ void BM_FrameStraightToSdl(benchmark::State& state) {
     for (auto _ : state) {
         RT50::BeginDraw();
         RT50::Begin2D();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer); // what the whole frame through the tree begins with
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (int i = 0; i < kItems; ++i) {
             const ItemPlacement& item = world.items[i];

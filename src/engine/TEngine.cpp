@@ -11,6 +11,7 @@
 
 #include "engine/TEngineInternal.h"
 #include "engine/TFile.h"
+#include "engine/TFrameComposer.h"
 #include "engine/TInputScript.h"
 #include "engine/TOptions.h"
 #include "engine/TParticleSystem.h"
@@ -133,6 +134,11 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
             Internal::RefreshDrawableSize();
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)
             out.push_back({kEventPointerLeave, 0, loop.pointerX, loop.pointerY});
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The screen texture lost the last frame (a graphics device reset): the next one is drawn whole.
+        TFrameComposer::Get().RedrawWholeScreen();
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -308,6 +314,7 @@ bool SetViewSize(int width, int height) {
         return false;
     }
     RefreshDrawableSize();
+    TFrameComposer::Get().RedrawWholeScreen();
     Loop().frameDrawn = false;
     return true;
 }
@@ -382,6 +389,7 @@ bool StartEngine(const TOptions& options) {
 void StopEngine() {
     Internal::TVideo& video = Internal::GetVideo();
     Internal::ReleaseRendererResources();
+    TFrameComposer::Get().Reset();
     if (video.screen)
         SDL_DestroyTexture(video.screen);
     if (video.renderer)
@@ -504,8 +512,15 @@ void BeginDraw() {
     if (!video.renderer)
         return;
     SDL_SetRenderTarget(video.renderer, video.screen);
-    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(video.renderer);
+    // FERNWOOD_DRAW_WHOLE_FRAMES draws every frame whole, as if nothing were kept from the last one: to
+    // measure what composing saves, or to rule it out when a picture looks wrong.
+    // FERNWOOD_CHECK_COMPOSED_FRAMES compares every composed frame with the same frame drawn whole.
+    static const bool drawWhole = std::getenv("FERNWOOD_DRAW_WHOLE_FRAMES") != nullptr;
+    static const bool check = std::getenv("FERNWOOD_CHECK_COMPOSED_FRAMES") != nullptr;
+    if (drawWhole)
+        TFrameComposer::Get().RedrawWholeScreen();
+    TFrameComposer::Get().SetChecking(check);
+    TFrameComposer::Get().BeginFrame();
 }
 
 void Begin2D() {
@@ -520,6 +535,7 @@ void EndDraw() {
     Internal::TVideo& video = Internal::GetVideo();
     if (!video.renderer)
         return;
+    TFrameComposer::Get().EndFrame();
     SDL_SetRenderTarget(video.renderer, nullptr);
     SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
     SDL_RenderClear(video.renderer);

@@ -94,6 +94,16 @@ uint32_t& NextSeed() {
     return seed;
 }
 
+TParticleSystem::TTextureLoader& TextureLoader() {
+    static TParticleSystem::TTextureLoader loader;
+    return loader;
+}
+
+std::shared_ptr<TTexture> LoadEmitterTexture(const std::string& path) {
+    std::shared_ptr<TTexture> texture = TextureLoader() ? TextureLoader()(path) : nullptr;
+    return texture ? texture : TTexture::Load(path);
+}
+
 // A soft round dot, shared by every emitter without a texture of its own.
 std::shared_ptr<TTexture> DefaultDot() {
     static std::weak_ptr<TTexture> shared;
@@ -678,7 +688,7 @@ std::shared_ptr<TEmitterDefinition> TParticleSystem::ReadEmitter(lua_State* lua,
         return nullptr;
     }
     definition->texture =
-        definition->texturePath.empty() ? DefaultDot() : TTexture::Load(definition->texturePath);
+        definition->texturePath.empty() ? DefaultDot() : LoadEmitterTexture(definition->texturePath);
     return definition;
 }
 
@@ -749,6 +759,10 @@ int TParticleSystem::LuaCreateFx(lua_State* lua) {
     if (message[0] != '\0')
         return luaL_error(lua, "%s", message);
     return 0;
+}
+
+void TParticleSystem::SetTextureLoader(TTextureLoader loader) {
+    TextureLoader() = std::move(loader);
 }
 
 bool TParticleSystem::LoadScript(const std::string& path) {

@@ -96,6 +96,10 @@ class TParticleSystem {
     bool LoadScriptText(const std::string& text, const std::string& chunkName);
     // The last load's failure ("" after a good load).
     const std::string& GetError() const { return error; }
+    // Where emitters get their textures by path: the game's texture cache, so that an effect started again
+    // reads no image again. Without one (an empty function), TTexture::Load.
+    using TTextureLoader = std::function<std::shared_ptr<TTexture>(const std::string& path)>;
+    static void SetTextureLoader(TTextureLoader loader);
 
     // simulation
     void Advance(uint32_t ms);

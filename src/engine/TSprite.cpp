@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/TEngineInternal.h"
+#include "engine/TFrameComposer.h"
 
 namespace RT50 {
 
@@ -143,25 +145,33 @@ void DrawTextureQuad(SDL_Texture* texture, int sourceX, int sourceY, int sourceW
     Uint8 alpha = ToByte(colour.alpha);
     if (alpha == 0 && drawMode != kDrawOpaque)
         return;
-    SDL_SetTextureBlendMode(texture, BlendModeFor(drawMode));
+    TDrawCall call;
+    call.texture = texture;
+    call.content = TFrameComposer::ContentOf(texture);
+    call.blendMode = BlendModeFor(drawMode);
+    call.colour[3] = alpha;
     float offsetX = static_cast<float>(video.viewX), offsetY = static_cast<float>(video.viewY);
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
         // Axis-aligned and not mirrored: a plain (scaled) copy is exact.
-        SDL_SetTextureColorMod(texture, ToByte(colour.red), ToByte(colour.green), ToByte(colour.blue));
-        SDL_SetTextureAlphaMod(texture, alpha);
-        SDL_Rect source = {sourceX, sourceY, sourceWidth, sourceHeight};
-        SDL_FRect target = {world.a * left + world.tx + offsetX, world.d * top + world.ty + offsetY,
-                            world.a * width, world.d * height};
-        SDL_RenderCopyF(video.renderer, texture, &source, &target);
+        call.colour[0] = ToByte(colour.red);
+        call.colour[1] = ToByte(colour.green);
+        call.colour[2] = ToByte(colour.blue);
+        const int source[4] = {sourceX, sourceY, sourceWidth, sourceHeight};
+        const float target[4] = {world.a * left + world.tx + offsetX, world.d * top + world.ty + offsetY,
+                                 world.a * width, world.d * height};
+        std::copy(std::begin(source), std::end(source), call.source);
+        std::copy(std::begin(target), std::end(target), call.target);
+        TFrameComposer::Get().Submit(call);
         return;
     }
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     if (textureWidth <= 0 || textureHeight <= 0)
         return;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_Color vertexColour = {ToByte(colour.red), ToByte(colour.green), ToByte(colour.blue), alpha};
+    call.geometry = true;
+    call.colour[0] = ToByte(colour.red);
+    call.colour[1] = ToByte(colour.green);
+    call.colour[2] = ToByte(colour.blue);
     float u0 = static_cast<float>(sourceX) / textureWidth, v0 = static_cast<float>(sourceY) / textureHeight;
     float u1 = static_cast<float>(sourceX + sourceWidth) / textureWidth;
     float v1 = static_cast<float>(sourceY + sourceHeight) / textureHeight;
@@ -169,16 +179,14 @@ void DrawTextureQuad(SDL_Texture* texture, int sourceX, int sourceY, int sourceW
                                  {left + width, top, u1, v0},
                                  {left + width, top + height, u1, v1},
                                  {left, top + height, u0, v1}};
-    SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         float x = corners[i][0], y = corners[i][1];
-        vertices[i].position = {world.a * x + world.c * y + world.tx + offsetX,
-                                world.b * x + world.d * y + world.ty + offsetY};
-        vertices[i].color = vertexColour;
-        vertices[i].tex_coord = {corners[i][2], corners[i][3]};
+        call.vertices[i][0] = world.a * x + world.c * y + world.tx + offsetX;
+        call.vertices[i][1] = world.b * x + world.d * y + world.ty + offsetY;
+        call.vertices[i][2] = corners[i][2];
+        call.vertices[i][3] = corners[i][3];
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(video.renderer, texture, vertices, 4, indices, 6);
+    TFrameComposer::Get().Submit(call);
 }
 
 } // namespace Internal

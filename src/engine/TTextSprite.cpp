@@ -8,6 +8,7 @@
 
 #include "engine/TEngineInternal.h"
 #include "engine/TFont.h"
+#include "engine/TFrameComposer.h"
 
 namespace RT50 {
 
@@ -73,8 +74,7 @@ TTextSprite::~TTextSprite() {
 }
 
 void TTextSprite::Invalidate() {
-    if (rendered)
-        SDL_DestroyTexture(rendered);
+    TFrameComposer::DestroyTexture(rendered);
     rendered = nullptr;
     renderedValid = false;
 }
@@ -264,6 +264,7 @@ void TTextSprite::Render() {
     }
     rendered = SDL_CreateTextureFromSurface(renderer, block);
     SDL_FreeSurface(block);
+    TFrameComposer::StampNewContent(rendered);
 }
 
 void TTextSprite::DrawContent(const TTransform& world) {

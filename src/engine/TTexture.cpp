@@ -10,6 +10,7 @@
 
 #include "engine/TEngineInternal.h"
 #include "engine/TFile.h"
+#include "engine/TFrameComposer.h"
 
 namespace RT50 {
 
@@ -22,6 +23,21 @@ std::map<std::string, std::weak_ptr<TTexture>>& LoadedTextures() {
 std::set<TTexture*>& LiveTextures() {
     static std::set<TTexture*> live;
     return live;
+}
+
+// Whether every pixel of surface has the same colour; stops at the first that differs.
+bool IsUniform(const SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0)
+        return false;
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    const uint32_t first = *reinterpret_cast<const uint32_t*>(pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] != first)
+                return false;
+    }
+    return true;
 }
 
 // Each missing image is reported once per run, however often it is asked for.
@@ -157,7 +173,7 @@ SDL_Surface* ReadImage(const std::string& path) {
 void TTexture::ReleaseAllRendererTextures() {
     for (TTexture* texture : LiveTextures()) {
         if (texture->uploaded) {
-            SDL_DestroyTexture(texture->uploaded);
+            TFrameComposer::DestroyTexture(texture->uploaded);
             texture->uploaded = nullptr;
         }
     }
@@ -221,7 +237,7 @@ TTexture::~TTexture() {
             loaded.erase(found);
     }
     if (uploaded)
-        SDL_DestroyTexture(uploaded);
+        TFrameComposer::DestroyTexture(uploaded);
     if (surface)
         SDL_FreeSurface(surface);
 }
@@ -245,7 +261,7 @@ uint32_t* TTexture::LockPixels(int& pitchPixels) {
         SDL_FreeSurface(surface);
         surface = converted;
         if (uploaded) {
-            SDL_DestroyTexture(uploaded);
+            TFrameComposer::DestroyTexture(uploaded);
             uploaded = nullptr;
         }
     }
@@ -267,16 +283,18 @@ SDL_Texture* TTexture::GetRendererTexture() {
         if (!uploaded)
             return nullptr;
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-        dirty = true;
+        dirty = true; // stamped when the pixels are copied, below
     }
     if (!uploaded) {
         uploaded = SDL_CreateTextureFromSurface(renderer, surface);
         if (!uploaded)
             return nullptr;
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        TFrameComposer::StampNewContent(uploaded, IsUniform(surface));
         dirty = false;
     } else if (dirty) {
         SDL_UpdateTexture(uploaded, nullptr, surface->pixels, surface->pitch);
+        TFrameComposer::StampNewContent(uploaded, IsUniform(surface));
         dirty = false;
     }
     return uploaded;

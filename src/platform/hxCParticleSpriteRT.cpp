@@ -3,6 +3,7 @@
 #include "app/hxCoreRegistry.h"
 #include "platform/hxCEffectAnimationTask.h"
 #include "platform/hxCSceneRT.h"
+#include "platform/hxCTextureManager.h"
 
 namespace {
 const char* const kLocusFunction = "dLocus";
@@ -14,9 +15,21 @@ std::string ChildScriptPath(const RT50::TFxSprite& parent, const std::string& sc
         return scriptPath;
     return parent.GetFolder() + "/" + scriptPath;
 }
+// Emitters take their images from the texture manager like every other picture: an effect started again
+// (a score effect for every find) reads no image from disk while the level lasts. A rectangle of a texture
+// page is not an image of its own, and emitters draw whole images: that one the engine loads itself.
+std::shared_ptr<RT50::TTexture> CachedEmitterTexture(const std::string& path) {
+    hxCTextureManager* textures = hxGetTextureManager();
+    if (!textures)
+        return nullptr;
+    std::shared_ptr<hxCTextureRT> texture = textures->GetTexture(path);
+    return texture && !texture->GetPage() ? texture->GetEngineImage() : nullptr;
+}
 } // namespace
 
 std::shared_ptr<RT50::TFxSprite> CreateFxSprite(int layer, const std::string& scriptPath) {
+    static const bool cached = (RT50::TParticleSystem::SetTextureLoader(CachedEmitterTexture), true);
+    (void)cached;
     auto effect = std::make_shared<RT50::TFxSprite>(layer);
     std::weak_ptr<RT50::TFxSprite> parent = effect;
     effect->GetParticleSystem().SetCreateFxHandler([parent](const RT50::TFxChildRequest& request) {

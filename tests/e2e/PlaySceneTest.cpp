@@ -1,5 +1,6 @@
 // A whole scene played headless through the real executable: --scene starts it, an input script clicks
 // every item, and the level moves on to the next scene.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -39,6 +40,27 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     ASSERT_NE(garden, std::string::npos) << run.output;
     EXPECT_LT(finished, saved);
     EXPECT_LT(saved, garden);
+}
+
+// Frames are composed from the last one. Through the start of the study (the intro movie, a conversation,
+// the tutorial's note, finds flying to the list, score effects, the pointer moving over the picture) every
+// composed frame is compared with the same frame drawn whole, and none may differ by a single pixel.
+TEST(PlayScene, ComposedFramesAreTheWholeFramesThroughTheStudy) {
+    ScratchFolder scratch("fernwood-composed");
+    std::string clicks =
+        ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) / "tests/fixtures/play/study_click_all.txt");
+    for (int frame = 150; frame < 330; frame += 7)
+        clicks += std::to_string(frame) + " move " + std::to_string(200 + frame * 3) + " " +
+                  std::to_string(150 + frame) + "\n";
+    const std::string script = scratch.Write("script.txt", clicks).string();
+    setenv("FERNWOOD_CHECK_COMPOSED_FRAMES", "1", 1);
+    GameRun run =
+        RunGame({"--frames", "330", "--fixed-step", "16", "--scene", "study", "--input-script", script,
+                 "--user-dir", (scratch.Path() / "user").string(), "--data-dir", DataFolder().string()});
+    unsetenv("FERNWOOD_CHECK_COMPOSED_FRAMES");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Level: found REQ-"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("differs from the whole frame"), std::string::npos) << run.output;
 }
 
 // The study's random candidates come from the random generator: with a fixed clock step two runs choose

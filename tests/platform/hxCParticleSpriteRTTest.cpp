@@ -10,6 +10,7 @@
 #include "platform/hxCAnimatingSpriteRT.h"
 #include "platform/hxCEffectAnimationTask.h"
 #include "platform/hxCSceneRT.h"
+#include "platform/hxCTextureManager.h"
 
 namespace {
 
@@ -253,6 +254,23 @@ TEST_F(ParticleSprites, AnimatingSpritesDrawTheirCurrentFrame) {
 
 // One effect drawn after a fixed number of steps, compared with a picture we looked at. Regenerate with
 // FERNWOOD_UPDATE_GOLDEN=1 after a deliberate change.
+TEST_F(ParticleSprites, EmitterImagesComeFromTheTextureCacheWhileTheLevelLasts) {
+    MakeSolid("fx/score/plus25.png", 8, 8, kWhite);
+    Write("fx/score/plus25.lua", "Emitter{ texture = 'fx/score/plus25.png', burst = 1 }");
+    auto* textures = new hxCTextureManager();
+    hxGetCore().textureManager.Set(textures);
+    // An effect started for every find: the image is read once, not again for each effect.
+    CreateFxSprite(0, "fx/score/plus25.lua").reset();
+    EXPECT_TRUE(textures->IsInLevelCache("fx/score/plus25.png"));
+    std::weak_ptr<RT50::TTexture> first = textures->GetTexture("fx/score/plus25.png")->GetEngineImage();
+    CreateFxSprite(0, "fx/score/plus25.lua").reset();
+    EXPECT_EQ(first.lock(), textures->GetTexture("fx/score/plus25.png")->GetEngineImage());
+    // When the level ends its textures go, and an effect no longer in use keeps none alive.
+    textures->ClearLevelTextures();
+    EXPECT_TRUE(first.expired());
+    delete hxGetCore().textureManager.Take();
+}
+
 TEST_F(ParticleSprites, GoldenSparkleAtAFixedStep) {
     Write("fx/golden.lua", R"(
 Emitter{ burst = 60, life = {0.6, 1.0}, speed = {40, 160}, spread = 360, gravity = {0, 120},

@@ -1,0 +1,106 @@
+#pragma once
+// Composes the frames of the logical screen. The screen texture keeps the last frame; the texture draws of
+// a new frame are recorded rather than drawn at once, and at the end of the frame they are compared with the
+// previous frame's: only where the two differ is the screen cleared and drawn again, with this frame's draws
+// that touch those areas, in their order. A picture that does not move is blended once, not every frame.
+//
+// Nothing has to report a change: whatever alters a draw (position, scale, rotation, opacity, tint, frame,
+// source rectangle, visibility, drawing order, texture or its pixels) alters what is recorded, so the areas
+// it covered before and covers now are drawn again. A draw SDL would not reproduce exactly when clipped
+// (scaled or turned) is never drawn in part: an area that touches it grows to hold all of it. The result is
+// the same pixels as clearing and drawing the whole frame.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace RT50 {
+
+// A rectangle of screen pixels; right and bottom are exclusive.
+struct TScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool Intersects(const TScreenRect& other) const;
+    bool Contains(const TScreenRect& other) const;
+    TScreenRect United(const TScreenRect& other) const;
+    TScreenRect Intersected(const TScreenRect& other) const;
+    int64_t Area() const { return IsEmpty() ? 0 : int64_t(right - left) * (bottom - top); }
+};
+
+// One texture draw as it is handed to SDL: a copy of a source rectangle onto a target rectangle, or a quad of
+// exact geometry (two triangles).
+struct TDrawCall {
+    SDL_Texture* texture = nullptr;           // drawn from; valid only during the frame that recorded it
+    uint64_t content = 0;                     // stamp of the texture's pixels (0: unknown, never equal)
+    int blendMode = 0;                        // SDL_BlendMode
+    uint8_t colour[4] = {255, 255, 255, 255}; // red, green, blue and alpha modulation
+    bool geometry = false;                    // a quad (vertices) rather than a copy (source, target)
+    int source[4] = {};                       // copy: x, y, width, height in texture pixels
+    float target[4] = {};                     // copy: x, y, width, height in screen pixels
+    float vertices[4][4] = {};                // quad: x, y (screen pixels), u, v of its corners in order
+    TScreenRect bounds;                       // the screen pixels the draw may change (inside the screen)
+    bool exactWhenClipped = false; // a clipped draw changes the same pixels as an unclipped one would
+    uint64_t hash = 0;             // of what is drawn: content, blend mode, colour, quad or copy
+};
+
+class TFrameComposer {
+  public:
+    // The composer of the logical screen.
+    static TFrameComposer& Get();
+
+    // drawing (the engine's BeginDraw, texture draws and EndDraw)
+    void BeginFrame();
+    bool IsRecording() const { return recording; }
+    // Completes call (bounds, hash) and records it; outside a frame it is drawn at once.
+    void Submit(TDrawCall call);
+    // Draws again what differs from the previous frame; the screen texture then holds this frame.
+    void EndFrame();
+    // Issues one draw to the renderer's current target.
+    static void Execute(const TDrawCall& call);
+
+    // invalidation
+    // The next frame is drawn whole (a new screen texture, render targets lost, a benchmark's full frame).
+    void RedrawWholeScreen() { wholeScreen = true; }
+    // Destroys a renderer texture; draws of the frame being recorded that use it are dropped first, so none
+    // reaches SDL after it is gone.
+    static void DestroyTexture(SDL_Texture* texture);
+    // Forgets both frames (the renderer goes away); the next frame is drawn whole.
+    void Reset();
+
+    // checking
+    // While on, every composed frame is also drawn whole and compared; a difference is reported in a line
+    // "engine: composed frame N differs from the whole frame ..." (FERNWOOD_CHECK_COMPOSED_FRAMES).
+    void SetChecking(bool on) { checking = on; }
+
+    // what the last frame drew again (tests and benchmarks)
+    const std::vector<TScreenRect>& GetRedrawnAreas() const { return redrawn; }
+    int64_t GetRedrawnPixels() const;
+
+    // content stamps
+    // texture's pixels were made or changed: it gets a new stamp (kept as the texture's user data). uniform:
+    // every pixel has the same colour (a dimming backing), so that even scaled it is exact when clipped.
+    static void StampNewContent(SDL_Texture* texture, bool uniform = false);
+    // The stamp of texture's pixels; 0 when it has none.
+    static uint64_t ContentOf(SDL_Texture* texture);
+
+  private:
+    TFrameComposer() = default;
+    // Areas where the recorded frame differs from the previous one (disjoint rectangles).
+    std::vector<TScreenRect> FindChangedAreas(const TScreenRect& screen) const;
+    // Grows and joins areas until no draw that is inexact when clipped lies across an area's edge.
+    void EncloseInexactDraws(std::vector<TScreenRect>& areas) const;
+    void Redraw(const std::vector<TScreenRect>& areas, const TScreenRect& screen) const;
+    // Draws the frame whole over the composed one and reports the first pixel where they differ.
+    void CheckAgainstWholeFrame(const TScreenRect& screen) const;
+
+    bool recording = false;           // between BeginFrame and EndFrame
+    bool wholeScreen = true;          // the next frame is drawn whole
+    bool checking = false;            // composed frames are compared with whole ones
+    std::vector<TDrawCall> previous;  // the draws of the frame on the screen (their textures not used)
+    std::vector<TDrawCall> current;   // the draws of the frame being recorded
+    std::vector<TScreenRect> redrawn; // areas the last frame drew again
+};
+
+} // namespace RT50

@@ -1,0 +1,189 @@
+#include "engine/TFrameComposer.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "engine/TTextSprite.h"
+#include "platform/DrawingFixture.h"
+
+namespace {
+
+// Opaque or round noise: every pixel differs from its neighbours, so a draw off by one pixel or one
+// sampling step shows.
+uint32_t Noise(int x, int y, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return 0xFF000000u | (h & 0xFFFFFFu);
+}
+
+// A picture like a scene's: a background, items (one scaled, one turned, one cut from a strip of frames,
+// two overlapping), a dimming backing over the whole screen, a text and a small sprite that moves over the
+// scaled item.
+class TFrameComposerTest : public DrawingFixture {
+  protected:
+    void SetUp() override {
+        DrawingFixture::SetUp();
+        MakeImage("background.png", 1366, 768, [](int x, int y) { return Noise(x, y, 1); });
+        MakeImage("item.png", 40, 30, [](int x, int y) {
+            int dx = x - 20, dy = y - 15;
+            return dx * dx * 9 + dy * dy * 16 < 3600 ? Noise(x, y, 2)
+                                                     : (Noise(x, y, 2) & 0x00FFFFFFu) | 0x40000000u;
+        });
+        MakeImage("other.png", 40, 30, [](int x, int y) { return Noise(x, y, 3); });
+        MakeImage("strip.png", 120, 30, [](int x, int y) { return Noise(x, y, 4); });
+        MakeImage("small.png", 12, 12, [](int x, int y) { return Noise(x, y, 5); });
+        MakeSolid("dim.png", 683, 384, 0x8C000000u);
+        background = Add("background.png", 0, 683, 384);
+        item = Add("item.png", 1, 300, 200);
+        overlapping = Add("other.png", 2, 315, 210);
+        big = Add("other.png", 1, 600, 400);
+        big->Scale(3.37f, 2.61f);
+        turned = Add("item.png", 1, 900, 300);
+        turned->Rotate(0.4f);
+        frames = Add("strip.png", 1, 1100, 600);
+        frames->SetSourceRect(0, 0, 40, 30);
+        // A dialogue's backing: one colour stretched over the whole screen, under the moving sprite.
+        dim = Add("dim.png", 3, 683, 384);
+        dim->Scale(2.0f, 2.0f);
+        small = Add("small.png", 3, 560, 380);
+        text = std::make_shared<RT50::TTextSprite>(4, 300, 40, RT50::kTextCentre, "fonts/TestSans.mvec", 20);
+        text->SetText("Find the lantern");
+        text->SetPosition(683, 700);
+        root.AddChild(text);
+    }
+
+    std::shared_ptr<RT50::TSprite> Add(const std::string& image, int layer, float x, float y) {
+        auto sprite = std::make_shared<RT50::TSprite>(layer);
+        sprite->SetTexture(RT50::TTexture::Load(image));
+        sprite->Translate(x, y);
+        root.AddChild(sprite);
+        return sprite;
+    }
+
+    void DrawScene() {
+        DrawFrame([&] { root.Draw(RT50::TTransform(), -1); });
+    }
+
+    // Draws the scene from the last frame, then whole, and compares the two pictures.
+    void ExpectComposedLikeWhole(const std::string& change) {
+        DrawScene();
+        std::vector<uint32_t> composed = screen;
+        RT50::TFrameComposer::Get().RedrawWholeScreen();
+        DrawScene();
+        size_t differing = 0, first = 0;
+        for (size_t i = 0; i < screen.size(); ++i)
+            if (composed[i] != screen[i] && differing++ == 0)
+                first = i;
+        EXPECT_EQ(differing, 0u) << change << ": first at " << first % screenWidth << ","
+                                 << first / screenWidth;
+    }
+
+    RT50::TSprite root;
+    std::shared_ptr<RT50::TSprite> background, item, overlapping, big, turned, frames, dim, small;
+    std::shared_ptr<RT50::TTextSprite> text;
+};
+
+TEST_F(TFrameComposerTest, EveryChangeOfADrawGivesTheSamePixelsAsAWholeFrame) {
+    auto added = std::make_shared<RT50::TSprite>(2);
+    std::vector<std::shared_ptr<RT50::TSprite>> sparks;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { small->SetPosition(571, 389); }},
+        {"moved by a fraction", [&] { small->SetPosition(571.5f, 389.25f); }},
+        {"moved off the scaled item", [&] { small->SetPosition(380, 60); }},
+        {"moved back over it", [&] { small->SetPosition(640, 420); }},
+        {"opacity", [&] { item->SetOpacity(0.5f); }},
+        {"tint",
+         [&] {
+             item->SetTint({1.0f, 0.5f, 0.25f, 1.0f});
+         }},
+        {"hidden", [&] { turned->SetVisible(false); }},
+        {"shown", [&] { turned->SetVisible(true); }},
+        {"raised above the item it overlaps", [&] { item->SetLayer(3); }},
+        {"texture", [&] { item->SetTexture(RT50::TTexture::Load("small.png")); }},
+        {"pixels",
+         [&] {
+             auto texture = RT50::TTexture::Load("other.png");
+             int pitch = 0;
+             texture->LockPixels(pitch)[5 * pitch + 5] = kRed;
+             texture->UnlockPixels();
+         }},
+        {"frame", [&] { frames->SetSourceRect(40, 0, 40, 30); }},
+        {"turned", [&] { turned->Rotate(0.1f); }},
+        {"scaled", [&] { big->Scale(1.01f, 1.0f); }},
+        {"text", [&] { text->SetText("Find the lantern and the key"); }},
+        {"removed", [&] { root.RemoveChild(overlapping.get()); }},
+        {"added",
+         [&] {
+             added->SetTexture(RT50::TTexture::Load("item.png"));
+             added->SetPosition(590, 390);
+             root.AddChild(added);
+         }},
+        {"many scattered sprites",
+         [&] {
+             for (int i = 0; i < 150; ++i) {
+                 auto spark = Add("small.png", 5, 20.0f + (i * 97) % 1330, 20.0f + (i * 53) % 730);
+                 spark->Scale(1.0f + (i % 3) * 0.3f, 1.0f);
+                 sparks.push_back(spark);
+             }
+         }},
+        {"all of them moved",
+         [&] {
+             for (auto& spark : sparks)
+                 spark->Translate(3.0f, 2.0f);
+         }},
+        {"nothing", [] {}},
+    };
+    DrawScene();
+    for (const auto& [name, change] : changes) {
+        change();
+        ExpectComposedLikeWhole(name);
+    }
+}
+
+TEST_F(TFrameComposerTest, OnlyWhatChangedIsDrawnAgainAndScaledDrawsWhole) {
+    RT50::TFrameComposer& composer = RT50::TFrameComposer::Get();
+    DrawScene();
+    EXPECT_EQ(composer.GetRedrawnPixels(), 1366 * 768); // the first frame is drawn whole
+    DrawScene();
+    EXPECT_EQ(composer.GetRedrawnPixels(), 0);
+    // A 40 x 30 item moved by 7 pixels under the stretched backing: a few tiles around where it was and
+    // where it is (a stretched picture of one colour is the same clipped or not).
+    item->SetPosition(307, 200);
+    DrawScene();
+    EXPECT_GT(composer.GetRedrawnPixels(), 0);
+    EXPECT_LT(composer.GetRedrawnPixels(), 96 * 64);
+    // The small sprite over the scaled item: SDL samples a clipped scaled copy differently, so the area
+    // drawn again holds the whole scaled item.
+    small->SetPosition(565, 381);
+    DrawScene();
+    const RT50::TScreenRect scaled{600 - 68, 400 - 40, 600 + 68, 400 + 40}; // 40 x 30 by 3.37 x 2.61
+    bool enclosed = false;
+    for (const RT50::TScreenRect& area : composer.GetRedrawnAreas())
+        enclosed = enclosed || area.Contains(scaled);
+    EXPECT_TRUE(enclosed);
+    EXPECT_LT(composer.GetRedrawnPixels(), 1366 * 768 / 4);
+}
+
+TEST_F(TFrameComposerTest, ATextureDestroyedWithinAFrameIsNotDrawn) {
+    DrawScene();
+    auto texture = RT50::TTexture::CreateBlank(50, 50);
+    int pitch = 0;
+    uint32_t* pixels = texture->LockPixels(pitch);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+            pixels[y * pitch + x] = kRed;
+    texture->UnlockPixels();
+    auto brief = std::make_shared<RT50::TSprite>(5);
+    brief->SetTexture(texture);
+    brief->SetPosition(100, 100);
+    texture.reset();
+    DrawFrame([&] {
+        root.Draw(RT50::TTransform(), -1);
+        brief->Draw(RT50::TTransform(), -1);
+        brief.reset(); // the last owner of the texture lets it go before the frame ends
+    });
+    EXPECT_NE(Pixel(100, 100), kRed);
+    ExpectComposedLikeWhole("nothing after the texture went");
+}
+
+} // namespace
