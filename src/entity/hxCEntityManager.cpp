@@ -246,6 +246,8 @@ void hxCEntityManager::FinishRoundEnd(bool requestScene) {
     if (groups.empty() || (!newItems && !groupUnfinished))
         currentGroup = 0;
     SetRoundEndState(hxIRoundEndSequence::kIdleState);
+    if (actChanged && requestScene)
+        actChanged();
     if (leaving || !requestScene)
         return;
     for (hxCSceneGroup& group : groups)
@@ -312,6 +314,9 @@ void hxCEntityManager::Save(hxCSaveText& text) {
         text.WriteLine(key);
         text.WriteLine(value);
     }
+    // A level on its way to another scene owes no opening conversation here.
+    pendingStory.Set(hxCPendingStory::kOpening, actIntroPending && !leaving ? "1" : "");
+    pendingStory.Save(text);
     text.WriteLine(kNextLevelEnd);
     FncComponentSave save(text);
     for (hxCSceneGroup& group : groups) {
@@ -324,11 +329,14 @@ void hxCEntityManager::Save(hxCSaveText& text) {
 
 void hxCEntityManager::Load(hxCSaveText& text) {
     LoadExtra(text);
+    pendingStory.Clear();
+    bool introFromSave = false;
     if (!text.IsEmpty()) {
         uint32_t savedAct = text.ReadUnsigned();
         if (savedAct >= actNumber) {
             actNumber = savedAct;
             actIntroPending = false;
+            introFromSave = true;
         } else if (actNumber == 1) {
             actNumber = savedAct;
             actIntroPending = true;
@@ -341,8 +349,13 @@ void hxCEntityManager::Load(hxCSaveText& text) {
         if (key == kNextLevelEnd)
             break;
         std::string value(text.TakeLine());
-        levelVariables.emplace(key, value);
+        if (!pendingStory.LoadEntry(key, value))
+            levelVariables.emplace(key, value);
     }
+    // A state saved before its act's opening conversation was offered still owes it.
+    if (introFromSave && pendingStory.Get(hxCPendingStory::kOpening) == "1")
+        actIntroPending = true;
+    pendingStory.Set(hxCPendingStory::kOpening, std::string());
 
     int32_t nextGroupId = 0;
     int recordNumber = 0;

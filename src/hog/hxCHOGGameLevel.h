@@ -17,6 +17,7 @@
 #include "profile/hxCDataFile.h"
 
 class hxCEntityManager;
+class hxCPendingStory;
 class hxCSceneFiles;
 class hxCGUI;
 class hxIFont;
@@ -55,8 +56,15 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // restored from the player's settings.
     void Load(const std::string& sceneName, hxCCursorManager* cursors);
 
-    // Saves the scene's state into the player's settings under the scene path.
+    // Saves the scene's state into the player's settings under the scene path, with what the story still
+    // owes the player.
     void SaveState();
+    // The scene's state, and the next scene as the player's location once the act leads there, written to
+    // disk at once (a round credited, an act changed): a crash from then on loses none of it.
+    void SaveProgress();
+    // What the story owes the player now, from the windows open: an intro movie still playing, a
+    // conversation not yet ended, a round end not yet finished. The title adds its own.
+    virtual void CollectPendingStory(hxCPendingStory& story);
     // The player's current location (in the settings file and in memory): where Continue leads.
     void RecordLocation(const std::string& location);
 
@@ -142,4 +150,5 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     bool musicWaitsForMovie = false;     // the music starts when the intro movie ends
     hxCCursorManager* cursors = nullptr; // the pointer and the click penalty (not owned), or none
     bool outroOffered = false;           // this act's outro movie has been asked to play
+    std::string introMovie;              // the intro movie playing, owed until it ends
 };

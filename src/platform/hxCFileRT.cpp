@@ -168,6 +168,19 @@ std::vector<std::string> ListUserFiles() {
     return names;
 }
 
+int RemoveUserWriteLeftovers() {
+    int removed = 0;
+    for (const std::string& name : ListUserFiles()) {
+        if (!RT50::IsAtomicWriteLeftover(name))
+            continue;
+        if (DeleteUserFile(name)) {
+            hxReport("%s: left behind by an interrupted save; removed\n", name.c_str());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool MoveUserFile(const std::string& from, const std::string& to, std::string& error) {
     const std::filesystem::path source = RT50::ResolvePath(kUserRoot + from);
     const std::filesystem::path target = RT50::ResolvePath(kUserRoot + to);

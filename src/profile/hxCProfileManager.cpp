@@ -31,6 +31,7 @@ class SaveIdleScope {
 
 hxCProfileManager::hxCProfileManager(UserSettingsFactory factory)
     : settingsFactory(factory ? std::move(factory) : UserSettingsFactory(&MakePlainSettings)) {
+    RemoveUserWriteLeftovers();
     RunStartUp();
 }
 
@@ -401,6 +402,13 @@ void hxCProfileManager::SaveAll(bool askPlatform) {
     if (!globalValues->IsDirty() && !(playerFile && playerFile->IsDirty()) && unsavedPlayers.empty())
         return;
     StartSaveJob();
+}
+
+void hxCProfileManager::SaveCheckpoint() {
+    if (WritesHeld() || !hxGetPlatform()->IsSaveAllowed() || userSettings->GetPlayerFile() == nullptr)
+        return;
+    SaveIdleScope idle;
+    SaveEverything();
 }
 
 int hxCProfileManager::StartSaveJob() {
