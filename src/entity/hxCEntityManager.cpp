@@ -246,17 +246,21 @@ void hxCEntityManager::FinishRoundEnd(bool requestScene) {
     if (groups.empty() || (!newItems && !groupUnfinished))
         currentGroup = 0;
     SetRoundEndState(hxIRoundEndSequence::kIdleState);
-    if (actChanged && requestScene)
-        actChanged();
-    if (leaving || !requestScene)
+    if (!requestScene)
         return;
-    for (hxCSceneGroup& group : groups)
-        for (auto& entity : group.entities)
-            HideEntity(*entity);
-    if (gui != nullptr)
-        gui->GetFindList().Reset();
-    EnterCurrentScene();
-    hxCHOGConversationPanel::OfferOpeningConversation(*this);
+    if (!leaving) {
+        for (hxCSceneGroup& group : groups)
+            for (auto& entity : group.entities)
+                HideEntity(*entity);
+        if (gui != nullptr)
+            gui->GetFindList().Reset();
+        EnterCurrentScene();
+    }
+    // The new act is saved before its opening conversation begins, so that it is still owed after a crash.
+    if (actChanged)
+        actChanged();
+    if (!leaving)
+        hxCHOGConversationPanel::OfferOpeningConversation(*this);
 }
 
 void hxCEntityManager::AdvanceFlyingItems(uint32_t elapsedMs) {
@@ -314,8 +318,8 @@ void hxCEntityManager::Save(hxCSaveText& text) {
         text.WriteLine(key);
         text.WriteLine(value);
     }
-    // A level on its way to another scene owes no opening conversation here.
-    pendingStory.Set(hxCPendingStory::kOpening, actIntroPending && !leaving ? "1" : "");
+    // Owed once the act's scene has been shown; a level on its way to another scene owes none here.
+    pendingStory.Set(hxCPendingStory::kOpening, actIntroPending && actEntered && !leaving ? "1" : "");
     pendingStory.Save(text);
     text.WriteLine(kNextLevelEnd);
     FncComponentSave save(text);

@@ -168,10 +168,12 @@ std::vector<std::string> ListUserFiles() {
     return names;
 }
 
-int RemoveUserWriteLeftovers() {
+int RemoveUserWriteLeftovers(const std::string& extension) {
     int removed = 0;
     for (const std::string& name : ListUserFiles()) {
-        if (!RT50::IsAtomicWriteLeftover(name))
+        const size_t target = name.rfind(".tmp-");
+        if (!RT50::IsAtomicWriteLeftover(name) || target < extension.size() ||
+            name.compare(target - extension.size(), extension.size(), extension) != 0)
             continue;
         if (DeleteUserFile(name)) {
             hxReport("%s: left behind by an interrupted save; removed\n", name.c_str());

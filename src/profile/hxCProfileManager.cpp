@@ -31,7 +31,7 @@ class SaveIdleScope {
 
 hxCProfileManager::hxCProfileManager(UserSettingsFactory factory)
     : settingsFactory(factory ? std::move(factory) : UserSettingsFactory(&MakePlainSettings)) {
-    RemoveUserWriteLeftovers();
+    RemoveUserWriteLeftovers(hxCDataFile::kExtension);
     RunStartUp();
 }
 
