@@ -220,10 +220,12 @@ void hxCHOGConversationPanel::OfferOpeningConversation(hxCEntityManager& manager
 }
 
 void hxCHOGConversationPanel::OfferClosingConversation(const hxCEntityManager& manager) {
-    const std::string name =
-        ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber());
-    if (ConversationExists(name))
-        StartConversation(name);
+    if (HasClosingConversation(manager))
+        StartConversation(ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
+}
+
+bool hxCHOGConversationPanel::HasClosingConversation(const hxCEntityManager& manager) {
+    return ConversationExists(ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
 }
 
 void hxCHOGConversationPanel::OfferItemConversation(const std::string& entityName) {

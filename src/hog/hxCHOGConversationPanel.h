@@ -73,6 +73,7 @@ class hxCHOGConversationPanel : public hxIHOGMenu {
     static void FindOpenConversation(std::string& name, int& character, int& message);
     // Starts the act's closing conversation when the scene has one.
     static void OfferClosingConversation(const hxCEntityManager& manager);
+    static bool HasClosingConversation(const hxCEntityManager& manager);
     // Starts "chat-" + the name after its first "-" when that conversation exists.
     static void OfferItemConversation(const std::string& entityName);
 

@@ -71,12 +71,16 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
         // A round end left half-way has its score credited now, unless its score window did so; the rest of
         // it (the closing conversation, the hand-over, the outro movie, the act's end) is saved as owed and
         // comes back when the scene is continued.
+        // A round whose rest shows nothing ends at once, as if it had run out.
         const int stateWhenLeft = entityManager->GetRoundEndState();
-        if (stateWhenLeft != hxIRoundEndSequence::kIdleState && sequence != nullptr)
+        if (stateWhenLeft != hxIRoundEndSequence::kIdleState && sequence != nullptr &&
+            RoundEndOwesStory(hxCRoundEndSequence::OwedStateFor(stateWhenLeft)))
             sequence->OnLevelLeft(stateWhenLeft);
         else if (stateWhenLeft != hxIRoundEndSequence::kIdleState) {
             const int groupId = entityManager->GetCurrentGroupId();
             entityManager->FinishRoundEndOnLeaving();
+            if (sequence != nullptr)
+                sequence->OnLevelLeft(stateWhenLeft);
             entityManager->GetHeldItems().HandOverAll(groupId);
         }
     }
@@ -324,6 +328,20 @@ void hxCHOGGameLevel::SaveProgress() {
         RecordLocation(entityManager->GetNextLevel());
     if (hxCProfileManager* profiles = hxGetProfileManager())
         profiles->SaveCheckpoint();
+}
+
+bool hxCHOGGameLevel::RoundEndOwesStory(int owedState) const {
+    if (!entityManager || owedState == hxCRoundEndSequence::kIdle || owedState == hxCRoundEndSequence::kDone)
+        return false;
+    std::string open;
+    int character = 0, message = 0;
+    hxCHOGConversationPanel::FindOpenConversation(open, character, message);
+    const bool conversation = owedState == 10 ? hxCHOGConversationPanel::HasClosingConversation(*entityManager)
+                                              : owedState == 11 && !open.empty();
+    const bool handOver = owedState <= 12 && !entityManager->GetHeldItems().GetPending().empty();
+    const bool outro =
+        !ChooseOutroMovie(parameters, static_cast<int>(entityManager->GetActNumber())).empty();
+    return conversation || handOver || outro;
 }
 
 void hxCHOGGameLevel::CollectPendingStory(hxCPendingStory& story) {

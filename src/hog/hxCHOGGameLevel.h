@@ -65,6 +65,9 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener {
     // What the story owes the player now, from the windows open: an intro movie still playing, a
     // conversation not yet ended, a round end not yet finished. The title adds its own.
     virtual void CollectPendingStory(hxCPendingStory& story);
+    // Whether the rest of a round end, owed from that state, still shows the player something: the closing
+    // conversation, a hand-over of found items, the outro movie.
+    bool RoundEndOwesStory(int owedState) const;
     // The player's current location (in the settings file and in memory): where Continue leads.
     void RecordLocation(const std::string& location);
 
