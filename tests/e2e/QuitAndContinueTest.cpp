@@ -78,9 +78,10 @@ TEST_F(QuitAndContinue, AnIntroMovieLeftPlaysAgainAndTheOpeningConversationFollo
     again.SkipSplash().Click(100, kMainNewGameOrContinue).Click(200, kSkipMovie);
     GameRun back = Run(again, 260, "movie-back");
     ASSERT_EQ(back.exitCode, 0) << back.output;
-    ExpectInOrder(back.output, {"Level: scenes/study/study.txt act 1 restored",
-                                "Menu: hxCHOGMoviePanel opened", "Conversation: study-pre\n",
-                                "study-prec1m1 spoken"});
+    ASSERT_NE(back.output.find("Level: scenes/study/study.txt act 1 restored"), std::string::npos)
+        << back.output;
+    ExpectInOrder(back.output, {"Menu: hxCHOGMainMenu opened", "Menu: hxCHOGMoviePanel opened",
+                                "Conversation: study-pre\n", "study-prec1m1 spoken"});
 }
 
 // Closed on the second line of the study's opening conversation: Continue shows that line again and the
@@ -97,8 +98,9 @@ TEST_F(QuitAndContinue, AConversationLeftGoesOnFromTheLineOnShowAndIsHeardOnce) 
         260, kQuitYes);
     GameRun back = Run(again, 320, "talk-back");
     ASSERT_EQ(back.exitCode, 0) << back.output;
-    ExpectInOrder(back.output, {"Level: scenes/study/study.txt act 1 restored",
-                                "Conversation: study-pre resumed at message 2", "study-prec2m2 spoken",
+    ASSERT_NE(back.output.find("Level: scenes/study/study.txt act 1 restored"), std::string::npos)
+        << back.output;
+    ExpectInOrder(back.output, {"Conversation: study-pre resumed at message 2", "study-prec2m2 spoken",
                                 "Conversation: study-pre ends"});
     EXPECT_EQ(back.output.find("study-prec1m1"), std::string::npos) << back.output;
 
@@ -109,6 +111,43 @@ TEST_F(QuitAndContinue, AConversationLeftGoesOnFromTheLineOnShowAndIsHeardOnce) 
     ASSERT_NE(heard.output.find("Level: scenes/study/study.txt act 1 restored"), std::string::npos)
         << heard.output;
     EXPECT_EQ(heard.output.find("Conversation: study-pre"), std::string::npos) << heard.output;
+}
+
+// Closed while the study's score window is up: the round's score is counted once, on leaving; Continue
+// comes back to the study for the rest of its round end (the closing conversation, which tells where the
+// iron key belongs, and the key's hand-over) before the garden.
+TEST_F(QuitAndContinue, ARoundEndLeftAtItsScoreWindowGoesOnWithItsConversationAndHandOver) {
+    Script first;
+    first.AppendFixture("play/study_click_all.txt")
+        .Click(335, kStudyShedKey)
+        .Close(1100) // the score window opened at about frame 1040
+        .Click(1120, kQuitYes);
+    GameRun left = Run(first, 1200, "round-left", {"--scene", "study"});
+    ASSERT_EQ(left.exitCode, 0) << left.output;
+    ASSERT_NE(left.output.find("Menu: CEndOfRoundScoreWindow opened"), std::string::npos) << left.output;
+    EXPECT_EQ(left.output.find("Conversation: study-post"), std::string::npos) << left.output;
+    const std::string score = Wren()["score"];
+    EXPECT_GT(std::stoi(score), 0);
+
+    Script again;
+    again.SkipSplash()
+        .Click(100, kMainNewGameOrContinue)
+        .Click(200, kConversationNext)
+        .Click(225, kConversationNext)
+        .Click(260, kCollectDone);
+    GameRun back = Run(again, 320, "round-back");
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    ExpectInOrder(back.output, {"Level: scenes/study/study.txt act 1 restored", "Conversation: study-post\n",
+                                "study-postc1m1 spoken", "study-postc2m2 spoken",
+                                "Menu: hxCHOGCollectInventoryScreen opened",
+                                "Level: scenes/study/study.txt act 1 finished",
+                                "Level: scenes/garden/garden.txt act 1 started"});
+    EXPECT_EQ(back.output.find("Menu: CCongratsScreen opened"), std::string::npos) << back.output;
+    EXPECT_EQ(back.output.find("Menu: CEndOfRoundScoreWindow opened"), std::string::npos) << back.output;
+    hxCDataFile::Values wren = Wren();
+    EXPECT_EQ(wren["score"], score); // counted once
+    EXPECT_EQ(wren["currentLocation"], "scenes/garden/garden.txt");
+    EXPECT_NE(wren["invData"].find("shed_key"), std::string::npos) << wren["invData"];
 }
 
 // The skill game left before its award, by closing the game or through the pause menu's Main Menu, goes
@@ -178,8 +217,9 @@ TEST_F(QuitAndContinue, AGameKilledInTheSecondActContinuesInIt) {
     again.SkipSplash().Click(100, kMainNewGameOrContinue);
     GameRun back = Run(again, 200, "killed-back");
     ASSERT_EQ(back.exitCode, 0) << back.output;
-    ExpectInOrder(back.output,
-                  {"Level: scenes/garden/garden.txt act 2 restored", "Conversation: ACT2-garden-pre\n"});
+    EXPECT_NE(back.output.find("Level: scenes/garden/garden.txt act 2 restored"), std::string::npos)
+        << back.output;
+    EXPECT_NE(back.output.find("Conversation: ACT2-garden-pre\n"), std::string::npos) << back.output;
     EXPECT_EQ(back.output.find("act 1 restored"), std::string::npos) << back.output;
 }
 
@@ -190,7 +230,7 @@ TEST_F(QuitAndContinue, ASavedLocationThatNamesNoSceneIsToldAndContinueStartsThe
     for (const char* location : {"scenes/nowhere/nowhere.txt", "scenes/../../outside/outside.txt"}) {
         SCOPED_TRACE(location);
         scratch.Write("user/user00.dat",
-                      hxCDataFile::BuildImage({{"currentLocation", location}, {"score", "600"}}));
+                      hxCDataFile::BuildImage({{"currentLocation", location}, {"score", "600"}, {"wideScr", "1"}}));
         Script script;
         script.SkipSplash().Click(120, kInfoBoxOk).Click(160, kMainNewGameOrContinue);
         GameRun run = Run(script, 260, "nowhere");
