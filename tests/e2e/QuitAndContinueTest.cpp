@@ -150,6 +150,37 @@ TEST_F(QuitAndContinue, ARoundEndLeftAtItsScoreWindowGoesOnWithItsConversationAn
     EXPECT_NE(wren["invData"].find("shed_key"), std::string::npos) << wren["invData"];
 }
 
+// Grandmother's lantern from the attic, in the bag (the inventory's save text): the orchard's second act
+// needs it on its hook.
+const char* const kLanternInBag = "89955145\n-1\n0\n0\n0\n0\n0\n792983314\n0,0\n1520932431\nfolder\n"
+                                  "scenes/attic/\nname\nINV-old_lantern\nstrEnd\ncmnTex\n0\npicked\n0\n"
+                                  "remain\n0\nunLinked\n0\nboolEnd\n*ENT*\n";
+
+// Closed during the orchard's outro movie: Continue comes back to the orchard's finished second act, plays
+// the movie again, and only then leads on to the last mini-game.
+TEST_F(QuitAndContinue, AnOutroMovieLeftPlaysAgainBeforeTheNextLevel) {
+    scratch.Write("user/user00.dat",
+                  hxCDataFile::BuildImage({{"invData", kLanternInBag}, {"wideScr", "1"}, {"fullScr", "1"}}));
+    Script first;
+    first.AppendFixture("play/orchard_through.txt").Close(2840).Click(2860, kQuitYes);
+    GameRun left = Run(first, 2950, "outro-left", {"--scene", "orchard"});
+    ASSERT_EQ(left.exitCode, 0) << left.output;
+    ExpectInOrder(left.output, {"Conversation: ACT2-orchard-post ends", "Menu: hxCHOGMoviePanel opened",
+                                "Menu: hxCHOGQuitMenu opened"});
+    EXPECT_EQ(left.output.find("jtd_lantern"), std::string::npos) << left.output;
+
+    Script again;
+    again.SkipSplash().Click(100, kMainNewGameOrContinue).Click(200, kSkipMovie);
+    GameRun back = Run(again, 300, "outro-back");
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_NE(back.output.find("Level: scenes/orchard/orchard.txt act 2 restored"), std::string::npos)
+        << back.output;
+    ExpectInOrder(back.output, {"Menu: hxCHOGMainMenu opened", "Menu: hxCHOGMoviePanel opened",
+                                "Level: scenes/orchard/orchard.txt act 2 finished",
+                                "Level: scenes/jtd_lantern/jtd_lantern.txt act 1 started"});
+    EXPECT_EQ(CountOf(back.output, "Menu: hxCHOGMoviePanel opened"), 1u) << back.output;
+}
+
 // The skill game left before its award, by closing the game or through the pause menu's Main Menu, goes
 // with its level (nothing of it ticks under the main menu) and comes back on Continue; its award is then
 // won once.
