@@ -70,8 +70,7 @@ hxCHOGGameLevel::~hxCHOGGameLevel() {
         entityManager->GetHeldItems().ReturnHeldItem();
         // A round end left half-way has its score credited now, unless its score window did so; the rest of
         // it (the closing conversation, the hand-over, the outro movie, the act's end) is saved as owed and
-        // comes back when the scene is continued.
-        // A round whose rest shows nothing ends at once, as if it had run out.
+        // comes back when the scene is continued. A round whose rest shows nothing ends at once instead.
         const int stateWhenLeft = entityManager->GetRoundEndState();
         if (stateWhenLeft != hxIRoundEndSequence::kIdleState && sequence != nullptr &&
             RoundEndOwesStory(hxCRoundEndSequence::OwedStateFor(stateWhenLeft)))
