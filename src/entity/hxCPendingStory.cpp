@@ -33,7 +33,8 @@ hxCPendingStory::Conversation hxCPendingStory::GetConversation() const {
     if (second == std::string::npos)
         return conversation;
     conversation.character = hxCSaveText::ParseInt(std::string_view(value).substr(0, first));
-    conversation.message = hxCSaveText::ParseInt(std::string_view(value).substr(first + 1, second - first - 1));
+    conversation.message =
+        hxCSaveText::ParseInt(std::string_view(value).substr(first + 1, second - first - 1));
     conversation.name = value.substr(second + 1);
     if (conversation.message < 1)
         conversation.name.clear();

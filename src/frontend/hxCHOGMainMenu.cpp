@@ -138,7 +138,8 @@ bool hxCHOGMainMenu::RepairSavedLocation() {
     if (playerFile == nullptr || settings->GetCurrentLocation().empty() ||
         hxCSceneFiles::SceneExists(settings->GetCurrentLocation()))
         return false;
-    const std::string firstScene = hxCHOGCore::Get().GetAppSettings().GetString(hxCHOGCore::kFirstSceneSetting);
+    const std::string firstScene =
+        hxCHOGCore::Get().GetAppSettings().GetString(hxCHOGCore::kFirstSceneSetting);
     hxReport("%s: the saved location %s names no scene; the game continues from %s\n",
              playerFile->GetName().c_str(), settings->GetCurrentLocation().c_str(), firstScene.c_str());
     settings->SetCurrentLocation(firstScene);

@@ -221,11 +221,13 @@ void hxCHOGConversationPanel::OfferOpeningConversation(hxCEntityManager& manager
 
 void hxCHOGConversationPanel::OfferClosingConversation(const hxCEntityManager& manager) {
     if (HasClosingConversation(manager))
-        StartConversation(ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
+        StartConversation(
+            ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
 }
 
 bool hxCHOGConversationPanel::HasClosingConversation(const hxCEntityManager& manager) {
-    return ConversationExists(ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
+    return ConversationExists(
+        ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
 }
 
 void hxCHOGConversationPanel::OfferItemConversation(const std::string& entityName) {

@@ -335,11 +335,11 @@ bool hxCHOGGameLevel::RoundEndOwesStory(int owedState) const {
     std::string open;
     int character = 0, message = 0;
     hxCHOGConversationPanel::FindOpenConversation(open, character, message);
-    const bool conversation = owedState == 10 ? hxCHOGConversationPanel::HasClosingConversation(*entityManager)
-                                              : owedState == 11 && !open.empty();
+    const bool conversation = owedState == 10
+                                  ? hxCHOGConversationPanel::HasClosingConversation(*entityManager)
+                                  : owedState == 11 && !open.empty();
     const bool handOver = owedState <= 12 && !entityManager->GetHeldItems().GetPending().empty();
-    const bool outro =
-        !ChooseOutroMovie(parameters, static_cast<int>(entityManager->GetActNumber())).empty();
+    const bool outro = !ChooseOutroMovie(parameters, static_cast<int>(entityManager->GetActNumber())).empty();
     return conversation || handOver || outro;
 }
 

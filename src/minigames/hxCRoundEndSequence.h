@@ -44,7 +44,7 @@ class hxCRoundEndSequence : public hxIRoundEndSequence {
         std::function<bool()> playOutroMovie;   // true when an outro movie plays (false)
         std::function<bool()> isMoviePlaying;   // (false)
         std::function<void()> creditRoundScore; // the round's score without its window
-        std::function<void()> roundCredited;    // the round's score is counted: the player's progress is saved
+        std::function<void()> roundCredited; // the round's score is counted: the player's progress is saved
     };
 
     hxCRoundEndSequence(hxCEntityManager& manager, hxCMiniGameController& controller);

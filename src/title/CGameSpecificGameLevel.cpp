@@ -96,7 +96,8 @@ void CGameSpecificGameLevel::OnLevelLoaded(const std::string& sceneName, hxCCurs
         for (const char* key : {keys::kBonusScore, keys::kSkillScore, keys::kHints})
             playerSettings.SetValue(key, "0");
     // A continued scene whose skill game was left before its award plays it again.
-    const std::string owedSkill = restored ? entityManager->GetPendingStory().Get(kOwedSkillGame) : std::string();
+    const std::string owedSkill =
+        restored ? entityManager->GetPendingStory().Get(kOwedSkillGame) : std::string();
     if (owedSkill.empty())
         return;
     hxIEntity* source = entityManager->FindEntityByName(owedSkill);

@@ -36,11 +36,9 @@ class QuitAndContinue : public ::testing::Test {
     std::vector<std::string> Arguments(const Script& script, int frames, const std::string& name,
                                        const std::vector<std::string>& extra) {
         const std::filesystem::path scriptPath = scratch.Write(name + ".txt", script.Text());
-        std::vector<std::string> arguments = {"--frames",       std::to_string(frames),
-                                              "--fixed-step",   "16",
-                                              "--input-script", scriptPath.string(),
-                                              "--user-dir",     user.string(),
-                                              "--data-dir",     DataFolder().string()};
+        std::vector<std::string> arguments = {
+            "--frames",          std::to_string(frames), "--fixed-step", "16",         "--input-script",
+            scriptPath.string(), "--user-dir",           user.string(),  "--data-dir", DataFolder().string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return arguments;
     }
@@ -94,8 +92,11 @@ TEST_F(QuitAndContinue, AConversationLeftGoesOnFromTheLineOnShowAndIsHeardOnce) 
     ASSERT_NE(left.output.find("study-prec2m2 spoken"), std::string::npos) << left.output;
 
     Script again;
-    again.SkipSplash().Click(100, kMainNewGameOrContinue).Click(200, kConversationNext).Close(240).Click(
-        260, kQuitYes);
+    again.SkipSplash()
+        .Click(100, kMainNewGameOrContinue)
+        .Click(200, kConversationNext)
+        .Close(240)
+        .Click(260, kQuitYes);
     GameRun back = Run(again, 320, "talk-back");
     ASSERT_EQ(back.exitCode, 0) << back.output;
     ASSERT_NE(back.output.find("Level: scenes/study/study.txt act 1 restored"), std::string::npos)
@@ -200,7 +201,8 @@ TEST_F(QuitAndContinue, ASkillGameLeftComesBackOnContinueAndItsAwardIsWon) {
         .Click(720, kQuitYes);
     GameRun back = Run(again, 780, "skill-back");
     ASSERT_EQ(back.exitCode, 0) << back.output;
-    ExpectInOrder(back.output, {"Level: scenes/study/study.txt act 1 restored", "Menu: CSkillGameScreen opened"});
+    ExpectInOrder(back.output,
+                  {"Level: scenes/study/study.txt act 1 restored", "Menu: CSkillGameScreen opened"});
     const int award = std::stoi(Wren()["skillScore"]);
     EXPECT_GT(award, 0) << back.output;
 
@@ -226,8 +228,8 @@ TEST_F(QuitAndContinue, ASkillGameLeftForTheMainMenuGoesWithItsLevelAndComesBack
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t menu = run.output.find("Pause menu: back to the main menu");
     ASSERT_NE(menu, std::string::npos) << run.output;
-    ExpectInOrder(run.output, {"Level: scenes/study/study.txt act 1 restored", "Menu: CSkillGameScreen opened"},
-                  menu);
+    ExpectInOrder(run.output,
+                  {"Level: scenes/study/study.txt act 1 restored", "Menu: CSkillGameScreen opened"}, menu);
     EXPECT_EQ(CountOf(run.output, "Menu: CSkillGameScreen opened"), 2u) << run.output;
     EXPECT_GT(std::stoi(Wren()["skillScore"]), 0) << run.output;
 }
@@ -260,8 +262,9 @@ TEST_F(QuitAndContinue, AGameKilledInTheSecondActContinuesInIt) {
 TEST_F(QuitAndContinue, ASavedLocationThatNamesNoSceneIsToldAndContinueStartsTheFirstScene) {
     for (const char* location : {"scenes/nowhere/nowhere.txt", "scenes/../../outside/outside.txt"}) {
         SCOPED_TRACE(location);
-        scratch.Write("user/user00.dat",
-                      hxCDataFile::BuildImage({{"currentLocation", location}, {"score", "600"}, {"wideScr", "1"}}));
+        scratch.Write(
+            "user/user00.dat",
+            hxCDataFile::BuildImage({{"currentLocation", location}, {"score", "600"}, {"wideScr", "1"}}));
         Script script;
         script.SkipSplash().Click(120, kInfoBoxOk).Click(160, kMainNewGameOrContinue);
         GameRun run = Run(script, 260, "nowhere");

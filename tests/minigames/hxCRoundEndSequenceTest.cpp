@@ -161,12 +161,12 @@ TEST_F(RoundEndTest, ASequenceEndedWhileRunningHandsOverAndCreditsTheScoreBefore
 }
 
 // A round end left before its end is owed from a state that shows nothing twice: up to the closing
-// conversation's offer (the score is credited on leaving) it goes on from that offer; the conversation's wait,
-// the hand-over and the outro movie (from its start) go on where they were; a finished round only ends.
+// conversation's offer (the score is credited on leaving) it goes on from that offer; the conversation's
+// wait, the hand-over and the outro movie (from its start) go on where they were; a finished round only ends.
 TEST_F(RoundEndTest, ALeftRoundIsOwedFromAStateThatRepeatsNothingShown) {
     const struct {
         int left, owed;
-    } cases[] = {{0, 0},  {1, 10},  {5, 10},  {7, 10},  {9, 10},  {10, 10}, {11, 11},
+    } cases[] = {{0, 0},   {1, 10},  {5, 10},  {7, 10},  {9, 10},  {10, 10}, {11, 11},
                  {12, 12}, {13, 13}, {14, 13}, {15, 15}, {16, 10}, {17, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(hxCRoundEndSequence::OwedStateFor(c.left), c.owed) << "left in state " << c.left;

@@ -477,10 +477,10 @@ TEST_F(ProfileManagerTest, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
         const char* name;
         bool removed;
     } cases[] = {
-        {"user00.dat.tmp-Ab3xYz", true},       {"globalValues.dat.tmp-000000", true},
-        {"user00.dat.tmp-Ab3xY", false},       {"user00.dat.tmp-Ab3xYz7", false},
-        {"user00.dat.tmp-Ab_xYz", false},      {"photo.png.tmp-Ab3xYz", false},
-        {"user00.dat.tmp-Ab3xYz.txt", false},  {"notes.txt", false},
+        {"user00.dat.tmp-Ab3xYz", true},      {"globalValues.dat.tmp-000000", true},
+        {"user00.dat.tmp-Ab3xY", false},      {"user00.dat.tmp-Ab3xYz7", false},
+        {"user00.dat.tmp-Ab_xYz", false},     {"photo.png.tmp-Ab3xYz", false},
+        {"user00.dat.tmp-Ab3xYz.txt", false}, {"notes.txt", false},
     };
     for (const auto& c : cases)
         WriteRaw(c.name, "partial");
@@ -492,7 +492,8 @@ TEST_F(ProfileManagerTest, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
     for (const auto& c : cases) {
         EXPECT_EQ(UserFileExists(c.name), !c.removed) << c.name;
         EXPECT_EQ(output.find(std::string(c.name) + ": left behind") != std::string::npos, c.removed)
-            << c.name << "\n" << output;
+            << c.name << "\n"
+            << output;
     }
     EXPECT_TRUE(std::filesystem::exists(userFolder / "backup-1" / "user00.dat.tmp-Ab3xYz"));
     EXPECT_FALSE(manager.IsSaveCorrupt());
