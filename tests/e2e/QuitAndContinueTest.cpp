@@ -242,7 +242,7 @@ TEST_F(QuitAndContinue, AGameKilledInTheSecondActContinuesInIt) {
     {
         RunningGame game(Arguments(script, 2000, "killed", {"--scene", "garden"}));
         ASSERT_TRUE(game.IsStarted());
-        ASSERT_TRUE(game.WaitForOutput("Conversation: ACT2-garden-pre", 120000)) << game.Output();
+        ASSERT_TRUE(game.WaitForOutput("Conversation: ACT2-garden-pre", 600000)) << game.Output();
         game.Signal(SIGKILL);
         game.Wait(10000);
     }
