@@ -1,6 +1,7 @@
 #include "engine/TFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -267,6 +268,25 @@ std::string FindUserFile(const std::string& name) {
     return std::string();
 }
 
+namespace {
+// What WriteFileAtomic appends to the target's name for its temporary file, before mkstemp's six characters.
+const char* const kAtomicWriteSuffix = ".tmp-";
+constexpr size_t kAtomicWriteRandomLength = 6;
+} // namespace
+
+bool IsAtomicWriteLeftover(const std::string& fileName) {
+    const size_t suffixLength = std::strlen(kAtomicWriteSuffix);
+    if (fileName.size() <= suffixLength + kAtomicWriteRandomLength)
+        return false;
+    const size_t suffixAt = fileName.size() - kAtomicWriteRandomLength - suffixLength;
+    if (fileName.compare(suffixAt, suffixLength, kAtomicWriteSuffix) != 0)
+        return false;
+    for (size_t at = fileName.size() - kAtomicWriteRandomLength; at < fileName.size(); ++at)
+        if (!std::isalnum(static_cast<unsigned char>(fileName[at])))
+            return false;
+    return true;
+}
+
 bool WriteFileAtomic(const std::string& path, const void* data, int64_t size, bool flush,
                      std::string& error) {
     TResolved resolved = Resolve(path);
@@ -283,7 +303,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, int64_t size, bo
         error = "cannot create the folder of \"" + target + "\"";
         return false;
     }
-    std::string temporary = target + ".tmp-XXXXXX";
+    std::string temporary = target + kAtomicWriteSuffix + "XXXXXX";
     int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
         error = "cannot create a temporary file beside \"" + target + "\": " + ErrorText(errno);

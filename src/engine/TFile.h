@@ -52,6 +52,9 @@ std::string FindUserFile(const std::string& name);
 // temporary file in the same folder, is flushed to disk when flush is set, and replaces the old file by a
 // rename. On failure the old file is untouched, error describes the failure and false is returned.
 bool WriteFileAtomic(const std::string& path, const void* data, int64_t size, bool flush, std::string& error);
+// Whether a file name is one of WriteFileAtomic's temporary files: the target's name, ".tmp-" and six
+// letters or digits. A temporary file outlives its write only when the process was killed during it.
+bool IsAtomicWriteLeftover(const std::string& fileName);
 
 // The data folder and the user folder on disk (set from the options by Run; tests may set them).
 void SetDataFolder(const std::string& folder);

@@ -272,15 +272,21 @@ void hxCEntityManager::FinishRoundEnd(bool requestScene) {
     if (groups.empty() || (!newItems && !groupUnfinished))
         currentGroup = 0;
     SetRoundEndState(hxIRoundEndSequence::kIdleState);
-    if (leaving || !requestScene)
+    if (!requestScene)
         return;
-    for (hxCSceneGroup& group : groups)
-        for (auto& entity : group.entities)
-            HideEntity(*entity);
-    if (gui != nullptr)
-        gui->GetFindList().Reset();
-    EnterCurrentScene();
-    hxCHOGConversationPanel::OfferOpeningConversation(*this);
+    if (!leaving) {
+        for (hxCSceneGroup& group : groups)
+            for (auto& entity : group.entities)
+                HideEntity(*entity);
+        if (gui != nullptr)
+            gui->GetFindList().Reset();
+        EnterCurrentScene();
+    }
+    // The new act is saved before its opening conversation begins, so that it is still owed after a crash.
+    if (actChanged)
+        actChanged();
+    if (!leaving)
+        hxCHOGConversationPanel::OfferOpeningConversation(*this);
 }
 
 void hxCEntityManager::AdvanceFlyingItems(uint32_t elapsedMs) {
@@ -363,6 +369,9 @@ void hxCEntityManager::Save(hxCSaveText& text) {
         text.WriteLine(key);
         text.WriteLine(value);
     }
+    // Owed once the act's scene has been shown; a level on its way to another scene owes none here.
+    pendingStory.Set(hxCPendingStory::kOpening, actIntroPending && actEntered && !leaving ? "1" : "");
+    pendingStory.Save(text);
     text.WriteLine(kNextLevelEnd);
     FncComponentSave save(text);
     for (hxCSceneGroup& group : groups) {
@@ -376,11 +385,14 @@ void hxCEntityManager::Save(hxCSaveText& text) {
 void hxCEntityManager::Load(hxCSaveText& text) {
     firstVisit = false;
     LoadExtra(text);
+    pendingStory.Clear();
+    bool introFromSave = false;
     if (!text.IsEmpty()) {
         uint32_t savedAct = text.ReadUnsigned();
         if (savedAct >= actNumber) {
             actNumber = savedAct;
             actIntroPending = false;
+            introFromSave = true;
         } else if (actNumber == 1) {
             actNumber = savedAct;
             actIntroPending = true;
@@ -393,8 +405,13 @@ void hxCEntityManager::Load(hxCSaveText& text) {
         if (key == kNextLevelEnd)
             break;
         std::string value(text.TakeLine());
-        levelVariables.emplace(key, value);
+        if (!pendingStory.LoadEntry(key, value))
+            levelVariables.emplace(key, value);
     }
+    // A state saved before its act's opening conversation was offered still owes it.
+    if (introFromSave && pendingStory.Get(hxCPendingStory::kOpening) == "1")
+        actIntroPending = true;
+    pendingStory.Set(hxCPendingStory::kOpening, std::string());
 
     int32_t nextGroupId = 0;
     int recordNumber = 0;

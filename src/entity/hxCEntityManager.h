@@ -6,11 +6,13 @@
 // the scene's whole state as save text. One exists per game level.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "entity/hxCPendingStory.h"
 #include "entity/hxCSceneGroup.h"
 #include "entity/hxICursorControl.h"
 #include "entity/hxIFnrComponentAction.h"
@@ -185,6 +187,8 @@ class hxCEntityManager {
     // The act re-check after a restore whose saved act was older than the level's (runs on entering).
     void SetActRecheckPending(bool on) { actRecheckPending = on; }
     bool IsActIntroPending() const { return actIntroPending; }
+    // The opening conversation has been offered (started, or found missing): it is owed no longer.
+    void ClearActIntroPending() { actIntroPending = false; }
     bool IsActRecheckPending() const { return actRecheckPending; }
     bool IsLeaving() const { return leaving; }
     // The scene the table named when the level started leaving; empty otherwise.
@@ -200,6 +204,13 @@ class hxCEntityManager {
 
     const std::string& GetScenePath() const { return scenePath; }
     const hxCAttributeSet& GetParameters() const { return parameters; }
+
+    // What the story still owes the player, saved with the scene and read back by Load. The opening
+    // conversation's entry is written from the act intro flag; the level fills in the rest before saving.
+    hxCPendingStory& GetPendingStory() { return pendingStory; }
+    // Called once an act has ended and the next one begun (the act advanced, the round end idle again),
+    // before the next act's opening conversation is offered: the level saves the player's progress.
+    void SetActChangedHandler(std::function<void()> handler) { actChanged = std::move(handler); }
 
     // The round's end: input unblocked, the act advanced and re-evaluated, the scene shown again for the
     // new act unless the level is leaving. Without requestScene neither the next scene is asked for nor the
@@ -244,6 +255,8 @@ class hxCEntityManager {
     bool actDoneOnEntry = false;    // nothing was left to do in the act when its scene was first entered
     bool firstVisit = true;         // neither restored from a save nor past a round end in this level
     std::string nextLevel;          // the scene asked for when leaving
+    hxCPendingStory pendingStory;   // what the story owes the player (saved; read back on restoring)
+    std::function<void()> actChanged; // the level's save once an act has changed, or none
     hxCGUI* gui = nullptr;          // the in-game GUI, or none (not owned)
     hxICursorControl defaultCursorControl;                      // used while no cursor manager is given
     hxICursorControl* cursorControl = &defaultCursorControl;    // the cursor manager (not owned)

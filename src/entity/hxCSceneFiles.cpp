@@ -93,6 +93,13 @@ std::vector<hxSLayerRecord> hxCSceneFiles::ReadLayerList() const {
     return ParseLayerList(contents.data(), contents.size(), path, &std::cout);
 }
 
+bool hxCSceneFiles::SceneExists(const std::string& requested) {
+    std::string sceneName;
+    uint32_t act = 1;
+    SplitSceneName(requested, sceneName, act);
+    return !sceneName.empty() && FileExists(hxCSceneFiles(sceneName).GetParameterFile(), false);
+}
+
 void hxCSceneFiles::SplitSceneName(const std::string& requested, std::string& sceneName,
                                    uint32_t& actNumber) {
     size_t act = requested.find(kActSuffix);

@@ -57,6 +57,9 @@ class hxCSceneFiles {
     std::vector<hxSLayerRecord> ReadLayerList() const;
 
     // readers and naming rules
+    // Whether a requested scene name ("garden", "garden-ACT2" or a parameter file path) names a scene of the
+    // data folder: its parameter file is there. A path that leaves the data folder never does.
+    static bool SceneExists(const std::string& requested);
     // "garden-ACT3" gives scene "garden" and act 3; a name without "-ACT" is act 1; no digits give 0.
     static void SplitSceneName(const std::string& requested, std::string& sceneName, uint32_t& actNumber);
     // Parses a layer list, one "name,x,y" record per line. A line without a comma or with an empty name is

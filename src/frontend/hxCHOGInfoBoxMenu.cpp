@@ -40,6 +40,8 @@ void hxCHOGInfoBoxMenu::ConfigureInfoBox(const std::string& title, const std::st
 
 void hxCHOGInfoBoxMenu::fncInfoBoxOkAction::Invoke() {
     hxCFrontEnd::CloseWindowNamed(hxCFrontEnd::kInfoBoxWindow);
-    if (hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kMainMenuWindow) == nullptr)
+    // A message shown over a level being played (a save that failed) closes back into the level.
+    if (hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kMainMenuWindow) == nullptr &&
+        hxCFrontEnd::FindWindowNamed(hxCFrontEnd::kGameLevelWindow) == nullptr)
         hxCFrontEnd::OpenMainMenu();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/hxCoreRegistry.h"
+#include "entity/hxCSceneFiles.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
 #include "frontend/hxCHOGNewPlayerMenu.h"
@@ -19,6 +20,7 @@
 #include "platform/hxIPlatform.h"
 #include "platform/hxIPublisher.h"
 #include "profile/hxCProfileManager.h"
+#include "profile/hxCUserSettings.h"
 
 namespace {
 const char* const kWelcomeName = "MainMenuWelcomeMessage";
@@ -110,8 +112,6 @@ void hxCHOGMainMenu::RefreshButtons() {
 }
 
 void hxCHOGMainMenu::Update(int elapsedMs) {
-    // Without a player the menu asks for a name, once it is in front: a screen opened over it (the high
-    // scores at the end of a game) is seen first, and the question follows when that screen closes.
     hxCWindowManager* windows = hxGetWindowManager();
     if (windows != nullptr && windows->GetInputWindow() == this &&
         hxGetPlatform()->IsWideScreen() != builtWideScreen) {
@@ -120,15 +120,44 @@ void hxCHOGMainMenu::Update(int elapsedMs) {
         hxCFrontEnd::OpenMainMenu();
         return;
     }
-    if (noPlayer && (windows == nullptr || windows->GetInputWindow() == this)) {
-        hxCFrontEnd::OpenModal(hxCFrontEnd::kNewPlayerLayout, this);
-        noPlayer = false;
-    }
+    // The damaged-save message comes first: until the player has closed it and the saves are set aside, the
+    // menu asks nothing else.
     if (profileCheckPending) {
         hxCProfileManager* profiles = hxGetProfileManager();
         profileCheckPending = profiles != nullptr && profiles->CheckSaveCorrupt();
     }
+    // Without a player the menu asks for a name, once it is in front: a screen opened over it (the high
+    // scores at the end of a game, the damaged-save message) is seen first, and the question follows when
+    // that screen closes.
+    if (!profileCheckPending && !locationChecked) {
+        locationChecked = true;
+        RepairSavedLocation();
+    }
+    if (noPlayer && !profileCheckPending && (windows == nullptr || windows->GetInputWindow() == this)) {
+        hxCFrontEnd::OpenModal(hxCFrontEnd::kNewPlayerLayout, this);
+        noPlayer = false;
+    }
     hxCWindow::Update(elapsedMs);
+}
+
+bool hxCHOGMainMenu::RepairSavedLocation() {
+    hxCProfileManager* profiles = hxGetProfileManager();
+    hxCUserSettings* settings = profiles != nullptr ? profiles->GetUserSettings() : nullptr;
+    hxCDataFile* playerFile = settings != nullptr ? settings->GetPlayerFile() : nullptr;
+    if (playerFile == nullptr || settings->GetCurrentLocation().empty() ||
+        hxCSceneFiles::SceneExists(settings->GetCurrentLocation()))
+        return false;
+    const std::string firstScene =
+        hxCHOGCore::Get().GetAppSettings().GetString(hxCHOGCore::kFirstSceneSetting);
+    hxReport("%s: the saved location %s names no scene; the game continues from %s\n",
+             playerFile->GetName().c_str(), settings->GetCurrentLocation().c_str(), firstScene.c_str());
+    settings->SetCurrentLocation(firstScene);
+    playerFile->SetValue(hxUserSettingsKeys::kCurrentLocation, firstScene);
+    profiles->SaveCheckpoint();
+    if (hxCFrontEnd::OpenModal(hxCFrontEnd::kInfoBoxLayout, FindMainMenu()) == nullptr)
+        return false;
+    hxCHOGInfoBoxMenu::ConfigureInfoBox("", hxGuiLocalise(kLocationDamagedKey));
+    return true;
 }
 
 void hxCHOGMainMenu::ConnectProfileManager(hxCProfileManager& profiles) {

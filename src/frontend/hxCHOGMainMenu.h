@@ -27,6 +27,10 @@ class hxCHOGMainMenu : public hxIHOGMenu {
     // The buttons and the welcome line for a player state: noPlayer hides everything; gameInProgress
     // shows Continue instead of New Game.
     void SetupButtons(bool noPlayer, bool gameInProgress);
+    // A saved location that names no scene of the data folder is damage: the player is told, and Continue
+    // leads to the first scene with the rest of the progress kept. True when the message was opened.
+    static bool RepairSavedLocation();
+    static constexpr const char* kLocationDamagedKey = "savelocation";
     // The player state the profile manager reports now, applied to the buttons.
     void RefreshButtons();
 
@@ -68,4 +72,5 @@ class hxCHOGMainMenu : public hxIHOGMenu {
     bool noPlayer = false;           // no player exists: the new-player dialog opens on the next update
     bool profileCheckPending = true; // the damaged-save check still runs every update
     bool builtWideScreen = false;    // the display shape (wide or 4:3) its layout was chosen for
+    bool locationChecked = false;    // the player's saved location has been checked
 };

@@ -108,6 +108,12 @@ bool hxCHOGConversationPanel::ConversationExists(const std::string& name) {
 }
 
 bool hxCHOGConversationPanel::StartConversation(const std::string& name) {
+    return ResumeConversation(name, 1, 1);
+}
+
+bool hxCHOGConversationPanel::ResumeConversation(const std::string& name, int character, int message) {
+    if (message < 1 || FindSpeaker(LookUpText, name, character, message) == 0)
+        return false;
     hxCWindowManager* windows = hxGetWindowManager();
     if (windows == nullptr)
         return false;
@@ -120,10 +126,13 @@ bool hxCHOGConversationPanel::StartConversation(const std::string& name) {
         if (panel == nullptr)
             return false;
     }
-    std::printf("Conversation: %s\n", name.c_str());
+    if (message == 1)
+        std::printf("Conversation: %s\n", name.c_str());
+    else
+        std::printf("Conversation: %s resumed at message %d\n", name.c_str(), message);
     panel->conversationName = name;
-    panel->character = 1;
-    panel->message = 0;
+    panel->character = character;
+    panel->message = message - 1;
     panel->ShowNextLine();
     return true;
 }
@@ -138,6 +147,7 @@ void hxCHOGConversationPanel::ShowNextLine() {
     ++message;
     const int speaker = FindSpeaker(LookUpText, conversationName, character, message);
     if (speaker == 0) {
+        ended = true;
         std::printf("Conversation: %s ends\n", conversationName.c_str());
         if (hxCWindowManager* windows = hxGetWindowManager())
             windows->RequestClose(this, false);
@@ -195,19 +205,34 @@ std::string hxCHOGConversationPanel::ClosingConversationName(const TextLookup& l
     return ConversationExists(lookup, name) ? name : name + "-post";
 }
 
-void hxCHOGConversationPanel::OfferOpeningConversation(const hxCEntityManager& manager) {
+void hxCHOGConversationPanel::FindOpenConversation(std::string& name, int& character, int& message) {
+    name.clear();
+    auto* panel = dynamic_cast<hxCHOGConversationPanel*>(hxCFrontEnd::FindWindowNamed(kWindowName));
+    if (panel == nullptr || panel->ended || panel->message < 1)
+        return;
+    name = panel->conversationName;
+    character = panel->character;
+    message = panel->message;
+}
+
+void hxCHOGConversationPanel::OfferOpeningConversation(hxCEntityManager& manager) {
     if (!manager.IsActIntroPending())
         return;
+    manager.ClearActIntroPending();
     const std::string name = OpeningConversationName(manager.GetScenePath(), manager.GetActNumber());
     if (ConversationExists(name))
         StartConversation(name);
 }
 
 void hxCHOGConversationPanel::OfferClosingConversation(const hxCEntityManager& manager) {
-    const std::string name =
-        ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber());
-    if (ConversationExists(name))
-        StartConversation(name);
+    if (HasClosingConversation(manager))
+        StartConversation(
+            ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
+}
+
+bool hxCHOGConversationPanel::HasClosingConversation(const hxCEntityManager& manager) {
+    return ConversationExists(
+        ClosingConversationName(LookUpText, manager.GetScenePath(), manager.GetActNumber()));
 }
 
 void hxCHOGConversationPanel::OfferItemConversation(const std::string& entityName) {

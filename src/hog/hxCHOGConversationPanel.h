@@ -63,10 +63,17 @@ class hxCHOGConversationPanel : public hxIHOGMenu {
     static std::string OpeningConversationName(const std::string& scenePath, uint32_t act);
     static std::string ClosingConversationName(const TextLookup& lookup, const std::string& scenePath,
                                                uint32_t act);
-    // Starts the act's opening conversation while the manager's act intro is pending.
-    static void OfferOpeningConversation(const hxCEntityManager& manager);
+    // Starts the act's opening conversation while the manager's act intro is pending; it is then owed no
+    // longer (a conversation left half-way is owed as such, from the line on show).
+    static void OfferOpeningConversation(hxCEntityManager& manager);
+    // Opens the panel on the given line of a conversation left before its end; false when the layout makes
+    // no conversation panel or the line no longer exists.
+    static bool ResumeConversation(const std::string& name, int character, int message);
+    // The conversation on show and its line, when a panel is open and has not ended; empty name otherwise.
+    static void FindOpenConversation(std::string& name, int& character, int& message);
     // Starts the act's closing conversation when the scene has one.
     static void OfferClosingConversation(const hxCEntityManager& manager);
+    static bool HasClosingConversation(const hxCEntityManager& manager);
     // Starts "chat-" + the name after its first "-" when that conversation exists.
     static void OfferItemConversation(const std::string& entityName);
 
@@ -89,4 +96,5 @@ class hxCHOGConversationPanel : public hxIHOGMenu {
     std::string conversationName = "dialogue";
     int character = 1;
     int message = 0;
+    bool ended = false; // the last line has been shown; the panel is closing
 };

@@ -62,23 +62,34 @@ hxCHOGGameLevel::hxCHOGGameLevel(hxCDataFile& playerSettings)
 
 hxCHOGGameLevel::~hxCHOGGameLevel() {
     incidentalSounds.reset();
+    auto* sequence = entityManager != nullptr
+                         ? dynamic_cast<hxCRoundEndSequence*>(entityManager->GetRoundEndSequence())
+                         : nullptr;
     if (entityManager) {
         // A held item that cannot stay where it is goes back to the inventory.
         entityManager->GetHeldItems().ReturnHeldItem();
-        // A round end left half-way is finished at once: the act advances and the saved state shows it.
-        const int groupId = entityManager->GetCurrentGroupId();
+        // A round end left half-way has its score credited now, unless its score window did so; the rest of
+        // it (the closing conversation, the hand-over, the outro movie, the act's end) is saved as owed and
+        // comes back when the scene is continued. A round whose rest shows nothing ends at once instead.
         const int stateWhenLeft = entityManager->GetRoundEndState();
-        // At its last state the round has handed everything over already.
-        if (stateWhenLeft != hxIRoundEndSequence::kIdleState &&
-            stateWhenLeft != hxIRoundEndSequence::kFinishedState) {
+        if (stateWhenLeft != hxIRoundEndSequence::kIdleState && sequence != nullptr &&
+            RoundEndOwesStory(hxCRoundEndSequence::OwedStateFor(stateWhenLeft)))
+            sequence->OnLevelLeft(stateWhenLeft);
+        else if (stateWhenLeft != hxIRoundEndSequence::kIdleState &&
+                 stateWhenLeft != hxIRoundEndSequence::kFinishedState) {
+            // At its last state the round has handed everything over already.
+            const int groupId = entityManager->GetCurrentGroupId();
             entityManager->FinishRoundEndOnLeaving();
-            if (auto* sequence = dynamic_cast<hxCRoundEndSequence*>(entityManager->GetRoundEndSequence()))
+            if (sequence != nullptr)
                 sequence->OnLevelLeft(stateWhenLeft);
             entityManager->GetHeldItems().HandOverAll(groupId);
         }
     }
     if (loaded)
         SaveState();
+    // Credited above and saved as owed: the sequence's own teardown credits nothing again.
+    if (sequence != nullptr)
+        sequence->SetState(hxIRoundEndSequence::kIdleState);
     if (entityManager && entityManager->IsLeaving())
         RecordLocation(hxCHOGCore::Get().GetPendingScreen().empty() ? entityManager->GetNextLevel()
                                                                     : hxCHOGCore::Get().GetPendingScreen());
@@ -215,15 +226,24 @@ void hxCHOGGameLevel::Load(const std::string& requested, hxCCursorManager* curso
     // 19: the mini-game bar's help text
     hxCHOGMiniGameGUI::ApplyHelpText(parameters);
     // 17-18: the intro movie, which holds the music back until it ends, or the scene's music and ambience at
-    // once; then its incidental sounds
-    const std::string intro = restored ? std::string() : ChooseIntroMovie(parameters, actNumber);
+    // once; then its incidental sounds. A restored scene plays only the story it still owes: an intro movie
+    // left before its end, then the opening conversation or a conversation left half-way, and a round end.
+    const hxCPendingStory owed = entityManager->GetPendingStory();
+    const std::string intro =
+        restored ? owed.Get(hxCPendingStory::kMovie) : ChooseIntroMovie(parameters, actNumber);
     if (intro.empty()) {
         StartMusic();
-        hxCHOGConversationPanel::OfferOpeningConversation(*entityManager);
+        const hxCPendingStory::Conversation left = owed.GetConversation();
+        if (left.name.empty() ||
+            !hxCHOGConversationPanel::ResumeConversation(left.name, left.character, left.message))
+            hxCHOGConversationPanel::OfferOpeningConversation(*entityManager);
     } else {
         hxCHOGMoviePanel::PlayFullScreenMovie(intro);
         musicWaitsForMovie = true;
+        introMovie = intro;
     }
+    if (auto* sequence = dynamic_cast<hxCRoundEndSequence*>(entityManager->GetRoundEndSequence()))
+        sequence->Resume(hxCSaveText::ParseInt(owed.Get(hxCPendingStory::kRoundEnd)));
     incidentalSounds = MakeIncidentalSounds(parameters);
     // 21: the screen fade clears
     if (hxCWindowManager* windows = hxGetWindowManager())
@@ -283,6 +303,7 @@ void hxCHOGGameLevel::InstallRoundEndSequence() {
         hxCHOGConversationPanel::OfferClosingConversation(manager);
     };
     neighbours.creditRoundScore = [] { hxCHOGEndOfRoundScoreWindow::CreditRoundScore(); };
+    neighbours.roundCredited = [this] { SaveProgress(); };
     neighbours.hasFindListEntries = [this] { return gui && gui->GetFindList().GetEntryCount() > 0; };
     neighbours.playOutroMovie = [this] { return PlayOutroMovie(); };
     neighbours.isMoviePlaying = [] {
@@ -293,6 +314,42 @@ void hxCHOGGameLevel::InstallRoundEndSequence() {
         return manager.GetHeldItems().HandOverStep(manager.GetCurrentGroupId());
     };
     manager.SetRoundEndSequence(std::move(sequence));
+    manager.SetActChangedHandler([this] { SaveProgress(); });
+}
+
+void hxCHOGGameLevel::SaveProgress() {
+    if (!loaded || !entityManager)
+        return;
+    SaveState();
+    if (entityManager->IsLeaving() && !entityManager->GetNextLevel().empty())
+        RecordLocation(entityManager->GetNextLevel());
+    if (hxCProfileManager* profiles = hxGetProfileManager())
+        profiles->SaveCheckpoint();
+}
+
+bool hxCHOGGameLevel::RoundEndOwesStory(int owedState) const {
+    if (!entityManager || owedState == hxCRoundEndSequence::kIdle || owedState == hxCRoundEndSequence::kDone)
+        return false;
+    std::string open;
+    int character = 0, message = 0;
+    hxCHOGConversationPanel::FindOpenConversation(open, character, message);
+    const bool conversation = owedState == 10
+                                  ? hxCHOGConversationPanel::HasClosingConversation(*entityManager)
+                                  : owedState == 11 && !open.empty();
+    const bool handOver = owedState <= 12 && !entityManager->GetHeldItems().GetPending().empty();
+    const bool outro = !ChooseOutroMovie(parameters, static_cast<int>(entityManager->GetActNumber())).empty();
+    return conversation || handOver || outro;
+}
+
+void hxCHOGGameLevel::CollectPendingStory(hxCPendingStory& story) {
+    if (!entityManager)
+        return;
+    story.Set(hxCPendingStory::kMovie, musicWaitsForMovie ? introMovie : std::string());
+    hxCPendingStory::Conversation open;
+    hxCHOGConversationPanel::FindOpenConversation(open.name, open.character, open.message);
+    story.SetConversation(open);
+    const int owedState = hxCRoundEndSequence::OwedStateFor(entityManager->GetRoundEndState());
+    story.Set(hxCPendingStory::kRoundEnd, owedState != 0 ? std::to_string(owedState) : std::string());
 }
 
 void hxCHOGGameLevel::StartMusic() {
@@ -354,6 +411,7 @@ bool hxCHOGGameLevel::Restore(const std::string& saved, hxCSceneFiles& files) {
 void hxCHOGGameLevel::SaveState() {
     if (!entityManager)
         return;
+    CollectPendingStory(entityManager->GetPendingStory());
     hxCSaveText text;
     entityManager->Save(text);
     playerSettings.SetValue(scenePath, text.GetText());

@@ -18,6 +18,7 @@
 #include "profile/hxCDataFile.h"
 
 class hxCEntityManager;
+class hxCPendingStory;
 class hxCSceneFiles;
 class hxCGUI;
 class hxIFont;
@@ -56,8 +57,18 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener, public hxIPausa
     // restored from the player's settings.
     void Load(const std::string& sceneName, hxCCursorManager* cursors);
 
-    // Saves the scene's state into the player's settings under the scene path.
+    // Saves the scene's state into the player's settings under the scene path, with what the story still
+    // owes the player.
     void SaveState();
+    // The scene's state, and the next scene as the player's location once the act leads there, written to
+    // disk at once (a round credited, an act changed): a crash from then on loses none of it.
+    void SaveProgress();
+    // What the story owes the player now, from the windows open: an intro movie still playing, a
+    // conversation not yet ended, a round end not yet finished. The title adds its own.
+    virtual void CollectPendingStory(hxCPendingStory& story);
+    // Whether the rest of a round end, owed from that state, still shows the player something: the closing
+    // conversation, a hand-over of found items, the outro movie.
+    bool RoundEndOwesStory(int owedState) const;
     // The player's current location (in the settings file and in memory): where Continue leads.
     void RecordLocation(const std::string& location);
 
@@ -144,4 +155,5 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener, public hxIPausa
     bool musicWaitsForMovie = false;     // the music starts when the intro movie ends
     hxCCursorManager* cursors = nullptr; // the pointer and the click penalty (not owned), or none
     bool outroOffered = false;           // this act's outro movie has been asked to play
+    std::string introMovie;              // the intro movie playing, owed until it ends
 };

@@ -129,6 +129,8 @@ void hxCRoundEndSequence::Update(uint32_t elapsedMs) {
         state = 10;
     }
     if (state == 10) {
+        if (neighbours.roundCredited)
+            neighbours.roundCredited();
         if (neighbours.offerClosingConversation)
             neighbours.offerClosingConversation();
         state = 11;
@@ -160,6 +162,28 @@ void hxCRoundEndSequence::Update(uint32_t elapsedMs) {
             return;
         state = kDone;
     }
+}
+
+int hxCRoundEndSequence::OwedStateFor(int left) {
+    // left state -> the state to go on from: up to the closing conversation's offer the round starts again
+    // at that offer; the conversation's wait, the hand-over and the outro movie go on where they were (the
+    // movie from its start); a finished round only has to end.
+    static const struct {
+        int upTo;
+        int owed;
+    } kOwed[] = {{0, kIdle}, {10, 10}, {11, 11}, {12, 12}, {14, 13}, {kDone, kDone}, {kSkipping, 10}};
+    for (const auto& row : kOwed)
+        if (left <= row.upTo)
+            return row.owed;
+    return kIdle;
+}
+
+void hxCRoundEndSequence::Resume(int owedState) {
+    if (state != kIdle || owedState == kIdle)
+        return;
+    state = owedState;
+    sparkles.clear();
+    controller.FreezeRotatePieces();
 }
 
 void hxCRoundEndSequence::OnLevelLeft(int stateWhenLeft) {

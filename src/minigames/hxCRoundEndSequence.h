@@ -44,6 +44,7 @@ class hxCRoundEndSequence : public hxIRoundEndSequence {
         std::function<bool()> playOutroMovie;   // true when an outro movie plays (false)
         std::function<bool()> isMoviePlaying;   // (false)
         std::function<void()> creditRoundScore; // the round's score without its window
+        std::function<void()> roundCredited; // the round's score is counted: the player's progress is saved
     };
 
     hxCRoundEndSequence(hxCEntityManager& manager, hxCMiniGameController& controller);
@@ -60,6 +61,13 @@ class hxCRoundEndSequence : public hxIRoundEndSequence {
     void Skip();
     // One frame; the states are tested in order, so one frame may pass through several.
     void Update(uint32_t elapsedMs) override;
+    // The state a round end left in state is owed from when its level is restored: the score is credited on
+    // leaving, so the windows are not shown again and the round goes on from its closing conversation (a
+    // conversation left half-way comes back on its own), its hand-over or its outro movie. 0 when nothing is
+    // owed (idle).
+    static int OwedStateFor(int state);
+    // A restored level goes on with the round end it owes, from that state.
+    void Resume(int owedState);
     // The level is left while the sequence runs: the caller has finished it as if it had reached state 15;
     // the inventory is handed over and, up to the reward window, the round's score credited (never for a
     // skipped round).

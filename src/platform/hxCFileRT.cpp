@@ -168,6 +168,21 @@ std::vector<std::string> ListUserFiles() {
     return names;
 }
 
+int RemoveUserWriteLeftovers(const std::string& extension) {
+    int removed = 0;
+    for (const std::string& name : ListUserFiles()) {
+        const size_t target = name.rfind(".tmp-");
+        if (!RT50::IsAtomicWriteLeftover(name) || target < extension.size() ||
+            name.compare(target - extension.size(), extension.size(), extension) != 0)
+            continue;
+        if (DeleteUserFile(name)) {
+            hxReport("%s: left behind by an interrupted save; removed\n", name.c_str());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool MoveUserFile(const std::string& from, const std::string& to, std::string& error) {
     const std::filesystem::path source = RT50::ResolvePath(kUserRoot + from);
     const std::filesystem::path target = RT50::ResolvePath(kUserRoot + to);

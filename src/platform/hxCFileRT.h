@@ -54,6 +54,9 @@ bool WriteUserFileAtomic(const std::string& path, const void* buffer, int size, 
 // The names of the files lying directly in the user folder (sub-folders and their files are not listed),
 // in byte order.
 std::vector<std::string> ListUserFiles();
+// Deletes the temporary files that atomic writes of files named "*<extension>" left in the user folder when
+// the process was killed during them (and nothing else), each reported; answers how many went.
+int RemoveUserWriteLeftovers(const std::string& extension);
 // Moves a user file to another path in the user folder, creating the target's folder when needed. The
 // target must not exist yet. False, with error set, when the move fails; the file then stays where it was.
 bool MoveUserFile(const std::string& from, const std::string& to, std::string& error);

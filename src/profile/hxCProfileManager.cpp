@@ -50,6 +50,7 @@ class SaveIdleScope {
 
 hxCProfileManager::hxCProfileManager(UserSettingsFactory factory)
     : settingsFactory(factory ? std::move(factory) : UserSettingsFactory(&MakePlainSettings)) {
+    RemoveUserWriteLeftovers(hxCDataFile::kExtension);
     RunStartUp();
 }
 
@@ -432,6 +433,13 @@ void hxCProfileManager::SaveAll(bool askPlatform) {
     if (!globalValues->IsDirty() && !(playerFile && playerFile->IsDirty()) && unsavedPlayers.empty())
         return;
     StartSaveJob();
+}
+
+void hxCProfileManager::SaveCheckpoint() {
+    if (WritesHeld() || !hxGetPlatform()->IsSaveAllowed() || userSettings->GetPlayerFile() == nullptr)
+        return;
+    SaveIdleScope idle;
+    SaveEverything();
 }
 
 int hxCProfileManager::StartSaveJob() {

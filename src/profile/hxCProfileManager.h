@@ -89,6 +89,10 @@ class hxCProfileManager {
     // saving
     // Starts the save job when something changed (and, with askPlatform, when the platform allows saving).
     void SaveAll(bool askPlatform);
+    // Writes what changed at once, during play, without the saving message (a checkpoint: a round credited,
+    // an act changed); the same atomic writes as the save job. Nothing when the platform does not allow
+    // saving or no player is current.
+    void SaveCheckpoint();
     // Starts the save job unconditionally (pause and options menus); returns its job id.
     int StartSaveJob();
 

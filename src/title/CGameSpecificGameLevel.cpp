@@ -1,13 +1,18 @@
 #include "title/CGameSpecificGameLevel.h"
 
 #include "app/hxCoreRegistry.h"
+#include "entity/hxCAttributeComponent.h"
+#include "entity/hxCEntityManager.h"
+#include "entity/hxIEntity.h"
 #include "gui/hxCWindowManager.h"
+#include "platform/hxDiagnostics.h"
 #include "title/CBonusEntityAction.h"
 #include "title/CCollectionListEntityAction.h"
 #include "title/CGameSpecificEntityManager.h"
 #include "title/CGameSpecificUserSettings.h"
 #include "title/CRouletteEntityAction.h"
 #include "title/CSecondaryGUI.h"
+#include "title/CSkillGameScreen.h"
 
 namespace keys = CGameSpecificUserSettingsKeys;
 
@@ -18,9 +23,34 @@ CGameSpecificGameLevel::~CGameSpecificGameLevel() {
     rouletteAction.reset();
     collectionListAction.reset();
     bonusAction.reset();
+    // A skill game not yet awarded goes with its level and stays owed: the scene's state (saved once this
+    // part of the level is gone) names its skill item.
+    if (entityManager && loaded)
+        CollectSkillGame(entityManager->GetPendingStory());
+    hxCWindowManager* windows = hxGetWindowManager();
+    if (windows == nullptr)
+        return;
+    if (hxCWindow* game = windows->FindWindowNamed(CSkillGameScreen::kWindowName))
+        windows->RequestClose(game, false);
     if (CSecondaryGUI* panel = GetItemPanel())
-        if (hxCWindowManager* windows = hxGetWindowManager())
-            windows->RequestClose(panel, false);
+        windows->RequestClose(panel, false);
+}
+
+void CGameSpecificGameLevel::CollectPendingStory(hxCPendingStory& story) {
+    hxCHOGGameLevel::CollectPendingStory(story);
+    CollectSkillGame(story);
+}
+
+void CGameSpecificGameLevel::CollectSkillGame(hxCPendingStory& story) const {
+    std::string owed;
+    hxCWindowManager* windows = hxGetWindowManager();
+    auto* game = dynamic_cast<CSkillGameScreen*>(
+        windows != nullptr ? windows->FindWindowNamed(CSkillGameScreen::kWindowName) : nullptr);
+    CSecondaryGUI* panel = GetItemPanel();
+    if (game != nullptr && game->GetAwarded() < 0 && panel != nullptr && panel->GetSkillSource() != nullptr)
+        if (auto* attributes = panel->GetSkillSource()->GetComponent<hxCAttributeComponent>())
+            owed = attributes->GetString("name");
+    story.Set(kOwedSkillGame, owed);
 }
 
 std::unique_ptr<hxCEntityManager> CGameSpecificGameLevel::CreateEntityManager(hxCCursorManager* cursors) {
@@ -65,4 +95,16 @@ void CGameSpecificGameLevel::OnLevelLoaded(const std::string& sceneName, hxCCurs
     if (playerSettings.GetValue(scenePath).empty())
         for (const char* key : {keys::kBonusScore, keys::kSkillScore, keys::kHints})
             playerSettings.SetValue(key, "0");
+    // A continued scene whose skill game was left before its award plays it again.
+    const std::string owedSkill =
+        restored ? entityManager->GetPendingStory().Get(kOwedSkillGame) : std::string();
+    if (owedSkill.empty())
+        return;
+    hxIEntity* source = entityManager->FindEntityByName(owedSkill);
+    CSecondaryGUI* panel = GetItemPanel();
+    if (source != nullptr && panel != nullptr)
+        panel->OpenSkillGame(*source);
+    else
+        hxReport("%s: the skill game owed for %s cannot be played again: %s\n", scenePath.c_str(),
+                 owedSkill.c_str(), source == nullptr ? "no such item" : "no item panel");
 }

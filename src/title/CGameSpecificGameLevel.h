@@ -14,7 +14,8 @@ class CSecondaryGUI;
 class CGameSpecificGameLevel : public hxCHOGGameLevel {
   public:
     explicit CGameSpecificGameLevel(hxCDataFile& playerSettings);
-    // Deletes the three actions and closes the item panel.
+    // Deletes the three actions and closes the skill game (its award still owed, saved with the scene) and
+    // the item panel.
     ~CGameSpecificGameLevel() override;
 
     // A CGameSpecificEntityManager (time limit 300000 ms, play time 0).
@@ -28,6 +29,11 @@ class CGameSpecificGameLevel : public hxCHOGGameLevel {
     void OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) override;
     // Unless the scene path contains "end", the layout the parameter "GUI2" names opens as the item panel.
     void OnGUICreated(int act) override;
+    // The framework's owed story, and a skill game not yet awarded (its skill item's name).
+    void CollectPendingStory(hxCPendingStory& story) override;
+
+    // The owed-story entry of a skill game not yet awarded: the name of the skill item that opened it.
+    static constexpr const char* kOwedSkillGame = "skillGame";
 
     // The item panel, or none.
     CSecondaryGUI* GetItemPanel() const;
@@ -36,6 +42,9 @@ class CGameSpecificGameLevel : public hxCHOGGameLevel {
     static constexpr const char* kDefaultItemPanelLayout = "gui2/GUI2.txt";
 
   private:
+    // Sets or clears the skill game's owed entry from the skill game open now.
+    void CollectSkillGame(hxCPendingStory& story) const;
+
     bool hasItemPanel = false; // the item panel was opened
     std::unique_ptr<CRouletteEntityAction> rouletteAction;
     std::unique_ptr<CCollectionListEntityAction> collectionListAction;

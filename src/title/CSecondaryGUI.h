@@ -55,6 +55,8 @@ class CSecondaryGUI : public hxIHOGMenu {
     // A bonus item ("BNS-item<N>") adds to bonus item N; a skill item opens the skill game; anything else
     // adds 25 to the score. The score and counts are stored in the player's settings afterwards.
     void ItemCollected(hxIEntity& entity);
+    // Opens the skill game for the skill item source (also when a continued scene still owes it).
+    void OpenSkillGame(hxIEntity& source);
     // The skill game's award: one more of the panel's skill item, its points, its effects.
     void Award(const CFlashingSkillPanel& panel);
     void RefreshCounts();
@@ -94,7 +96,6 @@ class CSecondaryGUI : public hxIHOGMenu {
     void PlaceBackground(float timeMs);
     // A particle effect from file at the entity's picture, on layer 4.
     void StartScoreParticle(const std::string& file, hxIEntity& entity);
-    void OpenSkillGame(hxIEntity& source);
 
     int score = 0;
     std::vector<ItemEntry> skillItems;

@@ -281,7 +281,8 @@ TEST_F(FrontEnd, ClosingTheWindowTwiceOpensOneQuitConfirmation) {
 }
 
 // A damaged global values file: the main menu tells the player, and once the message is closed the damaged
-// files are moved, unchanged, into a backup folder of the user folder and the game starts afresh.
+// files are moved, unchanged, into a backup folder of the user folder and the game starts afresh, asking
+// for a new player's name.
 TEST_F(FrontEnd, DamagedSavesAreToldThenBackedUpUnchanged) {
     std::string damaged =
         hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}});
@@ -296,6 +297,11 @@ TEST_F(FrontEnd, DamagedSavesAreToldThenBackedUpUnchanged) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CountOf(run.output, "Menu: hxCHOGInfoBoxMenu opened"), 1u) << run.output;
     ASSERT_TRUE(Has(run.output, "savecorrupt: the damaged saves were moved into backup-")) << run.output;
+    // One dialog at a time: the new-player dialog opens only once the message has been closed.
+    const size_t moved = run.output.find("savecorrupt: the damaged saves were moved");
+    const size_t asked = run.output.find("Menu: hxCHOGNewPlayerMenu opened");
+    ASSERT_NE(asked, std::string::npos) << run.output;
+    EXPECT_GT(asked, moved) << run.output;
 
     std::filesystem::path backup;
     for (const auto& entry : std::filesystem::directory_iterator(user))

@@ -34,7 +34,8 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     EXPECT_EQ(CountOf(study, "Level: found HDN-key"), 1u) << run.output;
     EXPECT_EQ(CountOf(study, "Level: found PCK-"), 5u) << run.output;
     EXPECT_EQ(CountOf(study, "Level: found INV-shed_key"), 1u) << run.output;
-    const size_t saved = run.output.find("Level: scenes/study/study.txt state saved");
+    // Saved as the round was credited too; the save that matters here is the one after the act's end.
+    const size_t saved = run.output.find("Level: scenes/study/study.txt state saved", finished);
     const size_t garden = run.output.find("Level: scenes/garden/garden.txt act 1 started");
     ASSERT_NE(saved, std::string::npos) << run.output;
     ASSERT_NE(garden, std::string::npos) << run.output;

@@ -146,6 +146,48 @@ TEST_F(EntityManagerTest, TheSavedActNumberAppliesByTheActRules) {
     }
 }
 
+// What the story owes the player travels with the scene's state, beside the level variables but not among
+// them: the opening conversation of an act shown but not yet offered, a conversation left on its second line,
+// a round end, a title's own entry. Once the opening conversation has been offered it is owed no longer.
+TEST_F(EntityManagerTest, WhatTheStoryOwesIsSavedWithTheSceneAndReadBack) {
+    parameters.Set("ACT2NextLev", "harbour");
+    hxCEntityManager left("scenes/garden/garden.txt", parameters, 1);
+    left.ReadNextLevelTable();
+    MakeEntity(left, "Background", 0);
+    left.EnterCurrentScene();
+    left.GetPendingStory().SetConversation({"chat-bat", 2, 2});
+    left.GetPendingStory().Set(hxCPendingStory::kRoundEnd, "11");
+    left.GetPendingStory().Set("skillGame", "SKL-crystal ball");
+    hxCSaveText saved;
+    left.Save(saved);
+
+    hxCEntityManager back("scenes/garden/garden.txt", parameters, 1);
+    hxCSaveText reading(saved.GetText());
+    back.Load(reading);
+    EXPECT_TRUE(back.IsActIntroPending());
+    const hxCPendingStory::Conversation conversation = back.GetPendingStory().GetConversation();
+    EXPECT_EQ(conversation.name, "chat-bat");
+    EXPECT_EQ(conversation.character, 2);
+    EXPECT_EQ(conversation.message, 2);
+    EXPECT_EQ(back.GetPendingStory().Get(hxCPendingStory::kRoundEnd), "11");
+    EXPECT_EQ(back.GetPendingStory().Get("skillGame"), "SKL-crystal ball");
+    EXPECT_EQ(back.GetLevelVariables(), (std::map<std::string, std::string>{{"ACT2NextLev", "harbour"}}));
+    ASSERT_EQ(back.GetGroups().size(), 1u);
+
+    // Offered, the opening is heard; a scene saved with nothing owed reads back owing nothing.
+    back.EnterCurrentScene();
+    back.ClearActIntroPending();
+    back.GetPendingStory().Clear();
+    hxCSaveText heard;
+    back.Save(heard);
+    EXPECT_EQ(heard.GetText().find("story."), std::string::npos) << heard.GetText();
+    hxCEntityManager again("scenes/garden/garden.txt", parameters, 1);
+    hxCSaveText rereading(heard.GetText());
+    again.Load(rereading);
+    EXPECT_FALSE(again.IsActIntroPending());
+    EXPECT_TRUE(again.GetPendingStory().IsEmpty());
+}
+
 TEST_F(EntityManagerTest, LoadingAnEmptyTextChangesNothing) {
     hxCEntityManager manager("scenes/garden/garden.txt", parameters, 4);
     hxCSaveText text;

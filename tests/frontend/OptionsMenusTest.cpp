@@ -324,6 +324,28 @@ TEST_F(OptionsMenus, DuringPlayScreenAndLanguageControlsAreLeftOut) {
     }
 }
 
+// A message that comes up over a level being played (a save that failed as the level began) closes back into
+// the level; only with neither a level nor a main menu does closing it bring up the main menu.
+TEST_F(OptionsMenus, ClosingAMessageOverALevelReturnsToTheLevel) {
+    for (const bool levelOpen : {true, false}) {
+        SCOPED_TRACE(levelOpen ? "over a level" : "over nothing");
+        hxCWindow* level = nullptr;
+        if (levelOpen) {
+            level = Open("Panel { name \"hxCHOGGameLevel\" }", false);
+            manager->AttachPendingWindows();
+        }
+        ASSERT_NE(hxCFrontEnd::OpenModal(hxCFrontEnd::kInfoBoxLayout, nullptr), nullptr);
+        manager->AttachPendingWindows();
+        Click("InfoBoxButton");
+        EXPECT_EQ(manager->FindWindowNamed("InfoBoxWindow"), nullptr);
+        hxCWindow* mainMenu = manager->FindWindowNamed("MainMenuWindow");
+        EXPECT_EQ(mainMenu != nullptr, !levelOpen);
+        for (hxCWindow* window : {level, mainMenu})
+            if (window != nullptr)
+                manager->RequestClose(window, false);
+    }
+}
+
 // Alt+Enter turns full screen into a window and back, stores it like the option and shows it in an open
 // options menu; where no window fits it changes nothing.
 TEST_F(OptionsMenus, AltEnterSwitchesFullScreenAndStoresIt) {

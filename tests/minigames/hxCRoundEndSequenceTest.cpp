@@ -264,4 +264,44 @@ TEST_F(RoundEndTest, ASkippedRoundLeftHalfWayCreditsNothing) {
     }
 }
 
+// A round end left before its end is owed from a state that shows nothing twice: up to the closing
+// conversation's offer (the score is credited on leaving) it goes on from that offer; the conversation's
+// wait, the hand-over and the outro movie (from its start) go on where they were; a finished round only ends.
+TEST_F(RoundEndTest, ALeftRoundIsOwedFromAStateThatRepeatsNothingShown) {
+    const struct {
+        int left, owed;
+    } cases[] = {{0, 0},   {1, 10},  {5, 10},  {7, 10},  {9, 10},  {10, 10}, {11, 11},
+                 {12, 12}, {13, 13}, {14, 13}, {15, 15}, {16, 10}, {17, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(hxCRoundEndSequence::OwedStateFor(c.left), c.owed) << "left in state " << c.left;
+}
+
+TEST_F(RoundEndTest, AResumedRoundGoesOnFromItsOwedStateWithoutTheWindows) {
+    Add("Background", 683, 384, 0, 1366, 768);
+    StartLevel();
+    RecordNeighbours();
+    int credited = 0;
+    Sequence().GetNeighbours().roundCredited = [&credited] { ++credited; };
+    Sequence().Resume(10);
+    Sequence().Update(16);
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kDone);
+    EXPECT_EQ(calls, std::vector<std::string>({"conversation", "hand-over", "outro"}));
+    EXPECT_EQ(credited, 1); // the level saves as it passes the offer
+    // A running sequence is not moved; nothing is owed from idle.
+    Sequence().Resume(12);
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kDone);
+    Sequence().SetState(hxCRoundEndSequence::kIdle);
+    Sequence().Resume(0);
+    EXPECT_EQ(Sequence().GetState(), hxCRoundEndSequence::kIdle);
+    calls.clear();
+    Sequence().Resume(12);
+    Sequence().Update(16);
+    EXPECT_EQ(calls, std::vector<std::string>({"hand-over", "outro"}));
+    // Destroyed after the offer, the resumed round credits nothing.
+    calls.clear();
+    Sequence().SetState(12);
+    scene.reset();
+    EXPECT_EQ(calls, std::vector<std::string>({"hand-over all"}));
+}
+
 } // namespace

@@ -473,3 +473,35 @@ TEST_F(ProfileManagerTest, NewPlayerNeverInheritsALeftBehindFile) {
     EXPECT_EQ(manager.GetUserSettings()->GetPlayerFile()->GetInt("hints"), 0);
     EXPECT_EQ(hxCDataFile("user01").GetInt("hints"), 9);
 }
+
+// A save killed during its write leaves its temporary file beside the save; the next start removes such files
+// of the save files' naming, and nothing else.
+TEST_F(ProfileManagerTest, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
+    WriteDataFile("globalValues", {{"profile0", "Ann"}, {"profileFn0", "user00"}, {"lastProfile", "0"}});
+    WriteDataFile("user00", {{"currentLocation", "scenes/garden/garden.txt"}});
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"user00.dat.tmp-Ab3xYz", true},      {"globalValues.dat.tmp-000000", true},
+        {"user00.dat.tmp-Ab3xY", false},      {"user00.dat.tmp-Ab3xYz7", false},
+        {"user00.dat.tmp-Ab_xYz", false},     {"photo.png.tmp-Ab3xYz", false},
+        {"user00.dat.tmp-Ab3xYz.txt", false}, {"notes.txt", false},
+    };
+    for (const auto& c : cases)
+        WriteRaw(c.name, "partial");
+    std::filesystem::create_directories(userFolder / "backup-1");
+    std::ofstream(userFolder / "backup-1" / "user00.dat.tmp-Ab3xYz") << "kept";
+    testing::internal::CaptureStdout();
+    hxCProfileManager manager;
+    const std::string output = testing::internal::GetCapturedStdout();
+    for (const auto& c : cases) {
+        EXPECT_EQ(UserFileExists(c.name), !c.removed) << c.name;
+        EXPECT_EQ(output.find(std::string(c.name) + ": left behind") != std::string::npos, c.removed)
+            << c.name << "\n"
+            << output;
+    }
+    EXPECT_TRUE(std::filesystem::exists(userFolder / "backup-1" / "user00.dat.tmp-Ab3xYz"));
+    EXPECT_FALSE(manager.IsSaveCorrupt());
+    EXPECT_EQ(manager.GetUserSettings()->GetCurrentLocation(), "scenes/garden/garden.txt");
+}
