@@ -16,6 +16,7 @@
 #include "app/hxPlatformEffects.h"
 #include "engine/TDisplay.h"
 #include "engine/TOptions.h"
+#include "entity/hxCEntityManager.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "frontend/hxCFrontEnd.h"
@@ -23,6 +24,7 @@
 #include "frontend/hxCHOGMainMenu.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCHOGScreenFade.h"
+#include "gui/hxCButton.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
@@ -260,6 +262,17 @@ void hxCGame::Initialise() {
             cursorManager->SetCustomCursor(customCursor);
     });
     ApplyCustomCursorSetting();
+    // Made after the other key listeners that live as long: every text field and shortcut goes first.
+    padPointer = std::make_unique<hxCPadPointer>(
+        [](int kind, const hxSPoint& point) {
+            DispatchPointer(kind, point);
+            // The system pointer shows where the pad's pointer is (a window point of the logical screen).
+            hxSPoint origin{0, 0};
+            hxGetPlatform()->WindowToScreen(origin);
+            if (kind == 4)
+                RT50::WarpPointer(point.x - origin.x, point.y - origin.y);
+        },
+        IsClickableAt, hxGetPlatform()->GetScreenWidth(), hxGetPlatform()->GetScreenHeight());
     hxGetWindowManager()->SetOpenLayoutHook([this] {
         if (cursorManager) {
             cursorManager->ResetClickTracking();
@@ -286,6 +299,8 @@ void hxCGame::Update(uint32_t elapsedMs) {
     hxCWindowManager* windows = hxGetWindowManager();
     if (hxCKeyInputHandler* keys = hxGetKeyInputHandler())
         keys->Dispatch();
+    if (padPointer)
+        padPointer->Update(static_cast<int>(elapsedMs));
     if (windows != nullptr)
         windows->UpdateGui(static_cast<int>(elapsedMs));
     if (cursorManager)
@@ -324,6 +339,56 @@ void hxCGame::Update(uint32_t elapsedMs) {
     hxGetPlatform()->OnFrame(currentLevel);
 }
 
+namespace {
+bool HasClickableButton(hxCWindow& window, const hxSPoint& point) {
+    if (auto* button = dynamic_cast<hxCButton*>(&window); button != nullptr && button->IsClickableAt(point))
+        return true;
+    for (const auto& child : window.GetChildren())
+        if (HasClickableButton(*child, point))
+            return true;
+    return false;
+}
+} // namespace
+
+void hxCGame::DispatchPointer(int kind, const hxSPoint& point) {
+    hxCWindowManager* windows = hxGetWindowManager();
+    hxCCursorManager* cursors = hxGetGame() != nullptr ? hxGetGame()->GetCursorManager() : nullptr;
+    switch (kind) {
+    case 1:
+        if (windows != nullptr)
+            windows->OnMouseDown(point);
+        break;
+    case 3:
+        if (windows != nullptr)
+            windows->OnMouseUp(point);
+        break;
+    case 4:
+        // The cursor follows the pointer even while the window manager drops the move.
+        if (cursors != nullptr)
+            cursors->OnPointerMoved(point);
+        if (windows != nullptr)
+            windows->OnMouseMove(point);
+        break;
+    default:
+        break;
+    }
+}
+
+bool hxCGame::IsClickableAt(const hxSPoint& point) {
+    hxCWindowManager* windows = hxGetWindowManager();
+    hxCWindow* input = windows != nullptr ? windows->GetInputWindow() : nullptr;
+    if (input == nullptr || windows->GetRootWindow() == nullptr)
+        return false;
+    hxCHOGGameLevel* level = hxGetGame() != nullptr ? hxGetGame()->GetCurrentLevel() : nullptr;
+    const bool levelInFront = input == windows->GetRootWindow() || (level != nullptr && input == level);
+    if (HasClickableButton(levelInFront ? *windows->GetRootWindow() : *input, point))
+        return true;
+    if (!levelInFront || level == nullptr || level->IsPaused() || level->GetEntityManager() == nullptr)
+        return false;
+    return level->GetEntityManager()->GetEntityUnderPoint(point, hxCEntityManager::kPointerAlphaThreshold,
+                                                          nullptr) != nullptr;
+}
+
 void hxCGame::DeleteContentServices() {
     hxCCoreRegistry& core = hxGetCore();
     hxCHOGCore::Destroy();
@@ -340,6 +405,7 @@ void hxCGame::DeleteContentServices() {
 
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
+    padPointer.reset();
     DeleteLevel();
     testLogic.reset();
     // The profile manager writes last, when the game's windows are gone: a failed write is told in a message

@@ -93,12 +93,26 @@ void hxCButton::LoadStateImages(const hxCAttributeSet& attributes) {
     }
 }
 
+namespace {
+// Keys a layout names in "shortcutKey" by word, with their key codes.
+struct NamedKey {
+    const char* name;
+    uint8_t key;
+};
+constexpr NamedKey kNamedKeys[] = {{"Return", 13}, {"PageUp", 0x21}, {"PageDown", 0x22}};
+} // namespace
+
 void hxCButton::ReadAttributes(const hxCAttributeSet& attributes) {
     LoadStateImages(attributes);
     std::string shortcut = attributes.GetString("shortcutKey");
     // Letter keys arrive as upper-case codes, so a lower-case letter stands for its key.
     if (shortcut.size() == 1)
         shortcutKey = static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(shortcut[0])));
+    for (const NamedKey& named : kNamedKeys)
+        if (shortcut == named.name)
+            shortcutKey = named.key;
+    // Kept apart from the key letter a label may give ("&Done"): the button takes both.
+    takesEscape = shortcut == "Escape";
     hxCWindow::ReadAttributes(attributes);
     SetVisualState(kUp);
 }
@@ -205,7 +219,8 @@ bool hxCButton::MayTakeShortcut() {
 }
 
 bool hxCButton::OnKeyDown(int key) {
-    if (!enabled || shortcutKey == 0 || key != shortcutKey || countdownMs > 0)
+    const bool escape = takesEscape && (key == kEscapeKey || key == kBackKey);
+    if (!enabled || ((shortcutKey == 0 || key != shortcutKey) && !escape) || countdownMs > 0)
         return false;
     if (!MayTakeShortcut())
         return false;

@@ -444,6 +444,13 @@ bool hxCHOGGameLevel::OnMouseUp(const hxSPoint& point) {
 bool hxCHOGGameLevel::OnKeyDown(int key) {
     if (key == kEscapeKey)
         return TogglePauseMenu();
+    // A pad's B leaves a close-up for the main picture, as its way back does.
+    if (key == kBackKey) {
+        if (!entityManager || paused || entityManager->GetCurrentGroupId() == 0)
+            return false;
+        entityManager->ChangeGroup(0);
+        return true;
+    }
     // key, zoom rate, horizontal and vertical pan rates
     struct ViewKey {
         int key;
