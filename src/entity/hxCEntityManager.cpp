@@ -36,6 +36,7 @@
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
 #include "hog/hxCLockComponent.h"
+#include "hog/hxCMapMarks.h"
 #include "hog/hxCNavigationComponent.h"
 #include "hog/hxCSubSceneComponent.h"
 #include "hog/hxCTutorialManager.h"
@@ -500,6 +501,26 @@ void hxCEntityManager::PrepareMapScene() {
             attributes->SetBool("unLinked", unvisited);
         }
     }
+    MarkMapPlaces(previous, file);
+}
+
+void hxCEntityManager::MarkMapPlaces(const std::string& previousLocation, const hxCDataFile* playerFile) {
+    mapMarks = std::make_unique<hxCMapMarks>();
+    if (playerFile == nullptr)
+        return;
+    const std::string cameFrom = hxCMapMarks::SceneOfLocation(previousLocation);
+    for (hxCSceneGroup& group : groups)
+        for (auto& entity : group.entities) {
+            auto* navigation = entity->GetComponent<hxCNavigationComponent>();
+            auto* attributes = GetAttributes(*entity);
+            auto* picture = entity->GetComponent<hxCSpriteComponent>();
+            if (navigation == nullptr || attributes == nullptr || picture == nullptr ||
+                picture->GetSprite() == nullptr || attributes->GetString("name") == kMapExitName ||
+                attributes->GetBool("unLinked"))
+                continue;
+            const std::string target = hxCMapMarks::SceneOfLocation(navigation->ResolveTarget(0));
+            mapMarks->MarkPlace(*picture->GetSprite(), target, *playerFile, !cameFrom.empty() && target == cameFrom);
+        }
 }
 
 hxIEntity* hxCEntityManager::CreateEntityInGroup(const std::string& name, int32_t groupId,

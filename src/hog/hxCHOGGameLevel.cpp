@@ -25,6 +25,7 @@
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCMapMarks.h"
 #include "hog/hxCHOGEndOfRoundScoreWindow.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCParticleComponent.h"
@@ -362,6 +363,9 @@ void hxCHOGGameLevel::SaveState() {
     const auto [inventoryText, pendingText] = entityManager->GetHeldItems().SaveTexts();
     playerSettings.SetValue(kInventoryKey, inventoryText);
     playerSettings.SetValue(kPendingInventoryKey, pendingText);
+    // The map shows from this whether the place still holds work.
+    if (scenePath != hxCEntityManager::kMapScript)
+        hxCMapMarks::RecordWorkLeft(playerSettings, scenePath, !entityManager->IsEveryGroupDone());
     hxReport("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
