@@ -16,9 +16,11 @@
 #include "app/hxPlatformEffects.h"
 #include "engine/TDisplay.h"
 #include "engine/TOptions.h"
+#include "engine/TStringTable.h"
 #include "entity/hxCEntityManager.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
+#include "entity/hxCSceneFiles.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGLanguageMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
@@ -72,6 +74,9 @@ void hxCGame::Draw() {
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (windows->GetScene())
             windows->GetScene()->Draw();
+    // The development views are drawn apart, over the finished scene.
+    if (devTools)
+        devTools->Draw();
     if (cursorManager)
         cursorManager->Draw();
     hxGetPlatform()->OnFrameDrawn();
@@ -116,6 +121,33 @@ void hxCGame::DeleteLevel() {
         delete leaving; // unlinks itself from the root window
     if (hxCTextureManager* textures = hxGetTextureManager())
         textures->ClearLevelTextures();
+}
+
+bool hxCGame::ReloadLevel() {
+    if (currentLevel == nullptr)
+        return false;
+    hxCEntityManager* entities = currentLevel->GetEntityManager();
+    const int32_t group = entities != nullptr ? entities->GetCurrentGroupId() : 0;
+    const uint32_t act = entities != nullptr ? entities->GetActNumber() : 1;
+    const std::string scene = currentLevel->GetScenePath() + hxCSceneFiles::kActSuffix + std::to_string(act);
+    // Leaving saves the scene's state into the player's settings; the new level restores it.
+    DeleteLevel();
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->StopSounds(false);
+    RT50::GetStringTable().Reload();
+    std::unique_ptr<hxCHOGGameLevel> created = CreateLevel(PlayerSettingsStore());
+    currentLevel = created.get();
+    if (hxCWindow* root = hxGetRootWindow())
+        root->AddChild(created.release());
+    else
+        level = std::move(created);
+    currentLevel->Load(scene, cursorManager.get());
+    if (entities = currentLevel->GetEntityManager(); entities != nullptr && group != 0)
+        for (const hxCSceneGroup& shown : entities->GetGroups())
+            if (shown.id == group)
+                entities->ChangeGroup(group);
+    hxReport("Development: %s reloaded from its files\n", scene.c_str());
+    return true;
 }
 
 void hxCGame::ProcessPendingScreen() {
@@ -273,6 +305,8 @@ void hxCGame::Initialise() {
                 RT50::WarpPointer(point.x - origin.x, point.y - origin.y);
         },
         IsClickableAt, hxGetPlatform()->GetScreenWidth(), hxGetPlatform()->GetScreenHeight());
+    if (RT50::GetAppOption(kDevOption))
+        devTools = std::make_unique<hxCDevTools>();
     hxGetWindowManager()->SetOpenLayoutHook([this] {
         if (cursorManager) {
             cursorManager->ResetClickTracking();
@@ -406,6 +440,7 @@ void hxCGame::DeleteContentServices() {
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
     padPointer.reset();
+    devTools.reset();
     DeleteLevel();
     testLogic.reset();
     // The profile manager writes last, when the game's windows are gone: a failed write is told in a message

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entity/hxCSceneFiles.h"
 #include "platform/hxCSpriteRT.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxISprite.h"
@@ -9,7 +10,6 @@
 
 namespace {
 constexpr const char* kWorkLeftPrefix = "workLeft:";
-constexpr const char* kActSuffix = "-ACT";
 // The badge sits this far inside the area's top right corner (screen pixels).
 constexpr int kBadgeInset = 8;
 } // namespace
@@ -29,7 +29,7 @@ void hxCMapMarks::RecordWorkLeft(hxCDataFile& playerFile, const std::string& sce
 }
 
 std::string hxCMapMarks::SceneOfLocation(const std::string& location) {
-    return location.substr(0, location.find(kActSuffix));
+    return location.substr(0, location.find(hxCSceneFiles::kActSuffix));
 }
 
 void hxCMapMarks::MarkPlace(hxISprite& area, const std::string& targetScene, const hxCDataFile& playerFile,
