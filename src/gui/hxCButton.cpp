@@ -100,7 +100,17 @@ struct NamedKey {
     uint8_t key;
 };
 constexpr NamedKey kNamedKeys[] = {{"Return", 13}, {"PageUp", 0x21}, {"PageDown", 0x22}};
+constexpr const char* kEscapeName = "Escape";
 } // namespace
+
+bool hxCButton::IsShortcutKeyText(const std::string& text) {
+    if (text.size() == 1 || text == kEscapeName)
+        return true;
+    for (const NamedKey& named : kNamedKeys)
+        if (text == named.name)
+            return true;
+    return false;
+}
 
 void hxCButton::ReadAttributes(const hxCAttributeSet& attributes) {
     LoadStateImages(attributes);
@@ -112,7 +122,7 @@ void hxCButton::ReadAttributes(const hxCAttributeSet& attributes) {
         if (shortcut == named.name)
             shortcutKey = named.key;
     // Kept apart from the key letter a label may give ("&Done"): the button takes both.
-    takesEscape = shortcut == "Escape";
+    takesEscape = shortcut == kEscapeName;
     hxCWindow::ReadAttributes(attributes);
     SetVisualState(kUp);
 }

@@ -59,6 +59,8 @@ class hxCButton : public hxIWindowElement, public hxIKeyListener {
 
     static const char* const kTypeName;
     static const char* const kPressSound;
+    // True for what a layout may give as "shortcutKey": one character, or the name of a key without one.
+    static bool IsShortcutKeyText(const std::string& text);
     // Escape, and a pad's B ("back"): both press a button whose layout gives it the shortcut key Escape.
     static constexpr uint8_t kEscapeKey = 27;
     static constexpr uint8_t kBackKey = 0x1C;

@@ -43,7 +43,7 @@ TEST(PadPointer, AcceleratesWhileHeldAndStopsWhenLetGo) {
     f.pad.OnStick(32767, 0);
     f.Run(5); // 80 ms
     const int early = f.pad.GetPosition().x - 683;
-    f.Run(50); // well past the acceleration
+    f.Run(40); // past the acceleration, not yet at the screen edge
     const int before = f.pad.GetPosition().x;
     f.Run(5);
     const int late = f.pad.GetPosition().x - before;
