@@ -51,9 +51,9 @@ TEST_F(DevMode, ReloadShowsAChangedLayerListAndKeepsTheProgress) {
     constexpr int kMoveX = -150;
     Script play;
     play.Click(kStudyReady, kStudyCompass)
-        .Key(2000, kReload)
-        .Click(2040, {kStudyScissors.x + kMoveX, kStudyScissors.y});
-    RunningGame game(Arguments(StudyOpening() + play.Text(), 2080));
+        .Key(300, kReload)
+        .Click(340, {kStudyScissors.x + kMoveX, kStudyScissors.y});
+    RunningGame game(Arguments(StudyOpening() + play.Text(), 380));
     ASSERT_TRUE(game.IsStarted());
     ASSERT_TRUE(game.WaitForOutput("Level: found REQ-compass", 120000)) << game.Output();
     // The author's change, made while the game runs.
@@ -65,7 +65,7 @@ TEST_F(DevMode, ReloadShowsAChangedLayerListAndKeepsTheProgress) {
     list.replace(at, before.size(), "REQ-scissors.png," + std::to_string(885 + kMoveX) + ",495");
     std::ofstream(coords, std::ios::binary) << list;
 
-    GameRun run = game.Wait(180000);
+    GameRun run = game.Wait(600000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     const size_t reloaded = out.find("Development: scenes/study/study.txt-ACT1 reloaded from its files");

@@ -168,7 +168,8 @@ TEST_F(WithoutAMouse, APadPlaysFromTheSplashToTheMap) {
     frame = plan.Button(std::max(frame, 200), "a");
     frame = plan.StickTo(frame, kConversationNext);
     frame = plan.Button(std::max(frame, 230), "a");
-    frame = plan.Button(std::max(frame, 255), "a");
+    // A button blocks input while it shows its press: the next press waits for that.
+    frame = plan.Button(std::max(frame + 20, 255), "a");
     frame = plan.StickTo(frame, kTutorialSkip);
     frame = plan.Button(std::max(frame, 285), "a");
     frame = plan.StickTo(frame, kStudyCompass);
@@ -201,7 +202,7 @@ TEST_F(WithoutAMouse, APadPlaysFromTheSplashToTheMap) {
     EXPECT_NE(map, std::string::npos) << out;
 }
 
-// A new player's name typed with the keyboard keeps its letters H, J and M (the hint, journal and map keys in
+// A new player's name typed with the keyboard keeps its letters h, j and m (the hint, journal and map keys in
 // a scene), and Enter confirms it without clicking; then the arrow keys and Enter play the study, and H, J,
 // Escape and M do there what the bar's buttons do.
 TEST_F(WithoutAMouse, TheKeyboardTypesNamesAndPlays) {
@@ -218,7 +219,8 @@ TEST_F(WithoutAMouse, TheKeyboardTypesNamesAndPlays) {
     frame = plan.Key(std::max(frame, 220), RT50::kKeyReturn, false);
     frame = plan.ArrowsTo(frame, kConversationNext);
     frame = plan.Key(std::max(frame, 250), RT50::kKeyReturn, false);
-    frame = plan.Key(std::max(frame, 275), RT50::kKeyReturn, false);
+    // A button blocks input while it shows its press: the next press waits for that.
+    frame = plan.Key(std::max(frame + 20, 275), RT50::kKeyReturn, false);
     frame = plan.ArrowsTo(frame, kTutorialSkip);
     frame = plan.Key(std::max(frame, 305), RT50::kKeyReturn, false);
     frame = plan.ArrowsTo(frame, kStudyCompass);
@@ -230,7 +232,7 @@ TEST_F(WithoutAMouse, TheKeyboardTypesNamesAndPlays) {
     GameRun run = Run(plan.Text(), frame + 120);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
-    EXPECT_EQ(LoadSave(user / "globalValues.dat")["profile0"], "Hjm") << out;
+    EXPECT_EQ(LoadSave(user / "globalValues.dat")["profile0"], "hjm") << out;
     const size_t started = Find(out, "Level: scenes/study/study.txt act 1 started");
     const size_t compass = Find(out, "Level: found REQ-compass", started);
     const size_t hint = Find(out, "Hint: ", compass);

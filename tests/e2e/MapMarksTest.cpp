@@ -34,7 +34,8 @@ TEST(MapMarks, PlacesShowTheWorkLeftAndWhereThePlayerCameFrom) {
                                                                      {"profileFn0", "user00"},
                                                                      {"lastProfile", "0"}}));
     scratch.Write("user/user00.dat",
-                  hxCDataFile::BuildImage({{"map", "scenes/garden/garden.txtscenes/kitchen/kitchen.txt"},
+                  hxCDataFile::BuildImage({{"wideScr", "1"},
+                                           {"map", "scenes/garden/garden.txtscenes/kitchen/kitchen.txt"},
                                            {"workLeft:scenes/garden/garden.txt", "0"}}));
     Script script;
     script.AppendFixture("play/study_click_all.txt"); // only its first lines run: the study opened, one find
