@@ -508,7 +508,9 @@ void hxCEntityManager::MarkMapPlaces(const std::string& previousLocation, const 
     mapMarks = std::make_unique<hxCMapMarks>();
     if (playerFile == nullptr)
         return;
-    const std::string cameFrom = hxCMapMarks::SceneOfLocation(previousLocation);
+    // A location may be a scene's name ("study", from the command line) or its parameter file.
+    const std::string previousScene = hxCMapMarks::SceneOfLocation(previousLocation);
+    const std::string cameFrom = previousScene.empty() ? previousScene : hxCSceneFiles(previousScene).GetParameterFile();
     for (hxCSceneGroup& group : groups)
         for (auto& entity : group.entities) {
             auto* navigation = entity->GetComponent<hxCNavigationComponent>();

@@ -54,7 +54,8 @@ void hxCMapMarks::MarkPlace(hxISprite& area, const std::string& targetScene, con
 
 void hxCMapMarks::AddMark(const std::string& image, hxISprite& area, int dx, int dy, float scale) {
     std::shared_ptr<hxISprite> mark = NewSprite();
-    mark->Create(image, area.GetLayer(), 0);
+    // A layer above the place's: the map's pictures are shown after the marks are made.
+    mark->Create(image, area.GetLayer() + 1, 0);
     const hxSPoint centre = area.GetPosition();
     mark->SetPosition({centre.x + dx, centre.y + dy});
     if (scale != 1.0f)

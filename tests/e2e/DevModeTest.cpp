@@ -45,14 +45,15 @@ class DevMode : public testing::Test {
     std::filesystem::path user = scratch.Path() / "user";
 };
 
-// The compass is found; the author then moves the scissors in the layer list; F5 shows them at the new place,
-// where a click finds them, and the compass stays found.
+// The compass is found; the author then moves the scissors in the layer list to a bare stretch of wall; F5
+// shows them at the new place, where a click finds them, and the compass stays found.
 TEST_F(DevMode, ReloadShowsAChangedLayerListAndKeepsTheProgress) {
-    constexpr int kMoveX = -150;
+    // A bare stretch of wall, clear of every other layer's box.
+    constexpr Point kNewPlace{600, 200};
     Script play;
     play.Click(kStudyReady, kStudyCompass)
         .Key(300, kReload)
-        .Click(340, {kStudyScissors.x + kMoveX, kStudyScissors.y});
+        .Click(340, {kNewPlace.x + 1, kNewPlace.y}); // where the old click point lies on the moved picture
     RunningGame game(Arguments(StudyOpening() + play.Text(), 380));
     ASSERT_TRUE(game.IsStarted());
     ASSERT_TRUE(game.WaitForOutput("Level: found REQ-compass", 120000)) << game.Output();
@@ -62,7 +63,8 @@ TEST_F(DevMode, ReloadShowsAChangedLayerListAndKeepsTheProgress) {
     const std::string before = "REQ-scissors.png,885,495";
     const size_t at = list.find(before);
     ASSERT_NE(at, std::string::npos) << list;
-    list.replace(at, before.size(), "REQ-scissors.png," + std::to_string(885 + kMoveX) + ",495");
+    list.replace(at, before.size(),
+                 "REQ-scissors.png," + std::to_string(kNewPlace.x) + "," + std::to_string(kNewPlace.y));
     std::ofstream(coords, std::ios::binary) << list;
 
     GameRun run = game.Wait(600000);

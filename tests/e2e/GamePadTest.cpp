@@ -217,13 +217,14 @@ TEST_F(WithoutAMouse, TheKeyboardTypesNamesAndPlays) {
     frame = plan.Key(frame + 5, RT50::kKeyReturn, true);
     frame = plan.ArrowsTo(frame + 60, kSkipMovie);
     frame = plan.Key(std::max(frame, 220), RT50::kKeyReturn, false);
-    frame = plan.ArrowsTo(frame, kConversationNext);
+    // Keys pressed while a button shows its press are not handed out: the arrows wait for it.
+    frame = plan.ArrowsTo(frame + 20, kConversationNext);
     frame = plan.Key(std::max(frame, 250), RT50::kKeyReturn, false);
     // A button blocks input while it shows its press: the next press waits for that.
     frame = plan.Key(std::max(frame + 20, 275), RT50::kKeyReturn, false);
-    frame = plan.ArrowsTo(frame, kTutorialSkip);
+    frame = plan.ArrowsTo(frame + 20, kTutorialSkip);
     frame = plan.Key(std::max(frame, 305), RT50::kKeyReturn, false);
-    frame = plan.ArrowsTo(frame, kStudyCompass);
+    frame = plan.ArrowsTo(frame + 20, kStudyCompass);
     frame = plan.Key(std::max(frame, 340), RT50::kKeyReturn, false);
     frame = plan.Key(frame + 20, 'H', true);
     frame = plan.Key(frame + 20, 'J', true);
