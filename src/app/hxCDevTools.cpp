@@ -13,6 +13,7 @@
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCCollecting.h"
 #include "hog/hxCHOGGameLevel.h"
+#include "hog/hxCInventoryComponent.h"
 #include "hog/hxCLockComponent.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxDiagnostics.h"
@@ -62,6 +63,8 @@ std::string WhatIsLeft(const hxIEntity& entity) {
         return "a lock, not yet opened";
     if (entity.GetComponent<hxCCollectableComponent>() != nullptr)
         return "not yet found";
+    if (entity.GetComponent<hxCInventoryComponent>() != nullptr)
+        return "an inventory item, not yet picked up or used";
     return "a puzzle piece, not yet in place";
 }
 } // namespace

@@ -1,12 +1,14 @@
 #include "app/hxCGame.h"
 #include "platform/hxDiagnostics.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/hxCAutoPlayContext.h"
 #include "app/hxCAutoPlayer.h"
 #include "app/hxCCursorManager.h"
 #include "app/hxCTestLogicFactory.h"
@@ -21,6 +23,7 @@
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSceneFiles.h"
+#include "entity/hxCSpriteComponent.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGLanguageMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
@@ -123,10 +126,30 @@ void hxCGame::DeleteLevel() {
         textures->ClearLevelTextures();
 }
 
+namespace {
+// The pictures a level shows where its layer list put them (not moved by play), in scene order.
+std::vector<const hxIEntity*> PicturesInTheirPlaces(const hxCEntityManager& entities) {
+    std::vector<const hxIEntity*> placed;
+    for (const hxCSceneGroup& group : entities.GetGroups())
+        for (const auto& entity : group.entities)
+            if (const auto* picture = entity->GetComponent<hxCSpriteComponent>();
+                picture != nullptr && picture->GetPosition().x == picture->GetScenePosition().x &&
+                picture->GetPosition().y == picture->GetScenePosition().y)
+                placed.push_back(entity.get());
+    return placed;
+}
+} // namespace
+
 bool hxCGame::ReloadLevel() {
     if (currentLevel == nullptr)
         return false;
     hxCEntityManager* entities = currentLevel->GetEntityManager();
+    // A restore puts each picture where the save says; the pictures play has not moved go where the layer
+    // list now says, so that an author sees a layer moved.
+    std::vector<std::string> unmoved;
+    if (entities != nullptr)
+        for (const hxIEntity* entity : PicturesInTheirPlaces(*entities))
+            unmoved.push_back(hxCAutoPlayContext::NameOf(*entity));
     const int32_t group = entities != nullptr ? entities->GetCurrentGroupId() : 0;
     const uint32_t act = entities != nullptr ? entities->GetActNumber() : 1;
     const std::string scene = currentLevel->GetScenePath() + hxCSceneFiles::kActSuffix + std::to_string(act);
@@ -142,6 +165,16 @@ bool hxCGame::ReloadLevel() {
     else
         level = std::move(created);
     currentLevel->Load(scene, cursorManager.get());
+    if (entities = currentLevel->GetEntityManager(); entities != nullptr)
+        for (hxCSceneGroup& shown : entities->GetGroupsForPlay())
+            for (auto& entity : shown.entities) {
+                auto* picture = entity->GetComponent<hxCSpriteComponent>();
+                auto name = std::find(unmoved.begin(), unmoved.end(), hxCAutoPlayContext::NameOf(*entity));
+                if (picture == nullptr || name == unmoved.end())
+                    continue;
+                unmoved.erase(name);
+                picture->SetPosition(picture->GetScenePosition().x, picture->GetScenePosition().y);
+            }
     if (entities = currentLevel->GetEntityManager(); entities != nullptr && group != 0)
         for (const hxCSceneGroup& shown : entities->GetGroups())
             if (shown.id == group)

@@ -52,11 +52,13 @@ TEST_F(DevMode, ReloadShowsAChangedLayerListAndKeepsTheProgress) {
     constexpr Point kNewPlace{600, 200};
     Script play;
     play.Click(kStudyReady, kStudyCompass)
+        .Key(kStudyReady + 10, kWorkLeft) // its lines are written at once, so the test sees the find in time
         .Key(300, kReload)
         .Click(340, {kNewPlace.x + 1, kNewPlace.y}); // where the old click point lies on the moved picture
     RunningGame game(Arguments(StudyOpening() + play.Text(), 380));
     ASSERT_TRUE(game.IsStarted());
-    ASSERT_TRUE(game.WaitForOutput("Level: found REQ-compass", 120000)) << game.Output();
+    ASSERT_TRUE(game.WaitForOutput("things left in this round", 120000)) << game.Output();
+    ASSERT_NE(game.Output().find("Level: found REQ-compass"), std::string::npos) << game.Output();
     // The author's change, made while the game runs.
     const auto coords = data / "scenes/study/split/coords.txt";
     std::string list = ReadWholeFile(coords);

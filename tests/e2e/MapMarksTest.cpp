@@ -69,7 +69,8 @@ TEST(MapMarks, PlacesShowTheWorkLeftAndWhereThePlayerCameFrom) {
         const bool here = out.substr(line, out.find('\n', line) - line).find("came from there") != std::string::npos;
         EXPECT_EQ(here, row.here) << row.scene;
         uint32_t rgb = 0;
-        ASSERT_TRUE(ReadPngPixel(shot, at.x, at.y, rgb));
+        // Beside the badge's white sign, in its coloured disk.
+        ASSERT_TRUE(ReadPngPixel(shot, at.x + 8, at.y + 8, rgb));
         const auto near = [](uint32_t a, uint32_t b) {
             for (int shift = 0; shift < 24; shift += 8)
                 if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 40)
