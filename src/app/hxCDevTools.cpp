@@ -24,7 +24,7 @@ namespace {
 constexpr uint32_t kClickableOutline = 0xffd000ff; // a layer that takes clicks
 constexpr uint32_t kSceneryOutline = 0x80c0ffc0;   // a plain picture
 constexpr uint32_t kLabelColour = 0xffffffff;
-constexpr uint32_t kMaskShade = 0xff30c080;         // hit masks, shaded magenta
+constexpr uint32_t kMaskShade = 0xff30c080; // hit masks, shaded magenta
 constexpr uint32_t kWorkLeftColour = 0xffb070ff;
 constexpr int kLineHeight = 19; // pixels between overlay text lines
 constexpr int kMargin = 8;
@@ -109,8 +109,9 @@ std::vector<std::string> hxCDevTools::ListWorkLeft() {
             listFlag = listFlag || hxCCollecting::IsListItemForAct(*entity, act);
         for (const auto& entity : group.entities)
             if (hxCCollecting::IsUnfinished(*entity, act, listFlag))
-                lines.push_back((group.id == 0 ? std::string("main picture") : "close-up " + std::to_string(group.id)) +
-                                ": " + hxCAutoPlayContext::NameOf(*entity) + ": " + WhatIsLeft(*entity));
+                lines.push_back(
+                    (group.id == 0 ? std::string("main picture") : "close-up " + std::to_string(group.id)) +
+                    ": " + hxCAutoPlayContext::NameOf(*entity) + ": " + WhatIsLeft(*entity));
     }
     return lines;
 }
@@ -148,20 +149,20 @@ void hxCDevTools::DrawLayerView() {
                 pointer.y >= centre.y - height / 2 && pointer.y < centre.y + height / 2)
                 under = name; // the topmost picture whose box holds the pointer
         }
-        if (const hxIEntity* hit = entities->GetEntityUnderPoint(pointer, hxCEntityManager::kPointerAlphaThreshold,
-                                                                 nullptr))
+        if (const hxIEntity* hit =
+                entities->GetEntityUnderPoint(pointer, hxCEntityManager::kPointerAlphaThreshold, nullptr))
             clicks = hxCAutoPlayContext::NameOf(*hit);
     }
-    RT50::OverlayText("pointer " + std::to_string(pointer.x) + "," + std::to_string(pointer.y) + "  picture " +
-                          under + "  takes the click " + clicks,
+    RT50::OverlayText("pointer " + std::to_string(pointer.x) + "," + std::to_string(pointer.y) +
+                          "  picture " + under + "  takes the click " + clicks,
                       kMargin, kMargin, kLabelColour, kLabelFont);
 }
 
 void hxCDevTools::DrawWorkLeft() {
     const std::vector<std::string> lines = ListWorkLeft();
     int top = kMargin + 2 * kLineHeight;
-    RT50::OverlayText(lines.empty() ? std::string("nothing left in this round") : "left in this round:", kMargin,
-                      top, kWorkLeftColour, kLabelFont);
+    RT50::OverlayText(lines.empty() ? std::string("nothing left in this round") : "left in this round:",
+                      kMargin, top, kWorkLeftColour, kLabelFont);
     for (const std::string& line : lines) {
         top += kLineHeight;
         RT50::OverlayText(line, kMargin, top, kWorkLeftColour, kLabelFont);

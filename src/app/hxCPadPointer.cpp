@@ -98,7 +98,8 @@ void hxCPadPointer::Update(int elapsedMs) {
     const float seconds = static_cast<float>(elapsedMs) / 1000.0f;
     if (dx != 0 || dy != 0) {
         movingMs = std::min(movingMs + elapsedMs, kAccelerationMs);
-        const float speed = kStartSpeed + (kTopSpeed - kStartSpeed) * static_cast<float>(movingMs) / kAccelerationMs;
+        const float speed =
+            kStartSpeed + (kTopSpeed - kStartSpeed) * static_cast<float>(movingMs) / kAccelerationMs;
         MoveTo(x + dx * speed * seconds, y + dy * speed * seconds);
         snapLooked = false;
         snapping = false;

@@ -64,19 +64,19 @@ class hxCPadPointer : public hxIKeyListener {
 
     PointerSink sink;
     ClickableTest clickable;
-    int width;                            // screen size in pixels: the pointer stays on it
+    int width; // screen size in pixels: the pointer stays on it
     int height;
-    float x;                              // position, screen pixels
+    float x; // position, screen pixels
     float y;
-    std::array<bool, kDirections> held{}; // arrow keys and d-pad held
+    std::array<bool, kDirections> held{};  // arrow keys and d-pad held
     std::array<bool, kDirections> letGo{}; // released since the last update
-    int stickX = 0;                       // the stick's axes
+    int stickX = 0;                        // the stick's axes
     int stickY = 0;
-    int movingMs = 0;                     // how long the pointer has been moving without a stop
-    bool pressed = false;                 // the left button is down through A or Enter
-    bool releaseAsked = false;            // A or Enter was let go since the last update
-    bool snapLooked = true;               // the snap target of this rest has been looked for
-    bool snapping = false;                // gliding onto snapTargetX, snapTargetY
+    int movingMs = 0;          // how long the pointer has been moving without a stop
+    bool pressed = false;      // the left button is down through A or Enter
+    bool releaseAsked = false; // A or Enter was let go since the last update
+    bool snapLooked = true;    // the snap target of this rest has been looked for
+    bool snapping = false;     // gliding onto snapTargetX, snapTargetY
     float snapTargetX = 0;
     float snapTargetY = 0;
 };

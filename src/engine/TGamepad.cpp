@@ -94,9 +94,21 @@ bool IsPadScriptKind(int kind) {
 }
 
 const std::vector<std::string>& GetPadButtonNames() {
-    static const std::vector<std::string> names = {
-        "a",          "b",           "x",           "y",    "back",   "guide",  "start",  "leftstick",
-        "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+    static const std::vector<std::string> names = {"a",
+                                                   "b",
+                                                   "x",
+                                                   "y",
+                                                   "back",
+                                                   "guide",
+                                                   "start",
+                                                   "leftstick",
+                                                   "rightstick",
+                                                   "leftshoulder",
+                                                   "rightshoulder",
+                                                   "dpup",
+                                                   "dpdown",
+                                                   "dpleft",
+                                                   "dpright"};
     return names;
 }
 
@@ -146,7 +158,8 @@ bool MapGamepadEvent(const SDL_Event& event, std::vector<TEvent>& out) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const int button = event.cbutton.button;
-        const int key = button >= 0 && button < static_cast<int>(std::size(kButtonKeys)) ? kButtonKeys[button] : 0;
+        const int key =
+            button >= 0 && button < static_cast<int>(std::size(kButtonKeys)) ? kButtonKeys[button] : 0;
         if (key != 0)
             out.push_back({event.type == SDL_CONTROLLERBUTTONDOWN ? kEventKeyDown : kEventKeyUp, key, 0, 0});
         return true;
@@ -178,8 +191,9 @@ void ApplyPadScriptEvent(const TEvent& event) {
     case kScriptPadAttach:
         if (pads.virtualIndex >= 0)
             return;
-        pads.virtualIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                      SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, 0);
+        pads.virtualIndex =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, 0);
         if (pads.virtualIndex < 0) {
             Report(std::string("gamepad: cannot attach the scripted pad: ") + SDL_GetError());
             return;

@@ -64,8 +64,8 @@ void OverlayText(const std::string& text, int left, int top, uint32_t rgba, cons
     SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, surface);
     OverlayRect(left, top, surface->w + 2 * kTextPadding, surface->h + 2 * kTextPadding, 0x000000b0, true);
     if (texture != nullptr) {
-        const SDL_Rect target = {left + kTextPadding + video.viewX, top + kTextPadding + video.viewY, surface->w,
-                                 surface->h};
+        const SDL_Rect target = {left + kTextPadding + video.viewX, top + kTextPadding + video.viewY,
+                                 surface->w, surface->h};
         SDL_RenderCopy(video.renderer, texture, nullptr, &target);
         SDL_DestroyTexture(texture);
     }

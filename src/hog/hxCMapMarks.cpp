@@ -44,12 +44,16 @@ void hxCMapMarks::MarkPlace(hxISprite& area, const std::string& targetScene, con
     }
     const std::string work = playerFile.GetValue(WorkLeftKey(scene));
     const hxSPoint centre = area.GetPosition();
-    const hxSPoint badge{centre.x + area.GetWidth() / 2 - kBadgeInset, centre.y - area.GetHeight() / 2 + kBadgeInset};
+    const hxSPoint badge{centre.x + area.GetWidth() / 2 - kBadgeInset,
+                         centre.y - area.GetHeight() / 2 + kBadgeInset};
     if (!work.empty())
-        AddMark(work == "1" ? kWorkLeftImage : kNothingLeftImage, area, badge.x - centre.x, badge.y - centre.y, 1.0f);
+        AddMark(work == "1" ? kWorkLeftImage : kNothingLeftImage, area, badge.x - centre.x,
+                badge.y - centre.y, 1.0f);
     hxReport("Map: %s: %s (badge at %d,%d)%s\n", scene.c_str(),
-             work.empty() ? "not known" : work == "1" ? "work left" : "nothing left", badge.x, badge.y,
-             here ? ", the player came from there" : "");
+             work.empty()  ? "not known"
+             : work == "1" ? "work left"
+                           : "nothing left",
+             badge.x, badge.y, here ? ", the player came from there" : "");
 }
 
 void hxCMapMarks::AddMark(const std::string& image, hxISprite& area, int dx, int dy, float scale) {

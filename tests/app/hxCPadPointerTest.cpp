@@ -19,7 +19,9 @@ struct Sent {
 struct PadFixture {
     std::vector<Sent> sent;
     std::function<bool(const hxSPoint&)> clickable = [](const hxSPoint&) { return false; };
-    hxCPadPointer pad{[this](int kind, const hxSPoint& point) { sent.push_back({kind, point}); },
+    hxCPadPointer pad{[this](int kind, const hxSPoint& point) {
+                          sent.push_back({kind, point});
+                      },
                       [this](const hxSPoint& point) { return clickable(point); }, 1366, 768};
 
     void Run(int updates, int elapsedMs = 16) {
@@ -137,10 +139,12 @@ TEST(PadPointer, EnterPressesAndReleasesForClicksAndDrags) {
 // pointer already on something clickable, or a pointer the mouse moved, stays put.
 TEST(PadPointer, SnapsGentlyOntoSomethingClickableNearby) {
     const struct {
-        int offsetX;       // where the clickable square starts, right of where the pointer stops
-        bool mouse;        // the mouse moved the pointer last
+        int offsetX; // where the clickable square starts, right of where the pointer stops
+        bool mouse;  // the mouse moved the pointer last
         bool snaps;
-    } rows[] = {{6, false, true}, {0, false, false}, {hxCPadPointer::kSnapRadius + 4, false, false},
+    } rows[] = {{6, false, true},
+                {0, false, false},
+                {hxCPadPointer::kSnapRadius + 4, false, false},
                 {6, true, false}};
     for (const auto& row : rows) {
         PadFixture f;
@@ -151,7 +155,8 @@ TEST(PadPointer, SnapsGentlyOntoSomethingClickableNearby) {
         if (row.mouse)
             f.pad.OnPointerMoved(stop);
         f.clickable = [&](const hxSPoint& p) {
-            return p.x >= stop.x + row.offsetX && p.x < stop.x + row.offsetX + 20 && std::abs(p.y - stop.y) < 20;
+            return p.x >= stop.x + row.offsetX && p.x < stop.x + row.offsetX + 20 &&
+                   std::abs(p.y - stop.y) < 20;
         };
         f.Run(1);
         if (row.snaps) {

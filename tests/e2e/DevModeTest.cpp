@@ -35,9 +35,10 @@ class DevMode : public testing::Test {
     }
     std::vector<std::string> Arguments(const std::string& script, int frames) {
         const auto path = scratch.Write("script.txt", script);
-        return {"--headless", "--dev",     "--frames",          std::to_string(frames), "--fixed-step", "16",
-                "--scene",    "study",     "--input-script",    path.string(),          "--user-dir",   user.string(),
-                "--data-dir", data.string(), "--screenshot", (scratch.Path() / "last.png").string()};
+        return {"--headless",     "--dev",       "--frames",     std::to_string(frames),
+                "--fixed-step",   "16",          "--scene",      "study",
+                "--input-script", path.string(), "--user-dir",   user.string(),
+                "--data-dir",     data.string(), "--screenshot", (scratch.Path() / "last.png").string()};
     }
 
     ScratchFolder scratch{"fernwood-dev"};
@@ -74,7 +75,8 @@ TEST_F(DevMode, ReloadShowsAChangedLayerListAndKeepsTheProgress) {
     const std::string& out = run.output;
     const size_t reloaded = out.find("Development: scenes/study/study.txt-ACT1 reloaded from its files");
     ASSERT_NE(reloaded, std::string::npos) << out;
-    EXPECT_NE(out.find("Level: scenes/study/study.txt act 1 restored", out.find("state saved")), std::string::npos)
+    EXPECT_NE(out.find("Level: scenes/study/study.txt act 1 restored", out.find("state saved")),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("Level: found REQ-scissors", reloaded), std::string::npos) << out;
     EXPECT_EQ(CountOf(out, "Level: found REQ-compass"), 1u) << out;

@@ -38,8 +38,9 @@ class PointerPlan {
             const float dy = static_cast<float>(to.y - at.y);
             const float distance = std::hypot(dx, dy);
             movingMs = std::min(movingMs + kStepMs, hxCPadPointer::kAccelerationMs);
-            const float speed = hxCPadPointer::kStartSpeed + (hxCPadPointer::kTopSpeed - hxCPadPointer::kStartSpeed) *
-                                                                 movingMs / hxCPadPointer::kAccelerationMs;
+            const float speed =
+                hxCPadPointer::kStartSpeed + (hxCPadPointer::kTopSpeed - hxCPadPointer::kStartSpeed) *
+                                                 movingMs / hxCPadPointer::kAccelerationMs;
             const float lean = std::min(1.0f, distance / (speed * kStepMs / 1000.0f));
             Stick(frame, Axis(dx / distance * lean), Axis(dy / distance * lean));
         }
@@ -63,9 +64,10 @@ class PointerPlan {
             int movingMs = 0;
             for (int guard = 0; guard < 400; ++guard) {
                 movingMs = std::min(movingMs + kStepMs, hxCPadPointer::kAccelerationMs);
-                const float step = (hxCPadPointer::kStartSpeed + (hxCPadPointer::kTopSpeed - hxCPadPointer::kStartSpeed) *
-                                                                     movingMs / hxCPadPointer::kAccelerationMs) *
-                                   kStepMs / 1000.0f;
+                const float step =
+                    (hxCPadPointer::kStartSpeed + (hxCPadPointer::kTopSpeed - hxCPadPointer::kStartSpeed) *
+                                                      movingMs / hxCPadPointer::kAccelerationMs) *
+                    kStepMs / 1000.0f;
                 // The update of the frame the key is let go in still moves the pointer one step.
                 if (std::abs(remaining()) <= 1.5f * step) {
                     text << frame << " keyup " << key << '\n';
@@ -139,9 +141,10 @@ class WithoutAMouse : public testing::Test {
     GameRun Run(const std::string& script, int frames) {
         std::filesystem::create_directories(user);
         const auto path = scratch.Write("script.txt", script);
-        return RunGame({"--headless", "--frames", std::to_string(frames), "--fixed-step", std::to_string(kStepMs),
-                        "--input-script", path.string(), "--user-dir", user.string(), "--data-dir",
-                        DataFolder().string(), "--screenshot", (scratch.Path() / "last.png").string()});
+        return RunGame({"--headless", "--frames", std::to_string(frames), "--fixed-step",
+                        std::to_string(kStepMs), "--input-script", path.string(), "--user-dir", user.string(),
+                        "--data-dir", DataFolder().string(), "--screenshot",
+                        (scratch.Path() / "last.png").string()});
     }
     static size_t Find(const std::string& text, const std::string& wanted, size_t from = 0) {
         return text.find(wanted, from);

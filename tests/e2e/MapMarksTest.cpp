@@ -30,9 +30,9 @@ TEST(MapMarks, PlacesShowTheWorkLeftAndWhereThePlayerCameFrom) {
     ScratchFolder scratch("fernwood-mapmarks");
     const auto user = scratch.Path() / "user";
     std::filesystem::create_directories(user);
-    scratch.Write("user/globalValues.dat", hxCDataFile::BuildImage({{"profile0", "Wren"},
-                                                                     {"profileFn0", "user00"},
-                                                                     {"lastProfile", "0"}}));
+    scratch.Write(
+        "user/globalValues.dat",
+        hxCDataFile::BuildImage({{"profile0", "Wren"}, {"profileFn0", "user00"}, {"lastProfile", "0"}}));
     scratch.Write("user/user00.dat",
                   hxCDataFile::BuildImage({{"wideScr", "1"},
                                            {"map", "scenes/garden/garden.txtscenes/kitchen/kitchen.txt"},
@@ -44,9 +44,9 @@ TEST(MapMarks, PlacesShowTheWorkLeftAndWhereThePlayerCameFrom) {
     map.Click(170, kStudyCompass).Key(200, 'M');
     const auto path = scratch.Write("map.txt", text.substr(0, text.find("\n170 ") + 1) + map.Text());
     const auto shot = scratch.Path() / "map.png";
-    GameRun run = RunGame({"--headless", "--frames", "300", "--fixed-step", "16", "--input-script", path.string(),
-                           "--user-dir", user.string(), "--data-dir", DataFolder().string(), "--scene", "study",
-                           "--screenshot", shot.string()});
+    GameRun run = RunGame({"--headless", "--frames", "300", "--fixed-step", "16", "--input-script",
+                           path.string(), "--user-dir", user.string(), "--data-dir", DataFolder().string(),
+                           "--scene", "study", "--screenshot", shot.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     ASSERT_NE(out.find("Level: found REQ-compass"), std::string::npos) << out;
@@ -66,14 +66,16 @@ TEST(MapMarks, PlacesShowTheWorkLeftAndWhereThePlayerCameFrom) {
         ASSERT_TRUE(BadgeOf(out, row.scene, work, at)) << row.scene << "\n" << out;
         EXPECT_EQ(work, row.work) << row.scene;
         const size_t line = out.find(std::string("Map: ") + row.scene);
-        const bool here = out.substr(line, out.find('\n', line) - line).find("came from there") != std::string::npos;
+        const bool here =
+            out.substr(line, out.find('\n', line) - line).find("came from there") != std::string::npos;
         EXPECT_EQ(here, row.here) << row.scene;
         uint32_t rgb = 0;
         // Beside the badge's white sign, in its coloured disk.
         ASSERT_TRUE(ReadPngPixel(shot, at.x + 8, at.y + 8, rgb));
         const auto near = [](uint32_t a, uint32_t b) {
             for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 40)
+                if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) >
+                    40)
                     return false;
             return true;
         };
