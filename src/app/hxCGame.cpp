@@ -1,12 +1,14 @@
 #include "app/hxCGame.h"
 #include "platform/hxDiagnostics.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/hxCAutoPlayContext.h"
 #include "app/hxCAutoPlayer.h"
 #include "app/hxCCursorManager.h"
 #include "app/hxCTestLogicFactory.h"
@@ -16,13 +18,18 @@
 #include "app/hxPlatformEffects.h"
 #include "engine/TDisplay.h"
 #include "engine/TOptions.h"
+#include "engine/TStringTable.h"
+#include "entity/hxCEntityManager.h"
 #include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
+#include "entity/hxCSceneFiles.h"
+#include "entity/hxCSpriteComponent.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGLanguageMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCHOGScreenFade.h"
+#include "gui/hxCButton.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
@@ -70,6 +77,9 @@ void hxCGame::Draw() {
     if (hxCWindowManager* windows = hxGetWindowManager())
         if (windows->GetScene())
             windows->GetScene()->Draw();
+    // The development views are drawn apart, over the finished scene.
+    if (devTools)
+        devTools->Draw();
     if (cursorManager)
         cursorManager->Draw();
     hxGetPlatform()->OnFrameDrawn();
@@ -114,6 +124,63 @@ void hxCGame::DeleteLevel() {
         delete leaving; // unlinks itself from the root window
     if (hxCTextureManager* textures = hxGetTextureManager())
         textures->ClearLevelTextures();
+}
+
+namespace {
+// The pictures a level shows where its layer list put them (not moved by play), in scene order.
+std::vector<const hxIEntity*> PicturesInTheirPlaces(const hxCEntityManager& entities) {
+    std::vector<const hxIEntity*> placed;
+    for (const hxCSceneGroup& group : entities.GetGroups())
+        for (const auto& entity : group.entities)
+            if (const auto* picture = entity->GetComponent<hxCSpriteComponent>();
+                picture != nullptr && picture->GetPosition().x == picture->GetScenePosition().x &&
+                picture->GetPosition().y == picture->GetScenePosition().y)
+                placed.push_back(entity.get());
+    return placed;
+}
+} // namespace
+
+bool hxCGame::ReloadLevel() {
+    if (currentLevel == nullptr)
+        return false;
+    hxCEntityManager* entities = currentLevel->GetEntityManager();
+    // A restore puts each picture where the save says; the pictures play has not moved go where the layer
+    // list now says, so that an author sees a layer moved.
+    std::vector<std::string> unmoved;
+    if (entities != nullptr)
+        for (const hxIEntity* entity : PicturesInTheirPlaces(*entities))
+            unmoved.push_back(hxCAutoPlayContext::NameOf(*entity));
+    const int32_t group = entities != nullptr ? entities->GetCurrentGroupId() : 0;
+    const uint32_t act = entities != nullptr ? entities->GetActNumber() : 1;
+    const std::string scene = currentLevel->GetScenePath() + hxCSceneFiles::kActSuffix + std::to_string(act);
+    // Leaving saves the scene's state into the player's settings; the new level restores it.
+    DeleteLevel();
+    if (hxCAudioManagerRT* audio = hxGetAudioManager())
+        audio->StopSounds(false);
+    RT50::GetStringTable().Reload();
+    std::unique_ptr<hxCHOGGameLevel> created = CreateLevel(PlayerSettingsStore());
+    currentLevel = created.get();
+    if (hxCWindow* root = hxGetRootWindow())
+        root->AddChild(created.release());
+    else
+        level = std::move(created);
+    currentLevel->Load(scene, cursorManager.get());
+    if (entities = currentLevel->GetEntityManager(); entities != nullptr)
+        for (hxCSceneGroup& shown : entities->GetGroupsForPlay())
+            for (auto& entity : shown.entities) {
+                auto* picture = entity->GetComponent<hxCSpriteComponent>();
+                auto name = std::find(unmoved.begin(), unmoved.end(), hxCAutoPlayContext::NameOf(*entity));
+                if (picture == nullptr || name == unmoved.end())
+                    continue;
+                unmoved.erase(name);
+                picture->SetPosition(picture->GetScenePosition().x, picture->GetScenePosition().y);
+            }
+    if (entities = currentLevel->GetEntityManager(); entities != nullptr && group != 0)
+        for (const hxCSceneGroup& shown : entities->GetGroups())
+            if (shown.id == group)
+                entities->ChangeGroup(group);
+    hxReport("Development: %s reloaded from its files\n", scene.c_str());
+    return true;
 }
 
 void hxCGame::ProcessPendingScreen() {
@@ -260,6 +327,19 @@ void hxCGame::Initialise() {
             cursorManager->SetCustomCursor(customCursor);
     });
     ApplyCustomCursorSetting();
+    // Made after the other key listeners that live as long: every text field and shortcut goes first.
+    padPointer = std::make_unique<hxCPadPointer>(
+        [](int kind, const hxSPoint& point) {
+            DispatchPointer(kind, point);
+            // The system pointer shows where the pad's pointer is (a window point of the logical screen).
+            hxSPoint origin{0, 0};
+            hxGetPlatform()->WindowToScreen(origin);
+            if (kind == 4)
+                RT50::WarpPointer(point.x - origin.x, point.y - origin.y);
+        },
+        IsClickableAt, hxGetPlatform()->GetScreenWidth(), hxGetPlatform()->GetScreenHeight());
+    if (RT50::GetAppOption(kDevOption))
+        devTools = std::make_unique<hxCDevTools>();
     hxGetWindowManager()->SetOpenLayoutHook([this] {
         if (cursorManager) {
             cursorManager->ResetClickTracking();
@@ -286,6 +366,8 @@ void hxCGame::Update(uint32_t elapsedMs) {
     hxCWindowManager* windows = hxGetWindowManager();
     if (hxCKeyInputHandler* keys = hxGetKeyInputHandler())
         keys->Dispatch();
+    if (padPointer)
+        padPointer->Update(static_cast<int>(elapsedMs));
     if (windows != nullptr)
         windows->UpdateGui(static_cast<int>(elapsedMs));
     if (cursorManager)
@@ -324,6 +406,56 @@ void hxCGame::Update(uint32_t elapsedMs) {
     hxGetPlatform()->OnFrame(currentLevel);
 }
 
+namespace {
+bool HasClickableButton(hxCWindow& window, const hxSPoint& point) {
+    if (auto* button = dynamic_cast<hxCButton*>(&window); button != nullptr && button->IsClickableAt(point))
+        return true;
+    for (const auto& child : window.GetChildren())
+        if (HasClickableButton(*child, point))
+            return true;
+    return false;
+}
+} // namespace
+
+void hxCGame::DispatchPointer(int kind, const hxSPoint& point) {
+    hxCWindowManager* windows = hxGetWindowManager();
+    hxCCursorManager* cursors = hxGetGame() != nullptr ? hxGetGame()->GetCursorManager() : nullptr;
+    switch (kind) {
+    case 1:
+        if (windows != nullptr)
+            windows->OnMouseDown(point);
+        break;
+    case 3:
+        if (windows != nullptr)
+            windows->OnMouseUp(point);
+        break;
+    case 4:
+        // The cursor follows the pointer even while the window manager drops the move.
+        if (cursors != nullptr)
+            cursors->OnPointerMoved(point);
+        if (windows != nullptr)
+            windows->OnMouseMove(point);
+        break;
+    default:
+        break;
+    }
+}
+
+bool hxCGame::IsClickableAt(const hxSPoint& point) {
+    hxCWindowManager* windows = hxGetWindowManager();
+    hxCWindow* input = windows != nullptr ? windows->GetInputWindow() : nullptr;
+    if (input == nullptr || windows->GetRootWindow() == nullptr)
+        return false;
+    hxCHOGGameLevel* level = hxGetGame() != nullptr ? hxGetGame()->GetCurrentLevel() : nullptr;
+    const bool levelInFront = input == windows->GetRootWindow() || (level != nullptr && input == level);
+    if (HasClickableButton(levelInFront ? *windows->GetRootWindow() : *input, point))
+        return true;
+    if (!levelInFront || level == nullptr || level->IsPaused() || level->GetEntityManager() == nullptr)
+        return false;
+    return level->GetEntityManager()->GetEntityUnderPoint(point, hxCEntityManager::kPointerAlphaThreshold,
+                                                          nullptr) != nullptr;
+}
+
 void hxCGame::DeleteContentServices() {
     hxCCoreRegistry& core = hxGetCore();
     hxCHOGCore::Destroy();
@@ -340,6 +472,8 @@ void hxCGame::DeleteContentServices() {
 
 void hxCGame::Teardown() {
     hxCCoreRegistry& core = hxGetCore();
+    padPointer.reset();
+    devTools.reset();
     DeleteLevel();
     testLogic.reset();
     // The profile manager writes last, when the game's windows are gone: a failed write is told in a message

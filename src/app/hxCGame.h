@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/hxCCursorManager.h"
+#include "app/hxCDevTools.h"
+#include "app/hxCPadPointer.h"
 #include "hog/hxCHOGGameLevel.h"
 #include "platform/hxITestLogic.h"
 
@@ -69,10 +71,27 @@ class hxCGame {
     hxCHOGGameLevel* GetCurrentLevel() const { return currentLevel; }
     // Deletes the current level (it saves its state) and releases the level's textures.
     void DeleteLevel();
+    // Development mode: the current level again from the files on disk (pictures, parameter file, layer
+    // list, strings, particle scripts, layouts), with the player's progress in it restored and the close-up
+    // being viewed shown again; the player's locations stay as they were. False without a level.
+    bool ReloadLevel();
     // The cursor manager (made at the end of Initialise), or none.
     hxCCursorManager* GetCursorManager() const { return cursorManager.get(); }
     // Sets the cursor's custom-cursor switch from the current player's "customCursor" setting.
     void ApplyCustomCursorSetting();
+    // The pointer a pad and the arrow keys move (made at the end of Initialise), or none.
+    hxCPadPointer* GetPadPointer() const { return padPointer.get(); }
+    // The development keys and views ("--dev"), or none.
+    hxCDevTools* GetDevTools() const { return devTools.get(); }
+
+    // pointer input
+    // A pointer event in screen coordinates (kinds 1 left down, 3 left up, 4 moved), from the mouse or the
+    // pad's pointer: the cursor follows every move; the window tree gets the event unless the window manager
+    // drops it (input blocked, screen fade).
+    static void DispatchPointer(int kind, const hxSPoint& point);
+    // True when a click at the point would do something: an enabled button of the window that takes input,
+    // or, while the level is in front, an entity the level's pointer lookup finds there.
+    static bool IsClickableAt(const hxSPoint& point);
 
   protected:
     // The platform's seed, replaced by a replay seed when the command line asks for one.
@@ -90,4 +109,6 @@ class hxCGame {
     std::shared_ptr<hxCSceneRT> guiScene;    // the GUI scene every sprite is drawn in
     std::unique_ptr<hxITestLogic> testLogic; // the unattended run "autoTest" asks for, or none
     std::unique_ptr<hxCCursorManager> cursorManager; // the pointer and the click penalty
+    std::unique_ptr<hxCPadPointer> padPointer;       // the pointer of pads and the arrow keys
+    std::unique_ptr<hxCDevTools> devTools;           // with "--dev": reload, layer view, work left
 };

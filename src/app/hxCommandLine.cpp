@@ -11,6 +11,7 @@ const char* const kLayoutOption = "layout";
 const char* const kCheckOption = "check";
 const char* const kSeedOption = "seed";
 const char* const kAutoplayOption = "autoplay";
+const char* const kDevOption = "dev";
 
 void DeclareCommandLine() {
     RT50::SetApplicationCommandLine(
@@ -22,5 +23,6 @@ void DeclareCommandLine() {
             {kCheckOption, "", "check every file of the data folder, report each problem, and end"},
             {kAutoplayOption, "",
              "play the whole game through to the high-score table, printing each action"},
+            {kDevOption, "", "development mode: F5 reloads the scene, F6 shows its layers, F7 what is left"},
         });
 }

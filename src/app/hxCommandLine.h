@@ -12,3 +12,4 @@ extern const char* const kLayoutOption;   // "--layout FILE": show one layout in
 extern const char* const kSeedOption;     // "--seed N": start the random generator from N
 extern const char* const kCheckOption;    // "--check": check the data folder and end
 extern const char* const kAutoplayOption; // "--autoplay": the auto-player plays the game to its end
+extern const char* const kDevOption;      // "--dev": the development keys for content authors

@@ -106,23 +106,17 @@ bool OnEngineEvent(const RT50::TEvent& event) {
         hxCFrontEnd::OpenQuitConfirmation();
     // Pointer events go down the window tree (the window manager drops them while input is blocked or the
     // screen fade runs); keys wait in the key input handler for the next update.
-    hxCWindowManager* windows = hxGetWindowManager();
     hxCKeyInputHandler* keys = hxGetKeyInputHandler();
+    hxCPadPointer* pad = hxGetGame() != nullptr ? hxGetGame()->GetPadPointer() : nullptr;
     switch (event.kind) {
     case 1:
-        if (windows != nullptr)
-            windows->OnMouseDown(point);
-        break;
     case 3:
-        if (windows != nullptr)
-            windows->OnMouseUp(point);
+        hxCGame::DispatchPointer(event.kind, point);
         break;
     case 4:
-        // The cursor follows the pointer even while the window manager drops the move.
-        if (hxGetGame() != nullptr && hxGetGame()->GetCursorManager() != nullptr)
-            hxGetGame()->GetCursorManager()->OnPointerMoved(point);
-        if (windows != nullptr)
-            windows->OnMouseMove(point);
+        if (pad != nullptr)
+            pad->OnPointerMoved(point);
+        hxCGame::DispatchPointer(event.kind, point);
         break;
     case 5:
         if (hxGetGame() != nullptr && hxGetGame()->GetCursorManager() != nullptr)
@@ -140,6 +134,16 @@ bool OnEngineEvent(const RT50::TEvent& event) {
     case 9:
         if (keys != nullptr)
             keys->SetPendingCharacter(event.value);
+        break;
+    case 8:
+        // Let go of an arrow key or Enter (a pad's d-pad or A): the pad's pointer stops or releases.
+        if (pad != nullptr)
+            pad->OnKeyUp(event.value & 0xFF);
+        break;
+    case 13:
+        // A pad's stick: its axes, not a point.
+        if (pad != nullptr)
+            pad->OnStick(event.x, event.y);
         break;
     default:
         break;

@@ -104,7 +104,37 @@ void WindowToView(int& x, int& y) {
                          video.letterboxHeight);
 }
 
+// The pointer position WarpPointer asked for, until its motion event comes back.
+bool& WarpPending() {
+    static bool pending = false;
+    return pending;
+}
+SDL_Point& WarpTarget() {
+    static SDL_Point target = {0, 0};
+    return target;
+}
+
+bool IsWarpEcho(int windowX, int windowY) {
+    if (!WarpPending() || windowX != WarpTarget().x || windowY != WarpTarget().y)
+        return false;
+    WarpPending() = false;
+    return true;
+}
+
 } // namespace Internal
+
+void WarpPointer(int x, int y) {
+    const Internal::TVideo& video = Internal::GetVideo();
+    if (video.window == nullptr || IsHeadless() || SDL_GetMouseFocus() != video.window || video.viewWidth <= 0 ||
+        video.viewHeight <= 0)
+        return;
+    const SDL_Point target = {
+        video.letterboxX + static_cast<int>(static_cast<long long>(x) * video.letterboxWidth / video.viewWidth),
+        video.letterboxY + static_cast<int>(static_cast<long long>(y) * video.letterboxHeight / video.viewHeight)};
+    Internal::WarpTarget() = target;
+    Internal::WarpPending() = true;
+    SDL_WarpMouseInWindow(video.window, target.x, target.y);
+}
 
 std::vector<TDisplayMode> GetDisplayModes() {
     std::vector<TDisplayMode> modes;

@@ -40,6 +40,11 @@ void SetViewRect(int x, int y, int width, int height);
 // The current local date and time formatted with a strftime-style format.
 std::string FormatLocalTime(const char* format);
 
+// Puts the system pointer on a point of the view (window pixels of the logical screen), as the pad's
+// pointer moves: only while the pointer is over the game's window. The motion event this makes is not
+// delivered again.
+void WarpPointer(int x, int y);
+
 // A message box with an OK button over the game's window, for what the player must hear when the game's own
 // windows are gone (at shutdown). Returns false, showing nothing, in a headless run or when the window
 // system cannot show one.

@@ -12,6 +12,7 @@
 #include "engine/TEngineInternal.h"
 #include "engine/TFile.h"
 #include "engine/TFrameComposer.h"
+#include "engine/TGamepad.h"
 #include "engine/TInputScript.h"
 #include "engine/TOptions.h"
 #include "engine/TParticleSystem.h"
@@ -62,6 +63,10 @@ int MapKey(SDL_Keycode key) {
         return kKeyEscape;
     case SDLK_DELETE:
         return kKeyDelete;
+    case SDLK_PAGEUP:
+        return kKeyPageUp;
+    case SDLK_PAGEDOWN:
+        return kKeyPageDown;
     case SDLK_LEFT:
         return kKeyLeft;
     case SDLK_UP:
@@ -104,6 +109,9 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
         out.push_back({kEventCloseRequest, 0, loop.pointerX, loop.pointerY});
         break;
     case SDL_MOUSEMOTION:
+        // The pad's pointer is already there; its own move of the system pointer is no news.
+        if (Internal::IsWarpEcho(event.motion.x, event.motion.y))
+            break;
         loop.pointerX = event.motion.x;
         loop.pointerY = event.motion.y;
         Internal::WindowToView(loop.pointerX, loop.pointerY);
@@ -158,6 +166,7 @@ void MapEvent(const SDL_Event& event, std::vector<TEvent>& out) {
             out.push_back({kEventCharacter, static_cast<unsigned char>(*byte), loop.pointerX, loop.pointerY});
         break;
     default:
+        Internal::MapGamepadEvent(event, out);
         break;
     }
 }
@@ -351,6 +360,7 @@ bool StartEngine(const TOptions& options) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
+    Internal::StartGamepads();
 
     Internal::TVideo& video = Internal::GetVideo();
     video = Internal::TVideo();
@@ -399,6 +409,7 @@ void StopEngine() {
     video = Internal::TVideo();
     ClearTasks();
     ShutdownAudio();
+    Internal::StopGamepads();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -445,11 +456,17 @@ int Run(int argc, char** argv, const TCallbacks& callbacks) {
             PaceRealTimeFrame();
 
         events.clear();
+        // A scripted pad's actions go to SDL first: its events then come through the poll, as a real pad's.
+        const std::vector<TEvent> scriptedEvents = loop.script.GetEventsForFrame(loop.frameNumber);
+        for (const TEvent& scripted : scriptedEvents)
+            if (IsPadScriptKind(scripted.kind))
+                Internal::ApplyPadScriptEvent(scripted);
         SDL_Event event;
         while (SDL_PollEvent(&event))
             MapEvent(event, events);
-        for (const TEvent& scripted : loop.script.GetEventsForFrame(loop.frameNumber))
-            events.push_back(scripted);
+        for (const TEvent& scripted : scriptedEvents)
+            if (!IsPadScriptKind(scripted.kind))
+                events.push_back(scripted);
         events.insert(events.end(), loop.queued.begin(), loop.queued.end());
         loop.queued.clear();
         for (const TEvent& mapped : events) {

@@ -25,6 +25,7 @@ enum TEventKind : int {
     kEventMiddleDown = 10,
     kEventMiddleUp = 11,
     kEventWheel = 12, // value: wheel steps, positive away from the user
+    kEventPadStick = 13, // a pad's left stick moved: x and y are its axes, -32768 to 32767 (not a point)
 };
 
 // Key codes of non-printable keys in key events; printable keys use their ASCII code.
@@ -33,7 +34,10 @@ enum TKeyCode : int {
     kKeyTab = 9,
     kKeyReturn = 13,
     kKeyEscape = 27,
+    kKeyBack = 0x1C, // a pad's B button: close a dialog or go back (no key of the keyboard gives it)
     kKeySpace = 32,
+    kKeyPageUp = 0x21,
+    kKeyPageDown = 0x22,
     kKeyDelete = 127,
     kKeyLeft = 0x25,
     kKeyUp = 0x26,

@@ -37,6 +37,8 @@ struct TVideo {
 void RefreshDrawableSize();
 // A window pixel as a pixel of the view (the logical screen as displayed).
 void WindowToView(int& x, int& y);
+// True (once) for the motion event that WarpPointer's move of the system pointer makes.
+bool IsWarpEcho(int windowX, int windowY);
 
 TVideo& GetVideo();
 

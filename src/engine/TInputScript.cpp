@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/TEngineInternal.h"
+#include "engine/TGamepad.h"
 
 namespace RT50 {
 
@@ -26,6 +27,10 @@ constexpr TKindName kKinds[] = {
     {"keyup", kEventKeyUp, TFields::Value},           {"char", kEventCharacter, TFields::Value},
     {"middledown", kEventMiddleDown, TFields::Point}, {"middleup", kEventMiddleUp, TFields::Point},
     {"wheel", kEventWheel, TFields::Value},
+    // A virtual pad: plugged in, pulled out, a button (number or name) pressed and released, the left stick.
+    {"padattach", kScriptPadAttach, TFields::None},   {"paddetach", kScriptPadDetach, TFields::None},
+    {"paddown", kScriptPadButtonDown, TFields::Value}, {"padup", kScriptPadButtonUp, TFields::Value},
+    {"padstick", kScriptPadStick, TFields::Point},
 };
 
 bool ParseNumber(const std::string& text, long long& value) {
@@ -97,7 +102,10 @@ int TInputScript::LoadText(const std::string& text, const std::string& name) {
         bool bad = false;
         while (words >> word && word[0] != '#') {
             long long number = 0;
-            if (!ParseNumber(word, number)) {
+            const bool padButton = kind->kind == kScriptPadButtonDown || kind->kind == kScriptPadButtonUp;
+            if (padButton && FindPadButton(word) >= 0)
+                number = FindPadButton(word);
+            else if (!ParseNumber(word, number)) {
                 report("\"" + word + "\" is not a whole number");
                 bad = true;
                 break;

@@ -67,6 +67,15 @@ void TStringTable::LoadFromDataFolder() {
     LoadFolder(kStringsFolder, texts, keyPlaces);
 }
 
+void TStringTable::Reload() {
+    texts.clear();
+    keyPlaces.clear();
+    LoadFromDataFolder();
+    const std::string language = languageFolder;
+    if (!language.empty())
+        SetLanguageFolder(language);
+}
+
 void TStringTable::LoadText(const std::string& text, const std::string& name) {
     ParseText(text, name, texts, keyPlaces);
 }

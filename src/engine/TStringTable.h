@@ -25,6 +25,9 @@ class TStringTable {
 
     // Reads every table file of the data folder's "strings/" folder; reports malformed lines.
     void LoadFromDataFolder();
+    // Forgets every text and reads the data folder's table files again, and the chosen language's (an
+    // author's change seen without a restart).
+    void Reload();
     // Reads one table text (the name is used in diagnostics).
     void LoadText(const std::string& text, const std::string& name);
 

@@ -36,6 +36,7 @@
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
 #include "hog/hxCLockComponent.h"
+#include "hog/hxCMapMarks.h"
 #include "hog/hxCNavigationComponent.h"
 #include "hog/hxCSubSceneComponent.h"
 #include "hog/hxCTutorialManager.h"
@@ -579,6 +580,7 @@ void hxCEntityManager::PrepareMapScene() {
                 cameFrom = entity.get();
         }
     }
+    MarkMapPlaces(previous, file);
     // The marker stands on the place the player came from, its animation playing there.
     hxIEntity* marker = FindEntityByName(kMapMarkerName);
     auto* markerPicture = marker != nullptr ? marker->GetComponent<hxCSpriteComponent>() : nullptr;
@@ -593,6 +595,27 @@ void hxCEntityManager::PrepareMapScene() {
         animation->SetActive(true);
         animation->Init();
     }
+}
+
+void hxCEntityManager::MarkMapPlaces(const std::string& previousLocation, const hxCDataFile* playerFile) {
+    mapMarks = std::make_unique<hxCMapMarks>();
+    if (playerFile == nullptr)
+        return;
+    // A location may be a scene's name ("study", from the command line) or its parameter file.
+    const std::string previousScene = hxCMapMarks::SceneOfLocation(previousLocation);
+    const std::string cameFrom = previousScene.empty() ? previousScene : hxCSceneFiles(previousScene).GetParameterFile();
+    for (hxCSceneGroup& group : groups)
+        for (auto& entity : group.entities) {
+            auto* navigation = entity->GetComponent<hxCNavigationComponent>();
+            auto* attributes = GetAttributes(*entity);
+            auto* picture = entity->GetComponent<hxCSpriteComponent>();
+            if (navigation == nullptr || attributes == nullptr || picture == nullptr ||
+                picture->GetSprite() == nullptr || attributes->GetString("name") == kMapExitName ||
+                attributes->GetBool("unLinked"))
+                continue;
+            const std::string target = hxCMapMarks::SceneOfLocation(navigation->ResolveTarget(0));
+            mapMarks->MarkPlace(*picture->GetSprite(), target, *playerFile, !cameFrom.empty() && target == cameFrom);
+        }
 }
 
 hxIEntity* hxCEntityManager::CreateEntityInGroup(const std::string& name, int32_t groupId,

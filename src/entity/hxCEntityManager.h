@@ -26,6 +26,8 @@ class hxCGUI;
 class hxCHeldItemController;
 class hxCMiniGameController;
 class hxCHintManager;
+class hxCMapMarks;
+class hxCDataFile;
 class hxCTutorialManager;
 class hxCSaveText;
 struct FncForEachComponent;
@@ -238,6 +240,8 @@ class hxCEntityManager {
     void StartUnlockEffects(hxIEntity& lock);
     // The map scene: the exit leads back, areas to unvisited places are hidden.
     void PrepareMapScene();
+    // The map scene: each place shown is marked with the work left there and whether the player came from it.
+    void MarkMapPlaces(const std::string& previousLocation, const hxCDataFile* playerFile);
     hxIEntity* GetLastEntity() const;
 
     std::string scenePath;                             // the scene file the level was loaded from
@@ -266,6 +270,7 @@ class hxCEntityManager {
     std::unique_ptr<hxCHeldItemController> heldItems; // the hand, the inventory and the pending items
     std::unique_ptr<hxCHintManager> hints;            // the hint ring, the hinted targets and messages
     std::unique_ptr<hxCTutorialManager> tutorial;     // the tutorial's steps
+    std::unique_ptr<hxCMapMarks> mapMarks;            // the map's marks on its places, on the map only
     std::vector<hxCFlyingItem> flyingItems;           // found items still fading
     hxCLevelView view;                                // zoom and pan of the current group
     float zoomRate = 0.0f;                            // view rates for the next update, -1 to 1

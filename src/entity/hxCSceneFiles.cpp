@@ -12,7 +12,6 @@
 
 namespace {
 const char* const kParameterFileFormats[] = {"scenes/%s/%s.txt", "scenes/%s/%s.lua"};
-const char* const kActSuffix = "-ACT";
 const char* const kSplitFolderName = "split";
 const char* const kCommonMarker = "CMN-";
 const char* const kActMarker = "ACT";

@@ -36,6 +36,8 @@ class hxCSceneFiles {
     static constexpr const char* kLayerListName = "coords.txt";
     static constexpr const char* kTexturePageName = "texturePage";
     static constexpr const char* kCommonFolder = "common/";
+    // Between a scene's name and its act number in a requested scene ("garden-ACT3").
+    static constexpr const char* kActSuffix = "-ACT";
 
     // Resolves the files of the scene named sceneName (without act suffix) in the game data.
     explicit hxCSceneFiles(const std::string& sceneName);

@@ -80,12 +80,14 @@ void hxCSpriteComponent::AddToScene() {
 }
 
 void hxCSpriteComponent::SetImage(const std::string& path) {
+    imagePath = path;
     std::shared_ptr<hxISprite> newSprite = NewSprite();
     newSprite->Create(path, 0, 0); // loads the hit mask, then the image
     sprite = std::move(newSprite);
 }
 
 void hxCSpriteComponent::SetImageWithTexture(const std::string& path) {
+    imagePath = path;
     if (sprite == nullptr)
         return;
     sprite->LoadHitMask(path);

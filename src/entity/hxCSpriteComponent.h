@@ -48,6 +48,8 @@ class hxCSpriteComponent : public hxISceneComponent {
     // Loads the hit mask and the image into the existing sprite through the texture manager.
     void SetImageWithTexture(const std::string& path);
     const std::shared_ptr<hxISprite>& GetSprite() const { return sprite; }
+    // The picture's file as last given to SetImage or SetImageWithTexture (empty before).
+    const std::string& GetImagePath() const { return imagePath; }
     void SetSprite(std::shared_ptr<hxISprite> newSprite) { sprite = std::move(newSprite); }
 
     // position
@@ -70,6 +72,7 @@ class hxCSpriteComponent : public hxISceneComponent {
 
   private:
     std::shared_ptr<hxISprite> sprite; // the picture; may be empty
+    std::string imagePath;             // the picture's file, for development views
     hxSPoint scenePosition;            // the position the scene description gave the layer, screen pixels
     hxSPoint loadedPosition;           // the position read from the save text, screen pixels
     hxSPoint currentPosition;          // the position last given to the sprite, screen pixels

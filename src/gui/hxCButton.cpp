@@ -93,12 +93,36 @@ void hxCButton::LoadStateImages(const hxCAttributeSet& attributes) {
     }
 }
 
+namespace {
+// Keys a layout names in "shortcutKey" by word, with their key codes.
+struct NamedKey {
+    const char* name;
+    uint8_t key;
+};
+constexpr NamedKey kNamedKeys[] = {{"Return", 13}, {"PageUp", 0x21}, {"PageDown", 0x22}};
+constexpr const char* kEscapeName = "Escape";
+} // namespace
+
+bool hxCButton::IsShortcutKeyText(const std::string& text) {
+    if (text.size() == 1 || text == kEscapeName)
+        return true;
+    for (const NamedKey& named : kNamedKeys)
+        if (text == named.name)
+            return true;
+    return false;
+}
+
 void hxCButton::ReadAttributes(const hxCAttributeSet& attributes) {
     LoadStateImages(attributes);
     std::string shortcut = attributes.GetString("shortcutKey");
     // Letter keys arrive as upper-case codes, so a lower-case letter stands for its key.
     if (shortcut.size() == 1)
         shortcutKey = static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(shortcut[0])));
+    for (const NamedKey& named : kNamedKeys)
+        if (shortcut == named.name)
+            shortcutKey = named.key;
+    // Kept apart from the key letter a label may give ("&Done"): the button takes both.
+    takesEscape = shortcut == kEscapeName;
     hxCWindow::ReadAttributes(attributes);
     SetVisualState(kUp);
 }
@@ -207,7 +231,8 @@ bool hxCButton::MayTakeShortcut() {
 }
 
 bool hxCButton::OnKeyDown(int key) {
-    if (!enabled || shortcutKey == 0 || key != shortcutKey || countdownMs > 0)
+    const bool escape = takesEscape && (key == kEscapeKey || key == kBackKey);
+    if (!enabled || ((shortcutKey == 0 || key != shortcutKey) && !escape) || countdownMs > 0)
         return false;
     if (!MayTakeShortcut())
         return false;

@@ -46,6 +46,8 @@ class hxCButton : public hxIWindowElement, public hxIKeyListener {
     bool IsPressed() const { return pressed; }
     bool IsAnimating() const { return countdownMs > 0; }
     bool IsEnabled() const { return enabled; }
+    // True when a click at the point would press the button (it is enabled and its picture is there).
+    bool IsClickableAt(const hxSPoint& point) { return enabled && hasImage[kUp] && HitTest(point); }
     void SetPressDuration(int durationMs) { pressDurationMs = durationMs; }
 
     // look
@@ -58,6 +60,11 @@ class hxCButton : public hxIWindowElement, public hxIKeyListener {
 
     static const char* const kTypeName;
     static const char* const kPressSound;
+    // True for what a layout may give as "shortcutKey": one character, or the name of a key without one.
+    static bool IsShortcutKeyText(const std::string& text);
+    // Escape, and a pad's B ("back"): both press a button whose layout gives it the shortcut key Escape.
+    static constexpr uint8_t kEscapeKey = 27;
+    static constexpr uint8_t kBackKey = 0x1C;
 
   protected:
     // Whether the press animation blocks all GUI input while it plays (a plain button: yes).
@@ -76,6 +83,7 @@ class hxCButton : public hxIWindowElement, public hxIKeyListener {
     std::array<std::shared_ptr<hxISprite>, 3> stateSprites; // up, over, down
     std::array<std::string, 3> imageNames;                  // image files of the three sprites
     uint8_t shortcutKey = 0;                                // key code that presses the button
+    bool takesEscape = false;                               // Escape and a pad's B press it too
     std::array<bool, 3> hasImage{};                         // the sprite of that index was loaded
     bool pressed = false;                                   // pointer went down on it and not released
     int countdownMs = 0;                                    // > 0 while the press animation runs

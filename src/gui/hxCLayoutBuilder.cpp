@@ -4,6 +4,7 @@
 
 #include "app/hxCoreRegistry.h"
 #include "gui/hxCAttributeSet.h"
+#include "gui/hxCButton.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowElementFactory.h"
@@ -186,8 +187,9 @@ void hxCLayoutBuilder::CheckValues(const hxCWindow* window, const hxSLayoutToken
                      attributes.GetString("name").c_str(), key, value.c_str());
     }
     std::string shortcut = attributes.GetString("shortcutKey");
-    if (shortcut.size() > 1)
-        hxReport("Layout %s: %s \"%s\": shortcutKey \"%s\" must be one character; ignored\n",
+    if (!shortcut.empty() && !hxCButton::IsShortcutKeyText(shortcut))
+        hxReport("Layout %s: %s \"%s\": shortcutKey \"%s\" must be one character or Escape, Return, PageUp "
+                 "or PageDown; ignored\n",
                  tokeniser.Where(typeToken).c_str(), TypeNameOf(window).c_str(),
                  attributes.GetString("name").c_str(), shortcut.c_str());
 }

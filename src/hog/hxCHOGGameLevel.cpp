@@ -25,6 +25,7 @@
 #include "hog/hxCGUI.h"
 #include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
+#include "hog/hxCMapMarks.h"
 #include "hog/hxCHOGEndOfRoundScoreWindow.h"
 #include "hog/hxCHeldItemController.h"
 #include "hog/hxCParticleComponent.h"
@@ -418,6 +419,9 @@ void hxCHOGGameLevel::SaveState() {
     const auto [inventoryText, pendingText] = entityManager->GetHeldItems().SaveTexts();
     playerSettings.SetValue(kInventoryKey, inventoryText);
     playerSettings.SetValue(kPendingInventoryKey, pendingText);
+    // The map shows from this whether the place still holds work.
+    if (scenePath != hxCEntityManager::kMapScript)
+        hxCMapMarks::RecordWorkLeft(playerSettings, scenePath, !entityManager->IsEveryGroupDone());
     hxReport("Level: %s state saved (%zu bytes)\n", scenePath.c_str(), text.GetText().size());
 }
 
@@ -500,6 +504,13 @@ bool hxCHOGGameLevel::OnMouseUp(const hxSPoint& point) {
 bool hxCHOGGameLevel::OnKeyDown(int key) {
     if (key == kEscapeKey)
         return TogglePauseMenu();
+    // A pad's B leaves a close-up for the main picture, as its way back does.
+    if (key == kBackKey) {
+        if (!entityManager || paused || entityManager->GetCurrentGroupId() == 0)
+            return false;
+        entityManager->ChangeGroup(0);
+        return true;
+    }
     // key, zoom rate, horizontal and vertical pan rates
     struct ViewKey {
         int key;

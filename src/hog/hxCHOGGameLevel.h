@@ -46,11 +46,13 @@ class hxCHOGGameLevel : public hxCWindow, public hxIKeyListener, public hxIPausa
     virtual void OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) {}
     virtual void OnGUICreated(int act) {}
 
-    // keys: the view's zoom ("H", "Y") and pan ("J", "L", "I", "K") rates; Escape opens the pause menu,
-    // and closes it again while nothing stands over it
+    // keys: the view's zoom ("H", "Y") and pan ("J", "L", "I", "K") rates, which the bar's hint and journal
+    // buttons take first where they have those keys; Escape opens the pause menu, and closes it again while
+    // nothing stands over it; a pad's B leaves a close-up
     bool OnKeyDown(int key) override;
     bool TogglePauseMenu();
     static constexpr int kEscapeKey = 27;
+    static constexpr int kBackKey = 0x1C; // a pad's B: out of a close-up
 
     // loading
     // Loads the scene named sceneName ("garden", "garden-ACT2" or a parameter file path): fresh, or

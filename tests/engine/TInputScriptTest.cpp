@@ -1,4 +1,5 @@
 #include "engine/TInputScript.h"
+#include "engine/TGamepad.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,45 @@ TEST(TInputScript, MalformedLinesAreReportedAndSkipped) {
     for (const char* where : {"bad.txt:1:", "bad.txt:2:", "bad.txt:3:", "bad.txt:4:", "bad.txt:5:"})
         EXPECT_NE(output.find(where), std::string::npos) << where;
     EXPECT_EQ(script.GetEventsForFrame(3).size(), 1u);
+}
+
+// A virtual pad's lines: buttons by SDL's name or number, the stick as two axes; a button name that is no
+// button, and a stick without both axes, are malformed.
+TEST(TInputScript, ReadsPadLines) {
+    RT50::TInputScript script;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(script.LoadText("1 padattach\n"
+                              "2 paddown a\n"
+                              "2 padup 14\n"
+                              "3 padstick -32768 200\n"
+                              "4 paddetach\n"
+                              "5 paddown trigger\n"
+                              "5 padstick 3\n",
+                              "pad.txt"),
+              2);
+    testing::internal::GetCapturedStdout();
+    struct Row {
+        uint64_t frame;
+        int kind, value, x, y;
+    };
+    const Row rows[] = {{1, RT50::kScriptPadAttach, 0, 0, 0},
+                        {2, RT50::kScriptPadButtonDown, RT50::FindPadButton("a"), 0, 0},
+                        {2, RT50::kScriptPadButtonUp, RT50::FindPadButton("dpright"), 0, 0},
+                        {3, RT50::kScriptPadStick, 0, -32768, 200},
+                        {4, RT50::kScriptPadDetach, 0, 0, 0}};
+    size_t index = 0;
+    for (uint64_t frame = 1; frame <= 5; ++frame)
+        for (const RT50::TEvent& event : script.GetEventsForFrame(frame)) {
+            ASSERT_LT(index, std::size(rows));
+            const Row& row = rows[index++];
+            EXPECT_EQ(frame, row.frame);
+            EXPECT_TRUE(RT50::IsPadScriptKind(event.kind));
+            EXPECT_EQ(event.kind, row.kind);
+            EXPECT_EQ(event.value, row.value);
+            EXPECT_EQ(event.x, row.x);
+            EXPECT_EQ(event.y, row.y);
+        }
+    EXPECT_EQ(index, std::size(rows));
 }
 
 } // namespace

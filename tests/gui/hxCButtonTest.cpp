@@ -277,6 +277,36 @@ TEST_F(Buttons, LowerCaseShortcutKeyFires) {
     EXPECT_TRUE(button->IsAnimating());
 }
 
+// A layout names the keys without a character by word; Escape is kept beside a label's "&" letter, and a
+// pad's B ("back", key 0x1C) presses an Escape button too, while other keys and unknown words press nothing.
+TEST_F(Buttons, NamedShortcutKeysAndEscapeWithAPadsBack) {
+    const struct {
+        const char* extra;
+        const char* label; // set after the layout, as menus do; empty: none
+        int key;
+        bool presses;
+    } rows[] = {
+        {"shortcutKey=PageUp", "", 0x21, true},   {"shortcutKey=PageDown", "", 0x22, true},
+        {"shortcutKey=Return", "", 13, true},     {"shortcutKey=Escape", "", 27, true},
+        {"shortcutKey=Escape", "", 0x1C, true},   {"shortcutKey=Escape", "&done", 27, true},
+        {"shortcutKey=Escape", "&done", 'D', true}, {"shortcutKey=Escape", "", 'E', false},
+        {"shortcutKey=PageUp", "", 0x1C, false},  {"shortcutKey=Home", "", 'H', false},
+        {"", "", 0x1C, false},
+    };
+    for (const auto& row : rows) {
+        auto* button = OpenButton<hxCTextButton>("TextButton", row.extra);
+        if (*row.label != 0)
+            button->SetButtonText(row.label);
+        hxGetKeyInputHandler()->SetPendingKey(row.key);
+        hxGetKeyInputHandler()->Dispatch();
+        EXPECT_EQ(button->IsAnimating(), row.presses) << row.extra << " " << row.label << " key " << row.key;
+        manager->UpdateGui(250); // the press ends and lets input through again
+        manager->UpdateGui(16);
+        hxGetWindowManager()->RequestClose(hxGetWindowManager()->FindWindowNamed("dialog"), false);
+        manager->UpdateGui(16);
+    }
+}
+
 // Fill delays far beyond any sensible value are cut, never overflowed, for casual and challenge players.
 TEST_F(Buttons, HugeFillDelayIsCutNotOverflowed) {
     sprites->sizes["fill.png"] = {100, 40};

@@ -231,8 +231,10 @@ def save_png(img, path, opaque=False):
     img.save(path, optimize=True)
 
 
-def write_scene(root, scene, built):
-    folder = os.path.join(root, "data", "scenes", scene.name)
+def write_scene(root, scene, built, data=None):
+    """Writes the scene's folder under data (default: the repository's data/): layer pictures, hit masks,
+    coords.txt, texture pages and the parameter file."""
+    folder = os.path.join(data or os.path.join(root, "data"), "scenes", scene.name)
     split = os.path.join(folder, "split")
     if os.path.isdir(split):
         shutil.rmtree(split)

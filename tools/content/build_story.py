@@ -608,6 +608,7 @@ JOURNAL_TAIL = """    TextBox {
     }
     TextButton {
         name "JournalExitButton"
+        shortcutKey=Escape
         styleUse "smallButton"
         text "journalclose"
         xPos 0
