@@ -60,8 +60,9 @@ PLASTER = B.material("plaster", (0.55, 0.5, 0.42), rough=0.9)
 BRASS = B.material("brass", (0.78, 0.55, 0.22), rough=0.28, metal=1.0)
 GOLD = B.material("gold", (0.95, 0.7, 0.25), rough=0.2, metal=1.0)
 IRON = B.material("iron", (0.12, 0.115, 0.11), rough=0.55, metal=0.8, noise=0.3)
-# The shed key hangs against the dark window frame and curtain: worn bright iron that catches the light.
-BRIGHT_IRON = B.material("bright_iron", (0.62, 0.6, 0.55), rough=0.3, metal=1.0, noise=0.2)
+# The shed key hangs in front of the light window frame: grey worn iron, half metallic so that it does not
+# mirror the dark room and vanish.
+BRIGHT_IRON = B.material("bright_iron", (0.3, 0.29, 0.27), rough=0.4, metal=0.4, noise=0.2)
 STEEL = B.material("steel", (0.6, 0.6, 0.62), rough=0.25, metal=1.0)
 GLASS = B.material("glass", (0.8, 0.88, 0.9), rough=0.05, alpha=0.22)
 PAPER = B.material("paper", (0.82, 0.76, 0.6), rough=0.8)
@@ -517,8 +518,8 @@ def scene():
     compass("!REQ-compass", (0.78, -0.06, 0.99), rot=(60, 0, 10))
     coin("HDN-coin-m3", (1.02, -0.14, 0.99), rot=(72, 0, -8))
     dice("PCK-dice", (1.18, -0.1, 0.975), rot=25)
-    B.cylinder("key_nail", 0.003, 0.03, (0.43, -0.015, 1.3), IRON, rot=(90, 0, 0))
-    key("INV-shed_key", (0.43, -0.03, 1.3), rot=(90, 75, 0), length=0.14, mat=BRIGHT_IRON)
+    B.cylinder("key_nail", 0.003, 0.03, (0.48, -0.07, 1.4), IRON, rot=(90, 0, 0))
+    key("INV-shed_key", (0.48, -0.08, 1.4), rot=(90, 80, 0), length=0.14, mat=BRIGHT_IRON)
     B.lathe("sill_pot", [(0, 0), (0.045, 0), (0.06, 0.1), (0.0, 0.1)], (0.95, -0.06, 0.975),
             B.material("terracotta", (0.5, 0.2, 0.1), rough=0.8))
 
