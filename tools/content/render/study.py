@@ -295,7 +295,9 @@ def oil_lamp(name, loc, rot=0):
 
 def diamond(name, loc, rot=0):
     g = B.empty(name, loc, rot=(0, 0, rot))
-    d = B.lathe(f"{name}_stone", [(0.0, 0.0), (0.03, 0.028), (0.022, 0.04), (0.0, 0.04)], (0, 0, 0), CRYSTAL,
+    # Clearer than the crystal ball's glass: a see-through stone on a busy desk reads as nothing.
+    stone = B.material("diamond", (0.8, 0.9, 1.0), rough=0.0, alpha=0.8)
+    d = B.lathe(f"{name}_stone", [(0.0, 0.0), (0.03, 0.028), (0.022, 0.04), (0.0, 0.04)], (0, 0, 0), stone,
                 parent=g, segments=8)
     for p in d.data.polygons:
         p.use_smooth = False
@@ -535,8 +537,8 @@ def scene():
     magnifier("REQ-magnifier", (0.46, -1.04, top + 0.036), rot=-30)
     diamond("PCK-diamond", (-0.1, -1.0, top + 0.02), rot=10)
     scissors("REQ-scissors", (0.1, -1.12, top + 0.004), rot=(0, 0, 60))
-    # A note slid half over the scissors' blades.
-    B.box("scissors_note", (0.16, 0.11, 0.002), (0.15, -1.16, top + 0.01), PAPER, rot=(0, 2, -15))
+    # A note slid over the tips of the scissors' blades.
+    B.box("scissors_note", (0.16, 0.11, 0.002), (0.21, -1.15, top + 0.01), PAPER, rot=(0, 2, -15))
     coin("HDN-coin-m2", (0.55, -0.73, top + 0.004), rot=(68, 0, 12))
     teacup("PCK-teacup", (-0.3, -1.12, top), rot=40)
     top_hat("PCK-top_hat", (-0.47, -0.72, top), rot=(0, 0, 10))
@@ -548,7 +550,7 @@ def scene():
     B.box("desk_papers", (0.24, 0.3, 0.004), (-0.08, -1.05, top + 0.003), PAPER, rot=(0, 0, -10))
 
     # A stack of flat books on the lowest open shelf, so no shelf shows a bare gap.
-    book_pile("shelf_pile", (-0.76, -0.2, 0.5), 3, rot=4)
+    book_pile("shelf_pile", (-0.7, -0.2, 0.5), 3, rot=4)
 
     # Floor.
     book_pile("floor_books", (-0.4, -1.55, 0.0), 4, rot=30)
