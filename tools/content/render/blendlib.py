@@ -139,18 +139,20 @@ def material(name, colour=(0.5, 0.5, 0.5), rough=0.5, metal=0.0, alpha=1.0, emit
         mapping = nt.nodes.new("ShaderNodeMapping")
         nt.links.new(coord.outputs["Object"], mapping.inputs["Vector"])
         if wood:
-            mapping.inputs["Scale"].default_value = (1.0, 1.0, 18.0)
+            # Fine, irregular grain of low contrast: coarse even bands read as stripes on a large board.
+            mapping.inputs["Scale"].default_value = (1.0, 1.0, 10.0)
             tex = nt.nodes.new("ShaderNodeTexWave")
-            tex.inputs["Scale"].default_value = 7.0
-            tex.inputs["Distortion"].default_value = 4.0
-            tex.inputs["Detail"].default_value = 3.0
+            tex.inputs["Scale"].default_value = 14.0
+            tex.inputs["Distortion"].default_value = 9.0
+            tex.inputs["Detail"].default_value = 6.0
+            tex.inputs["Detail Scale"].default_value = 2.0
         else:
             tex = nt.nodes.new("ShaderNodeTexNoise")
             tex.inputs["Scale"].default_value = 14.0
             tex.inputs["Detail"].default_value = 4.0
         nt.links.new(mapping.outputs["Vector"], tex.inputs["Vector"])
         ramp = nt.nodes.new("ShaderNodeValToRGB")
-        dark = tuple(c * (0.55 if wood else 1 - noise) for c in colour)
+        dark = tuple(c * (0.78 if wood else 1 - noise) for c in colour)
         ramp.color_ramp.elements[0].color = (*dark, 1)
         ramp.color_ramp.elements[1].color = (*colour, 1)
         nt.links.new(tex.outputs["Fac"], ramp.inputs["Fac"])

@@ -26,10 +26,43 @@ WOOD = B.material("wood", (0.20, 0.09, 0.045), rough=0.45, wood=True)
 WOOD_LIGHT = B.material("wood_light", (0.36, 0.19, 0.09), rough=0.5, wood=True)
 FLOOR = B.material("floor", (0.22, 0.12, 0.06), rough=0.35, wood=True)
 WALL = B.material("wallpaper", (0.16, 0.22, 0.15), rough=0.9, noise=0.25)
+
+
+def wallpaper_stripes(mat):
+    """Prints narrow lighter stripes with a row of dots between them on the wallpaper: a plain wall reads
+    as empty screen."""
+    nt = mat.node_tree
+    p = nt.nodes["Principled BSDF"]
+    plain = p.inputs["Base Color"].links[0].from_socket
+    coord = nt.nodes.new("ShaderNodeTexCoord")
+    sep = nt.nodes.new("ShaderNodeSeparateXYZ")
+    nt.links.new(coord.outputs["Object"], sep.inputs["Vector"])
+    stripes = nt.nodes.new("ShaderNodeTexWave")
+    stripes.wave_profile = "SAW"
+    stripes.inputs["Scale"].default_value = 9.0
+    nt.links.new(coord.outputs["Object"], stripes.inputs["Vector"])
+    band = nt.nodes.new("ShaderNodeValToRGB")
+    band.color_ramp.interpolation = "CONSTANT"
+    band.color_ramp.elements[0].color = (0, 0, 0, 1)
+    band.color_ramp.elements[1].position = 0.82
+    band.color_ramp.elements[1].color = (1, 1, 1, 1)
+    nt.links.new(stripes.outputs["Fac"], band.inputs["Fac"])
+    mix = nt.nodes.new("ShaderNodeMixRGB")
+    mix.blend_type = "MIX"
+    mix.inputs["Color2"].default_value = (0.3, 0.33, 0.2, 1)
+    nt.links.new(band.outputs["Color"], mix.inputs["Fac"])
+    nt.links.new(plain, mix.inputs["Color1"])
+    nt.links.new(mix.outputs["Color"], p.inputs["Base Color"])
+
+
+wallpaper_stripes(WALL)
 PLASTER = B.material("plaster", (0.55, 0.5, 0.42), rough=0.9)
 BRASS = B.material("brass", (0.78, 0.55, 0.22), rough=0.28, metal=1.0)
 GOLD = B.material("gold", (0.95, 0.7, 0.25), rough=0.2, metal=1.0)
 IRON = B.material("iron", (0.12, 0.115, 0.11), rough=0.55, metal=0.8, noise=0.3)
+# The shed key hangs in front of the light window frame: grey worn iron, half metallic so that it does not
+# mirror the dark room and vanish.
+BRIGHT_IRON = B.material("bright_iron", (0.3, 0.29, 0.27), rough=0.4, metal=0.4, noise=0.2)
 STEEL = B.material("steel", (0.6, 0.6, 0.62), rough=0.25, metal=1.0)
 GLASS = B.material("glass", (0.8, 0.88, 0.9), rough=0.05, alpha=0.22)
 PAPER = B.material("paper", (0.82, 0.76, 0.6), rough=0.8)
@@ -78,16 +111,23 @@ def room():
                             ("win_h", (0.94, 0.08, 0.04), (0.95, 0.02, 1.7))):
         B.box(name, size, loc, WOOD_LIGHT)
     B.box("sill", (1.2, 0.24, 0.05), (0.95, -0.08, 0.95), WOOD_LIGHT, bevel=0.01)
-    sky = B.material("sky", (0, 0, 0), emit=(0.9, 0.45, 0.25), strength=2.0)
+    sky = B.material("sky", (0, 0, 0), emit=(0.9, 0.45, 0.25), strength=0.45)
     nt = sky.node_tree
     coord = nt.nodes.new("ShaderNodeTexCoord")
     sep = nt.nodes.new("ShaderNodeSeparateXYZ")
     ramp = nt.nodes.new("ShaderNodeValToRGB")
     nt.links.new(coord.outputs["Object"], sep.inputs["Vector"])
-    nt.links.new(sep.outputs["Z"], ramp.inputs["Fac"])
-    ramp.color_ramp.elements[0].color = (1.0, 0.45, 0.18, 1)
-    ramp.color_ramp.elements[1].color = (0.12, 0.16, 0.45, 1)
-    ramp.color_ramp.elements[1].position = 0.8
+    # The sky's height from its lower edge (its object's z runs from -0.5 to 0.5): a glow at the horizon
+    # fading into the evening's blue.
+    lift = nt.nodes.new("ShaderNodeMath")
+    lift.operation = "ADD"
+    lift.inputs[1].default_value = 0.5
+    nt.links.new(sep.outputs["Z"], lift.inputs[0])
+    nt.links.new(lift.outputs["Value"], ramp.inputs["Fac"])
+    ramp.color_ramp.elements[0].color = (0.85, 0.3, 0.1, 1)
+    ramp.color_ramp.elements[0].position = 0.02
+    ramp.color_ramp.elements[1].color = (0.04, 0.06, 0.18, 1)
+    ramp.color_ramp.elements[1].position = 0.55
     nt.links.new(ramp.outputs["Color"], nt.nodes["Principled BSDF"].inputs["Emission"])
     s = B.box("sky", (3, 0.01, 1.0), (0.95, 0.8, 1.9), sky)
     s.scale = (1, 1, 1)
@@ -134,7 +174,7 @@ def bookcase():
     for n, z in enumerate((0.5, 0.92, 1.34, 1.76)):
         B.box(f"bc_shelf{n}", (x1 - x0 - 0.08, depth - 0.02, 0.03), (xc, y, z - 0.015), WOOD)
     # Books, with the gaps where things lie.
-    books_row("books_a", x0 + 0.04, x1 - 0.04, y + 0.02, 1.76, gap=[(-1.0, -0.8)])
+    books_row("books_a", x0 + 0.04, x1 - 0.04, y + 0.02, 1.76, gap=[(-1.5, -1.3)])
     books_row("books_b", x0 + 0.04, x1 - 0.04, y + 0.02, 1.34, gap=[(-1.32, -1.1), (-0.9, -0.62)])
     books_row("books_c", x0 + 0.04, x1 - 0.04, y + 0.02, 0.92, gap=[(-1.3, -1.08), (-0.85, -0.6)])
     books_row("books_d", x0 + 0.04, x1 - 0.04, y + 0.02, 0.5, gap=[(-1.4, -1.05), (-1.0, -0.6)])
@@ -215,15 +255,16 @@ def inkwell(loc):
 
 
 def coin(name, loc, rot=(0, 0, 0)):
-    g = B.empty(name, loc, rot=rot)
+    # Larger than life, so a coin measures some 40 pixels on the screen.
+    g = B.empty(name, loc, rot=rot, scale=1.45)
     B.cylinder(f"{name}_disc", 0.038, 0.004, (0, 0, 0.002), GOLD, parent=g, segments=40, bevel=0.001)
     B.torus(f"{name}_rim", 0.0355, 0.0018, (0, 0, 0.0042), GOLD, parent=g)
     return item(name, g)
 
 
-def key(name, loc, rot=(0, 0, 0), mat=None, length=0.11):
+def key(name, loc, rot=(0, 0, 0), mat=None, length=0.11, scale=1.5):
     mat = mat or IRON
-    g = B.empty(name, loc, rot=rot)
+    g = B.empty(name, loc, rot=rot, scale=scale)
     B.torus(f"{name}_bow", 0.016, 0.004, (0, 0, 0.004), mat, parent=g)
     B.cylinder(f"{name}_shank", 0.0035, length, (0.016 + length / 2, 0, 0.004), mat, rot=(0, 90, 0), parent=g)
     B.box(f"{name}_bit", (0.018, 0.004, 0.022), (0.016 + length - 0.012, 0, -0.006), mat, parent=g)
@@ -232,7 +273,7 @@ def key(name, loc, rot=(0, 0, 0), mat=None, length=0.11):
 
 
 def compass(name, loc, rot=(0, 0, 0)):
-    g = B.empty(name, loc, rot=rot, scale=1.3)
+    g = B.empty(name, loc, rot=rot, scale=1.7)
     B.lathe(f"{name}_case", [(0, 0), (0.034, 0), (0.037, 0.006), (0.036, 0.014), (0.0, 0.014)], (0, 0, 0), BRASS,
             parent=g)
     B.cylinder(f"{name}_face", 0.031, 0.002, (0, 0, 0.0145), WHITE, parent=g)
@@ -254,7 +295,9 @@ def oil_lamp(name, loc, rot=0):
 
 def diamond(name, loc, rot=0):
     g = B.empty(name, loc, rot=(0, 0, rot))
-    d = B.lathe(f"{name}_stone", [(0.0, 0.0), (0.03, 0.028), (0.022, 0.04), (0.0, 0.04)], (0, 0, 0), CRYSTAL,
+    # Clearer than the crystal ball's glass: a see-through stone on a busy desk reads as nothing.
+    stone = B.material("diamond", (0.8, 0.9, 1.0), rough=0.0, alpha=0.8)
+    d = B.lathe(f"{name}_stone", [(0.0, 0.0), (0.03, 0.028), (0.022, 0.04), (0.0, 0.04)], (0, 0, 0), stone,
                 parent=g, segments=8)
     for p in d.data.polygons:
         p.use_smooth = False
@@ -312,7 +355,7 @@ def envelope(name, loc, rot=(0, 0, 0)):
 
 
 def stamp(name, loc, rot=0):
-    g = B.empty(name, loc, rot=(0, 0, rot))
+    g = B.empty(name, loc, rot=(0, 0, rot), scale=1.3)
     B.box(f"{name}_base", (0.06, 0.035, 0.02), (0, 0, 0.01), WOOD_LIGHT, parent=g, bevel=0.003)
     B.box(f"{name}_rubber", (0.058, 0.033, 0.006), (0, 0, 0.0), RED, parent=g)
     B.lathe(f"{name}_grip", [(0.0, 0.0), (0.009, 0.0), (0.007, 0.04), (0.016, 0.055), (0.012, 0.07), (0, 0.072)],
@@ -342,7 +385,7 @@ def globe(name, loc, rot=0):
 
 
 def dice(name, loc, rot=0):
-    g = B.empty(name, loc, rot=(0, 0, rot), scale=1.8)
+    g = B.empty(name, loc, rot=(0, 0, rot), scale=2.4)
     for k, (x, a) in enumerate(((0, 10), (0.03, 50))):
         B.box(f"{name}_die{k}", (0.024, 0.024, 0.024), (x, k * 0.012, 0.012), RED, rot=(0, 0, a), parent=g, bevel=0.004)
         for s in range(3):
@@ -366,7 +409,7 @@ def lantern(name, loc, rot=0):
 
 
 def padlock(name, loc, rot=0):
-    g = B.empty(name, loc, rot=(0, 0, rot))
+    g = B.empty(name, loc, rot=(0, 0, rot), scale=1.7)
     B.box(f"{name}_body", (0.06, 0.025, 0.055), (0, 0, 0.0275), BRASS, parent=g, bevel=0.006)
     B.torus(f"{name}_shackle", 0.02, 0.005, (0, 0, 0.058), STEEL, rot=(90, 0, 0), parent=g, arc=180)
     for side in (-1, 1):
@@ -396,7 +439,7 @@ def crystal_ball(name, loc):
 
 
 def scissors(name, loc, rot=(0, 0, 0)):
-    g = B.empty(name, loc, rot=rot)
+    g = B.empty(name, loc, rot=rot, scale=1.35)
     for side in (-1, 1):
         B.torus(f"{name}_loop{side}", 0.014, 0.003, (-0.05, side * 0.016, 0.003), BLACK, parent=g)
         B.box(f"{name}_blade{side}", (0.11, 0.008, 0.002), (0.02, side * 0.004, 0.003), STEEL,
@@ -477,8 +520,8 @@ def scene():
     compass("!REQ-compass", (0.78, -0.06, 0.99), rot=(60, 0, 10))
     coin("HDN-coin-m3", (1.02, -0.14, 0.99), rot=(72, 0, -8))
     dice("PCK-dice", (1.18, -0.1, 0.975), rot=25)
-    B.cylinder("key_nail", 0.003, 0.03, (0.43, -0.015, 1.3), IRON, rot=(90, 0, 0))
-    key("INV-shed_key", (0.43, -0.03, 1.3), rot=(90, 75, 0), length=0.14)
+    B.cylinder("key_nail", 0.003, 0.03, (0.48, -0.07, 1.4), IRON, rot=(90, 0, 0))
+    key("INV-shed_key", (0.48, -0.08, 1.4), rot=(90, 80, 0), length=0.14, mat=BRIGHT_IRON)
     B.lathe("sill_pot", [(0, 0), (0.045, 0), (0.06, 0.1), (0.0, 0.1)], (0.95, -0.06, 0.975),
             B.material("terracotta", (0.5, 0.2, 0.1), rough=0.8))
 
@@ -486,10 +529,17 @@ def scene():
     top = 0.762
     inkwell((-0.05, -0.78, top))
     quill("REQ-quill", (-0.05, -0.78, top + 0.01), rot=(0, 18, 20))
-    magnifier("REQ-magnifier", (0.43, -1.08, top + 0.004), rot=-30)
+    # An open book the magnifying glass rests on, half over its pages.
+    B.box("open_book_cover", (0.34, 0.23, 0.012), (0.5, -1.0, top + 0.006), LEATHER[3], rot=(0, 0, -8), bevel=0.003)
+    for k, dx in enumerate((-0.08, 0.08)):
+        B.box(f"open_book_pages{k}", (0.155, 0.21, 0.018), (0.5 + dx, -1.0 + dx * 0.14, top + 0.021), PAPER,
+              rot=(0, (1 - 2 * k) * 4, -8), bevel=0.004)
+    magnifier("REQ-magnifier", (0.46, -1.04, top + 0.036), rot=-30)
     diamond("PCK-diamond", (-0.1, -1.0, top + 0.02), rot=10)
     scissors("REQ-scissors", (0.1, -1.12, top + 0.004), rot=(0, 0, 60))
-    coin("HDN-coin-m2", (0.3, -0.87, top + 0.004), rot=(65, 0, 12))
+    # A note slid over the tips of the scissors' blades.
+    B.box("scissors_note", (0.16, 0.11, 0.002), (0.21, -1.15, top + 0.01), PAPER, rot=(0, 2, -15))
+    coin("HDN-coin-m2", (0.55, -0.73, top + 0.004), rot=(68, 0, 12))
     teacup("PCK-teacup", (-0.3, -1.12, top), rot=40)
     top_hat("PCK-top_hat", (-0.47, -0.72, top), rot=(0, 0, 10))
     envelope("PCK-envelope", (0.18, -0.72, top + 0.09), rot=(55, 0, 8))
@@ -498,6 +548,9 @@ def scene():
     crystal_ball("SKL-crystal_ball", (0.05, -0.68, top))
     book_pile("desk_books", (0.2, -0.76, top), 2, rot=12)
     B.box("desk_papers", (0.24, 0.3, 0.004), (-0.08, -1.05, top + 0.003), PAPER, rot=(0, 0, -10))
+
+    # A stack of flat books on the lowest open shelf, so no shelf shows a bare gap.
+    book_pile("shelf_pile", (-0.7, -0.2, 0.5), 3, rot=4)
 
     # Floor.
     book_pile("floor_books", (-0.4, -1.55, 0.0), 4, rot=30)
@@ -526,9 +579,10 @@ def lights_and_camera():
         obj.rotation_euler = tuple(math.radians(r) for r in rot)
         return obj
 
-    area("window_light", (0.95, 0.3, 1.7), (-80, 0, 0), 1.0, 110, (1.0, 0.55, 0.35), size_y=1.3)
-    area("ceiling_fill", (0.0, -1.6, 2.9), (0, 0, 0), 3.0, 70, (1.0, 0.82, 0.62))
-    area("front_fill", (0.2, -3.2, 1.6), (80, 0, 0), 2.0, 30, (0.8, 0.85, 1.0))
+    # Small light sizes: their soft shadows settle in fewer samples.
+    area("window_light", (0.95, 0.3, 1.7), (-80, 0, 0), 0.8, 55, (1.0, 0.5, 0.32), size_y=1.0)
+    area("ceiling_fill", (0.0, -1.6, 2.9), (0, 0, 0), 1.6, 75, (1.0, 0.82, 0.62))
+    area("front_fill", (0.2, -3.2, 1.6), (80, 0, 0), 1.2, 32, (0.8, 0.85, 1.0))
 
     cam_data = bpy.data.cameras.new("camera")
     cam_data.lens = 30
