@@ -292,6 +292,19 @@ void TFrameComposer::EndFrame() {
         call.texture = nullptr;
     previous.swap(current);
     current.clear();
+    if (!overFrame.empty()) {
+        for (const std::function<void()>& draw : overFrame)
+            draw();
+        overFrame.clear();
+        wholeScreen = true;
+    }
+}
+
+void TFrameComposer::DrawOverFrame(std::function<void()> draw) {
+    if (recording)
+        overFrame.push_back(std::move(draw));
+    else
+        draw();
 }
 
 void TFrameComposer::DestroyTexture(SDL_Texture* texture) {
@@ -305,6 +318,7 @@ void TFrameComposer::DestroyTexture(SDL_Texture* texture) {
 
 void TFrameComposer::Reset() {
     recording = false;
+    overFrame.clear();
     wholeScreen = true;
     previous.clear();
     current.clear();

@@ -11,6 +11,7 @@
 // the same pixels as clearing and drawing the whole frame.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,11 @@ class TFrameComposer {
     // Issues one draw to the renderer's current target.
     static void Execute(const TDrawCall& call);
 
+    // Draws that are not texture draws (the development overlay's boxes and labels) go over the composed
+    // frame: inside a frame they wait for its end, and the frame after them is drawn whole so that they leave
+    // nothing behind. Outside a frame draw runs at once.
+    void DrawOverFrame(std::function<void()> draw);
+
     // invalidation
     // The next frame is drawn whole (a new screen texture, render targets lost, a benchmark's full frame).
     void RedrawWholeScreen() { wholeScreen = true; }
@@ -101,6 +107,7 @@ class TFrameComposer {
     std::vector<TDrawCall> previous;  // the draws of the frame on the screen (their textures not used)
     std::vector<TDrawCall> current;   // the draws of the frame being recorded
     std::vector<TScreenRect> redrawn; // areas the last frame drew again
+    std::vector<std::function<void()>> overFrame; // draws waiting for the end of the frame being recorded
 };
 
 } // namespace RT50

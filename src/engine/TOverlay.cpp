@@ -5,6 +5,7 @@
 
 #include "engine/TEngineInternal.h"
 #include "engine/TFont.h"
+#include "engine/TFrameComposer.h"
 #include "engine/TTexture.h"
 
 namespace RT50 {
@@ -19,7 +20,7 @@ void SetDrawColour(SDL_Renderer* renderer, uint32_t rgba) {
 }
 } // namespace
 
-void OverlayRect(int left, int top, int width, int height, uint32_t rgba, bool filled) {
+static void DrawOverlayRect(int left, int top, int width, int height, uint32_t rgba, bool filled) {
     const Internal::TVideo& video = Internal::GetVideo();
     if (video.renderer == nullptr)
         return;
@@ -32,7 +33,7 @@ void OverlayRect(int left, int top, int width, int height, uint32_t rgba, bool f
         SDL_RenderDrawRect(video.renderer, &box);
 }
 
-bool OverlayImage(const std::string& path, int centreX, int centreY, uint32_t rgba) {
+static bool DrawOverlayImage(const std::string& path, int centreX, int centreY, uint32_t rgba) {
     const Internal::TVideo& video = Internal::GetVideo();
     std::shared_ptr<TTexture> picture = TTexture::Load(path);
     SDL_Texture* texture = picture ? picture->GetRendererTexture() : nullptr;
@@ -51,7 +52,7 @@ bool OverlayImage(const std::string& path, int centreX, int centreY, uint32_t rg
     return true;
 }
 
-void OverlayText(const std::string& text, int left, int top, uint32_t rgba, const std::string& font) {
+static void DrawOverlayText(const std::string& text, int left, int top, uint32_t rgba, const std::string& font) {
     const Internal::TVideo& video = Internal::GetVideo();
     TTF_Font* face = Internal::GetFont(font, kTextPointSize);
     if (video.renderer == nullptr || face == nullptr || text.empty())
@@ -62,7 +63,7 @@ void OverlayText(const std::string& text, int left, int top, uint32_t rgba, cons
     if (surface == nullptr)
         return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, surface);
-    OverlayRect(left, top, surface->w + 2 * kTextPadding, surface->h + 2 * kTextPadding, 0x000000b0, true);
+    DrawOverlayRect(left, top, surface->w + 2 * kTextPadding, surface->h + 2 * kTextPadding, 0x000000b0, true);
     if (texture != nullptr) {
         const SDL_Rect target = {left + kTextPadding + video.viewX, top + kTextPadding + video.viewY,
                                  surface->w, surface->h};
@@ -70,6 +71,23 @@ void OverlayText(const std::string& text, int left, int top, uint32_t rgba, cons
         SDL_DestroyTexture(texture);
     }
     SDL_FreeSurface(surface);
+}
+
+// The overlay is drawn over the composed frame, after it.
+void OverlayRect(int left, int top, int width, int height, uint32_t rgba, bool filled) {
+    TFrameComposer::Get().DrawOverFrame(
+        [=] { DrawOverlayRect(left, top, width, height, rgba, filled); });
+}
+
+bool OverlayImage(const std::string& path, int centreX, int centreY, uint32_t rgba) {
+    if (!TTexture::Load(path))
+        return false;
+    TFrameComposer::Get().DrawOverFrame([=] { DrawOverlayImage(path, centreX, centreY, rgba); });
+    return true;
+}
+
+void OverlayText(const std::string& text, int left, int top, uint32_t rgba, const std::string& font) {
+    TFrameComposer::Get().DrawOverFrame([=] { DrawOverlayText(text, left, top, rgba, font); });
 }
 
 } // namespace RT50

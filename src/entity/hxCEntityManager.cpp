@@ -704,8 +704,13 @@ hxIEntity* hxCEntityManager::GetEntityUnderPoint(const hxSPoint& point, int mode
         }
     if (group == nullptr)
         return nullptr;
+    auto isFading = [this](const hxIEntity* entity) {
+        return std::any_of(flyingItems.begin(), flyingItems.end(),
+                           [entity](const hxCFlyingItem& item) { return item.GetEntity() == entity; });
+    };
     for (auto entity = group->entities.rbegin(); entity != group->entities.rend(); ++entity) {
-        if (entity->get() == excluded)
+        // A picture fading out of the scene (a found item, an opened lock) no longer takes the pointer.
+        if (entity->get() == excluded || isFading(entity->get()))
             continue;
         for (hxIMouseOverComponent* mouseOver : (*entity)->GetMouseOverComponents())
             if (mouseOver->IsMouseOver(point, mode))

@@ -10,13 +10,25 @@
 using namespace fernwood_test;
 
 namespace {
-// The demo data with "autoTest" set: every entry of data/ linked, appSettings.txt rewritten.
+// The demo data with "autoTest" set: every entry of data/ hard-linked (copied where the scratch folder lies on
+// another file system), appSettings.txt rewritten. Symbolic links would not do: the game refuses a path that
+// a link leads out of its data folder.
 std::filesystem::path DemoDataWithAutoTest(const ScratchFolder& scratch, const std::string& testName) {
-    const std::filesystem::path data = scratch.Path() / "data";
-    std::filesystem::create_directories(data);
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
-        if (entry.path().filename() != "appSettings.txt")
-            std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    namespace fs = std::filesystem;
+    const fs::path data = scratch.Path() / "data";
+    fs::create_directories(data);
+    for (const auto& entry : fs::directory_iterator(DataFolder())) {
+        if (entry.path().filename() == "appSettings.txt")
+            continue;
+        const fs::path target = data / entry.path().filename();
+        std::error_code linkError;
+        fs::copy(entry.path(), target, fs::copy_options::recursive | fs::copy_options::create_hard_links,
+                 linkError);
+        if (linkError) {
+            fs::remove_all(target);
+            fs::copy(entry.path(), target, fs::copy_options::recursive);
+        }
+    }
     scratch.Write("data/appSettings.txt",
                   "autoTest = " + testName + ",\n" + ReadWholeFile(DataFolder() / "appSettings.txt"));
     return data;

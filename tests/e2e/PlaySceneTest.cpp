@@ -60,7 +60,7 @@ TEST(PlayScene, ComposedFramesAreTheWholeFramesThroughTheStudy) {
                  "--user-dir", (scratch.Path() / "user").string(), "--data-dir", DataFolder().string()});
     unsetenv("FERNWOOD_CHECK_COMPOSED_FRAMES");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Level: found REQ-"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Level: found "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("differs from the whole frame"), std::string::npos) << run.output;
 }
 

@@ -219,11 +219,12 @@ class LevelWithRoundEnd : public hxCHOGGameLevel {
     }
 };
 
-// However far the round has gone when its level is torn down, the inventory is handed over once: half-way
-// the teardown finishes the round at once; at its last state the teardown leaves the round alone.
+// Half-way, the teardown finishes a round that owes nothing at once and hands the inventory over once; at its
+// last state the round has handed everything over at its own step, and the teardown leaves it alone.
 TEST_F(RoundEndTest, ALevelLeftWhileItsRoundEndsHandsOverOnce) {
     hxCDataFile settings("user00");
-    for (int state : {5, 12, hxCRoundEndSequence::kDone}) {
+    const std::pair<int, int> rows[] = {{5, 1}, {12, 1}, {hxCRoundEndSequence::kDone, 0}}; // state, hand-overs
+    for (const auto& [state, expected] : rows) {
         SCOPED_TRACE(state);
         int handOvers = 0;
         {
@@ -231,7 +232,7 @@ TEST_F(RoundEndTest, ALevelLeftWhileItsRoundEndsHandsOverOnce) {
             level.Sequence().GetNeighbours().handOverAll = [&handOvers] { ++handOvers; };
             level.Sequence().SetState(state);
         }
-        EXPECT_EQ(handOvers, 1);
+        EXPECT_EQ(handOvers, expected);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/hxCoreRegistry.h"
@@ -148,25 +150,36 @@ TEST_F(ParticleSprites, EffectsThatMultiplyAreCappedAndReportedOnce) {
     // Each load spends most of its instruction budget: 256 of them would take seconds.
     Write("fx/slow.lua", "for i = 1, 32 do CreateFx{ spec = 'slow.lua' } end\n"
                          "local n = 0\nfor i = 1, 1200000 do n = n + i end\nEmitter{ rate = 1 }");
+    // Which bound stops the slow tree first depends on the machine's speed: the time limit or the effect cap.
+    // Whichever it is, it is reported once.
+    const char* const kTooLong = "the script ran too long and was stopped";
+    const char* const kTooMany = "more than 256 effects; no more are made";
     struct Row {
         const char* script;
-        const char* reported; // the one line that names the bound
+        std::vector<const char*> bounds; // the lines that may name the bound reached
     };
-    const Row rows[] = {{"fx/bomb.lua", "more than 256 effects; no more are made"},
-                        {"fx/slow.lua", "the script ran too long and was stopped"}};
+    const Row rows[] = {{"fx/bomb.lua", {kTooMany}}, {"fx/slow.lua", {kTooLong, kTooMany}}};
+    auto expectBoundReportedOnce = [](const Row& row, const std::string& output) {
+        size_t reported = 0;
+        for (const char* bound : row.bounds) {
+            EXPECT_LE(CountLines(output, bound), 1u) << output;
+            reported += CountLines(output, bound);
+        }
+        EXPECT_GE(reported, 1u) << output;
+    };
     for (const Row& row : rows) {
         testing::internal::CaptureStdout();
         auto effect = CreateFxSprite(0, row.script);
         std::string output = testing::internal::GetCapturedStdout();
         EXPECT_LE(CountEffects(*effect), static_cast<size_t>(RT50::TParticleSystem::kMaxEffectsPerTree));
-        EXPECT_EQ(CountLines(output, row.reported), 1u) << output;
+        expectBoundReportedOnce(row, output);
         EXPECT_LE(CountLines(output, "\n"), 10u) << output;
         EXPECT_EQ(RT50::TParticleSystem::GetLuaMemoryInUse(), 0u);
         // A new top-level effect gets a budget of its own.
         testing::internal::CaptureStdout();
         auto again = CreateFxSprite(0, row.script);
         output = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(CountLines(output, row.reported), 1u) << output;
+        expectBoundReportedOnce(row, output);
     }
 }
 
