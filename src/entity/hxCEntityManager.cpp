@@ -193,7 +193,7 @@ void hxCEntityManager::Update(uint32_t elapsedMs) {
                         publisher->OnActWorkDone(scenePath);
                 }
                 StartRoundEnd();
-            } else if (currentGroup != 0) {
+            } else if (currentGroup != 0 && IsCurrentGroupDone()) {
                 ChangeGroup(0);
             }
         }
@@ -870,7 +870,11 @@ void hxCEntityManager::OnMouseMove(const hxSPoint& point) {
 void hxCEntityManager::OnMouseUp(const hxSPoint& point) {
     if (GetCurrentGroup() == nullptr)
         return;
-    if (heldItems->ClickOnBar(point) || completionCheckPending)
+    // While found pictures fade, a finished group waits to end its round or leave its close-up: clicks wait too.
+    // A finished main picture with work left elsewhere goes on taking them (an opened lock fades for seconds).
+    const bool groupEnding =
+        completionCheckPending && ((currentGroup != 0 && IsCurrentGroupDone()) || IsEveryGroupDone());
+    if (heldItems->ClickOnBar(point) || groupEnding)
         return;
     // The bar's background and inventory panel take the click away from the picture under them.
     if (gui != nullptr && gui->IsPointOverPanel(point))
@@ -1088,6 +1092,13 @@ void hxCEntityManager::CheckGroupDone() {
         return;
     if (hxCCollecting::IsGroupDone(*group, static_cast<int>(actNumber)))
         completionCheckPending = true;
+}
+
+bool hxCEntityManager::IsCurrentGroupDone() const {
+    for (const hxCSceneGroup& group : groups)
+        if (group.id == currentGroup)
+            return hxCCollecting::IsGroupDone(group, static_cast<int>(actNumber));
+    return false;
 }
 
 bool hxCEntityManager::IsEveryGroupDone() const {

@@ -133,6 +133,8 @@ class hxCEntityManager {
     void CheckGroupDone();
     // True when no group of the scene holds an unfinished entity for the current act.
     bool IsEveryGroupDone() const;
+    // Whether the group on screen has nothing left to find or use in this act.
+    bool IsCurrentGroupDone() const;
     // Makes the group current, leaving the old one (its pictures go), and enters it.
     void ChangeGroup(int32_t groupId);
     // The lock-collect rule: the inventory items of the current group that a "+" lock names are collected.
