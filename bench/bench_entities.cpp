@@ -9,15 +9,15 @@
 #include <string>
 
 #include "BenchBoxSprite.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
-#include "entity/hxCEntityManager.h"
-#include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIMouseOverComponent.h"
-#include "gui/hxCAttributeSet.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGComponentFactory.h"
 
 namespace {
 constexpr int kEntityCount = 500;

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "../tests/gui/FakeGuiSprites.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"

@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TFile.h"
 #include "engine/TTexture.h"
-#include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "platform/hxCTextureManager.h"
+#include "play/hxCHOGComponentFactory.h"
+#include "play/hxCHOGGameLevel.h"
 #include "profile/hxCDataFile.h"
 
 namespace {

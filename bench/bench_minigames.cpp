@@ -8,14 +8,14 @@
 #include <string>
 
 #include "BenchBoxSprite.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
-#include "entity/hxCEntityManager.h"
-#include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSpriteComponent.h"
-#include "gui/hxCAttributeSet.h"
-#include "minigames/hxCMiniGameController.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGComponentFactory.h"
+#include "play/hxCMiniGameController.h"
 
 namespace {
 constexpr int kPieceCount = 48;

@@ -4,19 +4,19 @@
 #include <cstdio>
 
 #include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TEngine.h"
 #include "entity/hxCAttributeComponent.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCSpriteComponent.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCDelayedTextButton.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCGUI.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "platform/hxCMovieRegistry.h"
 #include "platform/hxISprite.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGGameLevel.h"
 
 namespace {
 constexpr int kLogicalWidth = 1366;

@@ -6,8 +6,8 @@
 #include "app/hxCAutoPlayContext.h"
 #include "entity/hxIEntity.h"
 #include "minigames/hxCFlipsawComponent.h"
-#include "minigames/hxCMiniGameController.h"
 #include "minigames/hxCMiniGamePieces.h"
+#include "play/hxCMiniGameController.h"
 
 namespace {
 long DistanceSquared(hxSPoint a, hxSPoint b) {

@@ -3,8 +3,8 @@
 #include "app/hxCAutoPlayContext.h"
 #include "entity/hxIEntity.h"
 #include "minigames/hxCJigsawComponent.h"
-#include "minigames/hxCMiniGameController.h"
 #include "minigames/hxCMiniGamePieces.h"
+#include "play/hxCMiniGameController.h"
 
 hxCAutoPlayJigsawStrategy::hxCAutoPlayJigsawStrategy()
     : hxCAutoPlayMiniGameStrategy("jigsaw", hxCJigsawComponent::TypeId()) {}

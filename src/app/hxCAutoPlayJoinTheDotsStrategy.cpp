@@ -3,7 +3,7 @@
 #include "app/hxCAutoPlayContext.h"
 #include "entity/hxIEntity.h"
 #include "minigames/hxCJoinTheDotsComponent.h"
-#include "minigames/hxCMiniGameController.h"
+#include "play/hxCMiniGameController.h"
 
 hxCAutoPlayJoinTheDotsStrategy::hxCAutoPlayJoinTheDotsStrategy()
     : hxCAutoPlayMiniGameStrategy("join the dots", hxCJoinTheDotsComponent::TypeId()) {}

@@ -1,9 +1,9 @@
 #include "app/hxCAutoPlayMiniGameStrategy.h"
 
 #include "app/hxCAutoPlayContext.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxIEntity.h"
-#include "hog/hxCHOGGameLevel.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGGameLevel.h"
 
 hxCAutoPlayMiniGameStrategy::hxCAutoPlayMiniGameStrategy(std::string kindName, uint32_t pieceTypeId)
     : kindName(std::move(kindName)), pieceTypeId(pieceTypeId) {}

@@ -2,19 +2,19 @@
 
 #include "app/hxCAutoPlayContext.h"
 #include "entity/hxCAttributeComponent.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxIBoomerangComponent.h"
 #include "entity/hxIMouseOverComponent.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCGUI.h"
-#include "hog/hxCHOGGameLevel.h"
-#include "hog/hxCHeldItemController.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryBar.h"
 #include "hog/hxCLockComponent.h"
 #include "hog/hxCNavigationComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGGameLevel.h"
+#include "play/hxCHeldItemController.h"
 
 namespace {
 hxCCollectableComponent* CollectableOf(const hxIEntity& entity) {

@@ -1,13 +1,13 @@
 #include "app/hxCAutoPlayTutorialStrategy.h"
 
 #include "app/hxCAutoPlayContext.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxIEntity.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindow.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCTutorialComponent.h"
-#include "hog/hxCTutorialManager.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGGameLevel.h"
+#include "play/hxCTutorialManager.h"
 
 std::string hxCAutoPlayTutorialStrategy::GetScreenName(hxCAutoPlayContext& context) {
     hxCEntityManager* entities = context.GetEntities();

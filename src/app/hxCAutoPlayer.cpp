@@ -14,15 +14,15 @@
 #include "app/hxCAutoPlaySplashStrategy.h"
 #include "app/hxCAutoPlayTutorialStrategy.h"
 #include "engine/TEngine.h"
-#include "entity/hxCEntityManager.h"
 #include "frontend/hxCHOGMoviePanel.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCollectInventoryScreen.h"
-#include "hog/hxCHOGConversationPanel.h"
 #include "hog/hxCHOGCore.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCHOGJournal.h"
 #include "hog/hxCHOGStoryPanel.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGConversationPanel.h"
+#include "play/hxCHOGGameLevel.h"
 
 hxCAutoPlayer::hxCAutoPlayer(hxCAutoPlayContext::EventSink sink) : context(std::move(sink)) {}
 

@@ -8,10 +8,11 @@
 #include <sstream>
 #include <vector>
 
+#include "app/hxCGame.h"
 #include "app/hxCTestLoadLevels.h"
 #include "app/hxCTextFitChecker.h"
-#include "app/hxCoreRegistry.h"
-#include "app/hxSettingsText.h"
+#include "app/hxTitle.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TAnimation.h"
 #include "engine/TAudio.h"
 #include "engine/TEngine.h"
@@ -22,7 +23,6 @@
 #include "engine/TStringTable.h"
 #include "engine/TTexture.h"
 #include "engine/TVideoWindowRT.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSceneFiles.h"
 #include "entity/hxIComponentFactory.h"
@@ -35,7 +35,6 @@
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCHOGCore.h"
-#include "minigames/hxCMiniGameController.h"
 #include "platform/hxCFileListRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCFontCache.h"
@@ -46,7 +45,9 @@
 #include "platform/hxCThreadManager.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
-#include "title/CGameSpecificGame.h"
+#include "platform/hxSettingsText.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCMiniGameController.h"
 
 namespace {
 constexpr const char* kLayoutFolder = "gui/layouts";
@@ -211,8 +212,8 @@ void hxCContentChecker::Check() {
     // The services the readers use, built as start-up builds them.
     hxCCoreRegistry& core = hxGetCore();
     core.threadManager.Set(new hxCThreadManager());
-    CGameSpecificGame game;
-    game.CreateFactories();
+    const std::unique_ptr<hxCGame> game = hxCreateTitleGame();
+    game->CreateFactories();
     core.textureManager.Set(new hxCTextureManager());
     core.stringTable.Set(new hxCStringTableRT(hxGetPlatform()->GetEngineStringTable()));
     auto guiScene = std::make_shared<hxCSceneRT>();
@@ -461,7 +462,9 @@ void hxCContentChecker::CheckLayouts() {
     // The string tables' own faults are reported by CheckStringTables: their diagnostics are not collected
     // again here.
     textFit = std::make_unique<hxCTextFitChecker>(
-        [this](const std::string& file, int line, const std::string& message) { Report(file, line, message); });
+        [this](const std::string& file, int line, const std::string& message) {
+            Report(file, line, message);
+        });
     collected.clear();
     for (const std::string& layout : layouts)
         if (included.count(layout) == 0)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/hxCTextFitChecker.h"
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 
 namespace RT50 {
 struct TOptions;
@@ -97,8 +97,8 @@ class hxCContentChecker {
     static int LineOfSettingsKey(const std::string& text, const std::string& key);
 
     std::vector<Problem> problems;
-    std::vector<std::string> collected;     // diagnostic lines of the reader running now
-    std::set<std::string> reportedMissing;  // files already reported as missing
+    std::vector<std::string> collected;         // diagnostic lines of the reader running now
+    std::set<std::string> reportedMissing;      // files already reported as missing
     std::unique_ptr<hxCTextFitChecker> textFit; // whether texts fit their boxes (the layouts part)
     std::set<std::tuple<std::string, int, std::string>> checkedStyleEntries; // file, line, key of each
     std::set<std::string> unbuiltKindsTold; // "layer list kind" pairs whose missing components were told

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
@@ -18,9 +18,9 @@
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFindList.h"
 #include "hog/hxCGUI.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCNavigationComponent.h"
 #include "platform/hxCCursorRT.h"
+#include "play/hxCHOGGameLevel.h"
 
 namespace {
 std::function<unsigned(const hxIEntity&)>& NavigationDirectionReader() {

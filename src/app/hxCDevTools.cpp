@@ -4,20 +4,20 @@
 
 #include "app/hxCAutoPlayContext.h"
 #include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TOverlay.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIMouseOverComponent.h"
 #include "hog/hxCCollectableComponent.h"
-#include "hog/hxCCollecting.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "hog/hxCInventoryComponent.h"
 #include "hog/hxCLockComponent.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxISprite.h"
+#include "play/hxCCollecting.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGGameLevel.h"
 
 namespace {
 // Overlay colours, 0xRRGGBBAA.

@@ -10,8 +10,8 @@
 #include "app/hxCCursorManager.h"
 #include "app/hxCDevTools.h"
 #include "app/hxCPadPointer.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "platform/hxITestLogic.h"
+#include "play/hxCHOGGameLevel.h"
 
 class hxCHOGMenuFactory;
 class hxCAutoPlayer;

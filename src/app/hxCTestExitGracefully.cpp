@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/hxCTestLogicFactory.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"

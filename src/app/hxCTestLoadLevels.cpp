@@ -5,17 +5,17 @@
 #include <memory>
 
 #include "app/hxCTestLogicFactory.h"
-#include "app/hxCoreRegistry.h"
-#include "app/hxSettingsText.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCHOGCore.h"
-#include "minigames/hxCMiniGameController.h"
 #include "platform/hxCFileListRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxDiagnostics.h"
+#include "platform/hxSettingsText.h"
+#include "play/hxCMiniGameController.h"
 
 namespace {
 constexpr const char* kNextLevelFormat = "ACT%dNextLev";

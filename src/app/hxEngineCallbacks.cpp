@@ -7,9 +7,10 @@
 
 #include "app/hxCCursorManager.h"
 #include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
 #include "app/hxSessionMetrics.h"
+#include "app/hxTitle.h"
 #include "app/hxUpdateTimerRT.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TSettings.h"
 #include "engine/TStringTable.h"
 #include "frontend/hxCFrontEnd.h"
@@ -21,8 +22,6 @@
 #include "platform/hxCPublisherNULL.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCProfileManager.h"
-#include "title/CGameSpecificGame.h"
-#include "title/CGameSpecificUserSettings.h"
 
 const char* const kEncryptionKeyVariable = "FERNWOOD_ENCRYPTION_KEY";
 
@@ -68,9 +67,8 @@ bool OnEngineInit() {
     hxGetPublisher()->OnPublisherStartup();
     core.audioManager.Set(new hxCAudioManagerRT());
 
-    core.profileManager.Set(new hxCProfileManager([](const std::string& playerFileName) {
-        return std::unique_ptr<hxCUserSettings>(std::make_unique<CGameSpecificUserSettings>(playerFileName));
-    }));
+    core.profileManager.Set(new hxCProfileManager(
+        [](const std::string& playerFileName) { return hxCreateTitleUserSettings(playerFileName); }));
 
     bool fullScreen = true;
     bool wideScreen = true;
@@ -88,7 +86,7 @@ bool OnEngineInit() {
     RT50::AddTask(UpdateTask().get());
 
     if (core.game.Get() == nullptr)
-        core.game.Set(new CGameSpecificGame());
+        core.game.Set(hxCreateTitleGame().release());
     hxGetGame()->CreateUserSettings();
     hxGetGame()->Initialise();
     return true;

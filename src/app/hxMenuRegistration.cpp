@@ -18,13 +18,14 @@
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "hog/hxCHOGCollectInventoryScreen.h"
-#include "hog/hxCHOGConversationPanel.h"
-#include "hog/hxCHOGGUI.h"
+#include "hog/hxCHOGCore.h"
 #include "hog/hxCHOGJournal.h"
 #include "hog/hxCHOGStoryPanel.h"
-#include "hog/hxCHOGTutorialDialogue.h"
 #include "hog/hxCHOGWellDoneScreen.h"
-#include "minigames/hxCHOGMiniGameGUI.h"
+#include "play/hxCHOGConversationPanel.h"
+#include "play/hxCHOGGUI.h"
+#include "play/hxCHOGMiniGameGUI.h"
+#include "play/hxCHOGTutorialDialogue.h"
 
 namespace {
 
@@ -76,4 +77,9 @@ const MenuRegistration kFrameworkMenus[] = {
 void hxRegisterFrameworkMenus(hxCHOGMenuFactory& menus) {
     for (const MenuRegistration& registration : kFrameworkMenus)
         menus.RegisterMenu(registration.className, registration.creator);
+    hxCHOGCore::FrontEndScreens screens;
+    screens.openPauseMenu = &hxCHOGPauseMenu::Open;
+    screens.playFullScreenMovie = &hxCHOGMoviePanel::PlayFullScreenMovie;
+    screens.pauseMenuWindow = hxCHOGPauseMenu::kWindowName;
+    hxCHOGCore::InstallFrontEndScreens(screens);
 }

@@ -5,5 +5,6 @@
 
 class hxCHOGMenuFactory;
 
-// Registers the framework's and the front end's menu classes, in order.
+// Registers the framework's and the front end's menu classes, in order, and installs the front-end screens
+// the scene's play opens (the pause menu, full-screen movies).
 void hxRegisterFrameworkMenus(hxCHOGMenuFactory& menus);

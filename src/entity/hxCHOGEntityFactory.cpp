@@ -1,6 +1,6 @@
 #include "entity/hxCHOGEntityFactory.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCHOGEntity.h"
 #include "entity/hxIComponentFactory.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/hxCoreRegistry.h"
-#include "app/hxSettingsText.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCSaveText.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCTextureManager.h"
 #include "platform/hxIStringTable.h"
+#include "platform/hxSettingsText.h"
 
 namespace {
 const char* const kParameterFileFormats[] = {"scenes/%s/%s.txt", "scenes/%s/%s.lua"};

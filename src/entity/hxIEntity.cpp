@@ -1,6 +1,6 @@
 #include "entity/hxIEntity.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxIComponentFactory.h"
 #include "entity/hxIMouseOverComponent.h"

@@ -1,4 +1,4 @@
 #pragma once
 // The entity system's component type ids are the application's type hash.
 
-#include "app/hxTypeHash.h"
+#include "core/hxTypeHash.h"

@@ -1,15 +1,11 @@
 #include "frontend/hxCFrontEnd.h"
 
-#include "app/hxCoreRegistry.h"
 #include "gui/hxCWindow.h"
-#include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
+#include "gui/hxWindowSteps.h"
 
 hxCWindow* hxCFrontEnd::OpenModal(const std::string& layout, hxCWindow* parent) {
-    hxCWindowManager* windows = hxGetWindowManager();
-    if (windows == nullptr)
-        return nullptr;
-    return windows->OpenLayout(layout, true, parent != nullptr ? parent : windows->GetRootWindow());
+    return hxOpenModalLayout(layout, parent);
 }
 
 hxCWindow* hxCFrontEnd::OpenMainMenu() {
@@ -24,16 +20,11 @@ void hxCFrontEnd::OpenQuitConfirmation() {
 }
 
 void hxCFrontEnd::CloseWindowNamed(const std::string& name) {
-    hxCWindowManager* windows = hxGetWindowManager();
-    if (windows == nullptr)
-        return;
-    if (hxCWindow* window = windows->FindWindowNamed(name))
-        windows->RequestClose(window, false);
+    hxCloseWindowNamed(name);
 }
 
 hxCWindow* hxCFrontEnd::FindWindowNamed(const std::string& name) {
-    hxCWindowManager* windows = hxGetWindowManager();
-    return windows != nullptr ? windows->FindWindowNamed(name) : nullptr;
+    return hxFindWindowNamed(name);
 }
 
 std::string hxCFrontEnd::FormatLocalised(const std::string& key, const std::string& value) {

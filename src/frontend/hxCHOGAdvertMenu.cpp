@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCButton.h"
 #include "gui/hxIWindowElement.h"

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGConfirmMenu.h"
 #include "frontend/hxCHOGMainMenu.h"
@@ -11,6 +10,7 @@
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
+#include "platform/hxCCursorSwitch.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
 #include "profile/hxCProfileManager.h"
@@ -138,8 +138,7 @@ void hxCHOGChoosePlayerMenu::fncChoosePlayerOKAction::Invoke() {
         mainMenu->SetupButtons(false, chosen >= 0 && profiles->HasGameInProgress());
     const hxSPresentationSettings& presentation = hxGetPresentationSettings();
     hxGetPlatform()->RequestScreenMode(presentation.wideScreen, presentation.fullScreen);
-    if (hxCGame* game = hxGetGame())
-        game->ApplyCustomCursorSetting();
+    hxCCursorSwitch::SetCustomCursor(presentation.customCursor);
     if (chosen >= 0)
         profiles->SaveAll(true); // saving needs a current player
 }

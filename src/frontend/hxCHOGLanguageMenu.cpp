@@ -1,6 +1,6 @@
 #include "frontend/hxCHOGLanguageMenu.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCButton.h"
 #include "gui/hxIWindowElement.h"

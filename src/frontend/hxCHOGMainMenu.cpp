@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCSceneFiles.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
@@ -175,6 +175,11 @@ void hxCHOGMainMenu::ConnectProfileManager(hxCProfileManager& profiles) {
     profiles.SetSaveFailedNotice([](const std::string& textKey) {
         if (hxCFrontEnd::OpenModal(hxCFrontEnd::kInfoBoxLayout, FindMainMenu()) != nullptr)
             hxCHOGInfoBoxMenu::ConfigureInfoBox("", hxGuiLocalise(textKey));
+    });
+    profiles.SetSaveStartedNotice([](int jobId) {
+        hxCWindowManager* windows = hxGetWindowManager();
+        if (hxCHOGScreenFade* fade = windows != nullptr ? windows->GetScreenFade() : nullptr)
+            fade->BeginSaveMessage(jobId);
     });
     profiles.SetProfileCreatedHandler([] {
         if (auto* dialog = dynamic_cast<hxCHOGNewPlayerMenu*>(

@@ -35,7 +35,8 @@ class hxCHOGMainMenu : public hxIHOGMenu {
     void RefreshButtons();
 
     // Connects the profile manager's front-end hooks: the damaged-save message (the info box over the main
-    // menu) and the end of the create job (the new-player dialog finishes).
+    // menu), the saving message over the screen while a save job runs, and the end of the create job (the
+    // new-player dialog finishes).
     static void ConnectProfileManager(hxCProfileManager& profiles);
 
     // the actions

@@ -1,7 +1,6 @@
 #include "frontend/hxCHOGNewPlayerMenu.h"
 
-#include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
 #include "gui/hxCRadioButton.h"
@@ -11,6 +10,7 @@
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
 #include "hog/hxCHOGCore.h"
+#include "platform/hxCCursorSwitch.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxISprite.h"
 #include "platform/hxITextSprite.h"
@@ -97,8 +97,7 @@ void hxCHOGNewPlayerMenu::UpdateCaret(int elapsedMs) {
 void hxCHOGNewPlayerMenu::FinishNewPlayer() {
     const hxSPresentationSettings& presentation = hxGetPresentationSettings();
     hxGetPlatform()->RequestScreenMode(presentation.wideScreen, presentation.fullScreen);
-    if (hxCGame* game = hxGetGame())
-        game->ApplyCustomCursorSetting();
+    hxCCursorSwitch::SetCustomCursor(presentation.customCursor);
     hxCFrontEnd::CloseWindowNamed(hxCFrontEnd::kMainMenuWindow); // this dialog goes with it
     hxCHOGCore::Get().StartFirstScene();
 }

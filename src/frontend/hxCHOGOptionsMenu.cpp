@@ -3,18 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGInfoBoxMenu.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCCheckBox.h"
 #include "gui/hxCSlider.h"
 #include "gui/hxCWindowManager.h"
-#include "platform/hxDiagnostics.h"
 #include "gui/hxGuiServices.h"
 #include "gui/hxIWindowElement.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCCursorSwitch.h"
+#include "platform/hxDiagnostics.h"
 #include "platform/hxIPlatform.h"
 #include "platform/hxIPublisher.h"
 #include "profile/hxCProfileManager.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "frontend/hxCHOGAdvertMenu.h"
 #include "frontend/hxCHOGOptionsMenu.h"
@@ -11,7 +11,7 @@
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
 #include "hog/hxCHOGCore.h"
-#include "hog/hxCHOGGameLevel.h"
+#include "play/hxCHOGGameLevel.h"
 #include "profile/hxCHighScoreTable.h"
 #include "profile/hxCProfileManager.h"
 #include "profile/hxCUserSettings.h"

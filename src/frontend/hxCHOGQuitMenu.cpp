@@ -1,15 +1,13 @@
 #include "frontend/hxCHOGQuitMenu.h"
 
-#include "app/hxCCursorManager.h"
-#include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
 #include "hog/hxCHOGCore.h"
-#include "hog/hxCHOGGameLevel.h"
 #include "platform/hxCCursorSwitch.h"
+#include "play/hxCHOGGameLevel.h"
 
 namespace {
 void SetLevelPaused(bool paused) {

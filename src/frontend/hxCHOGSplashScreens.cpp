@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCHOGScreenFade.h"

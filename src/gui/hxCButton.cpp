@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/fncButtonAction.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
 #include "platform/hxISprite.h"

@@ -1,8 +1,8 @@
 #include "gui/hxCCheckBox.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/fncButtonAction.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCTextButton.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"

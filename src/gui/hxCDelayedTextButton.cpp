@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/hxCoreRegistry.h"
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
 #include "gui/hxIPausable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"

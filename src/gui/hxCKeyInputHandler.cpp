@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIKeyListener.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCWindow.h"

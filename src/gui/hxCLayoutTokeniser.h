@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 
 // One entry of a layout file.
 struct hxSLayoutToken {

@@ -1,7 +1,7 @@
 #include "gui/hxCMoviePanel.h"
 
-#include "app/hxCoreRegistry.h"
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
 #include "platform/hxIMovie.h"

@@ -1,6 +1,6 @@
 #include "gui/hxCParticlePanel.h"
 
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 #include "gui/hxGuiServices.h"
 #include "platform/hxIParticleSprite.h"
 

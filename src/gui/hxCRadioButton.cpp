@@ -1,6 +1,6 @@
 #include "gui/hxCRadioButton.h"
 
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 
 const char* const hxCRadioButton::kTypeName = "RadioButton";
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/fncButtonAction.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxGuiServices.h"
 #include "platform/hxISprite.h"
 #include "platform/hxITextSprite.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCGuiSpriteSourceRT.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCLayoutBuilder.h"

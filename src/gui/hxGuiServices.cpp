@@ -1,6 +1,6 @@
 #include "gui/hxGuiServices.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCMovieRT.h"

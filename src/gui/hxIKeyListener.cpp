@@ -1,6 +1,6 @@
 #include "gui/hxIKeyListener.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCKeyInputHandler.h"
 
 hxIKeyListener::hxIKeyListener() {

@@ -1,6 +1,6 @@
 #include "gui/hxIWindowElement.h"
 
-#include "app/hxTypeHash.h"
+#include "core/hxTypeHash.h"
 
 hxIWindowElement::hxIWindowElement(hxCWindow* parent, bool modal) : hxCWindow(modal) {
     if (parent != nullptr)

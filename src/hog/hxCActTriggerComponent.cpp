@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "core/hxCAttributeSet.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 #include "hog/hxCRandomSelectionComponent.h"
 
 namespace {

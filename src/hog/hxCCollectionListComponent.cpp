@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxIEntity.h"
 #include "platform/hxIStringTable.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/hxSettingsText.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxGuiServices.h"
 #include "platform/hxISprite.h"
 #include "platform/hxITextSprite.h"
+#include "platform/hxSettingsText.h"
 
 namespace {
 std::string WithCount(const std::string& name, int count) {

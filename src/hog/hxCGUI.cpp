@@ -1,6 +1,6 @@
 #include "hog/hxCGUI.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCWindow.h"
 #include "gui/hxCWindowManager.h"
 #include "hog/hxCAskedItems.h"

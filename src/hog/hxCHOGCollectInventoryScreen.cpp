@@ -1,6 +1,6 @@
 #include "hog/hxCHOGCollectInventoryScreen.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCTextBox.h"

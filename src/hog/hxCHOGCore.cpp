@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/hxCoreRegistry.h"
-#include "app/hxSettingsText.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"
+#include "platform/hxSettingsText.h"
 
 namespace {
 std::unique_ptr<hxCHOGCore>& Instance() {
@@ -24,6 +24,29 @@ void FadeToCover(bool keepMusic) {
 
 hxCHOGCore::hxCHOGCore() {
     LoadSettingsFile(appSettings, kAppSettingsFile);
+}
+
+namespace {
+hxCHOGCore::FrontEndScreens& InstalledScreens() {
+    static hxCHOGCore::FrontEndScreens screens;
+    return screens;
+}
+} // namespace
+
+void hxCHOGCore::InstallFrontEndScreens(const FrontEndScreens& screens) {
+    InstalledScreens() = screens;
+}
+
+hxCWindow* hxCHOGCore::OpenPauseMenu() {
+    return InstalledScreens().openPauseMenu != nullptr ? InstalledScreens().openPauseMenu() : nullptr;
+}
+
+bool hxCHOGCore::PlayFullScreenMovie(const std::string& path) {
+    return InstalledScreens().playFullScreenMovie != nullptr && InstalledScreens().playFullScreenMovie(path);
+}
+
+const char* hxCHOGCore::GetPauseMenuWindowName() {
+    return InstalledScreens().pauseMenuWindow;
 }
 
 hxCHOGCore& hxCHOGCore::Get() {
@@ -51,7 +74,8 @@ void hxCHOGCore::StartFirstScene() {
 void hxCHOGCore::GoToScene(const std::string& sceneName) {
     pendingScreen = sceneName;
     hxCAudioManagerRT* audio = hxGetAudioManager();
-    keepMusic = DecideKeepMusic(sceneName, audio != nullptr ? audio->GetMusicName() : std::string(), keepMusic);
+    keepMusic =
+        DecideKeepMusic(sceneName, audio != nullptr ? audio->GetMusicName() : std::string(), keepMusic);
     FadeToCover(keepMusic);
 }
 

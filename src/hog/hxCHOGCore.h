@@ -4,11 +4,26 @@
 
 #include <string>
 
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 #include "profile/hxCDataFile.h"
+
+class hxCWindow;
 
 class hxCHOGCore {
   public:
+    // The front end's screens that the scene's play opens, installed by the application with the front
+    // end's menus; they outlive any one core. Without them the pause menu does not open and a full-screen
+    // movie is not played.
+    struct FrontEndScreens {
+        hxCWindow* (*openPauseMenu)() = nullptr;                        // the open pause menu, or none
+        bool (*playFullScreenMovie)(const std::string& path) = nullptr; // false when nothing plays
+        const char* pauseMenuWindow = "";                               // the pause menu's window name
+    };
+    static void InstallFrontEndScreens(const FrontEndScreens& screens);
+    static hxCWindow* OpenPauseMenu();
+    static bool PlayFullScreenMovie(const std::string& path);
+    static const char* GetPauseMenuWindowName();
+
     // The single instance, made (and the application settings read) on first use.
     static hxCHOGCore& Get();
     // Deletes the single instance (application teardown).

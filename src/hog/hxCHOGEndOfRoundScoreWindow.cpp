@@ -1,6 +1,6 @@
 #include "hog/hxCHOGEndOfRoundScoreWindow.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCWindowManager.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
-#include "frontend/hxCFrontEnd.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
+#include "gui/hxWindowSteps.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxISprite.h"
 #include "profile/hxCDataFile.h"
@@ -110,7 +110,7 @@ void hxCHOGJournal::Setup() {
 void hxCHOGJournal::fncPageChangeAction::Invoke() {
     // The action belongs to the journal, which closing destroys: keep what it needs first.
     const int pageStep = step;
-    hxCFrontEnd::CloseWindowNamed(kWindowName);
+    hxCloseWindowNamed(kWindowName);
     hxCUserSettings* settings = GetSettings();
     if (settings == nullptr)
         return;
@@ -119,5 +119,5 @@ void hxCHOGJournal::fncPageChangeAction::Invoke() {
 }
 
 void hxCHOGJournal::fncExitAction::Invoke() {
-    hxCFrontEnd::CloseWindowNamed(kWindowName);
+    hxCloseWindowNamed(kWindowName);
 }

@@ -1,8 +1,8 @@
 #include "hog/hxCHOGStoryPanel.h"
 
-#include "frontend/hxCFrontEnd.h"
 #include "gui/hxCButton.h"
 #include "gui/hxIWindowElement.h"
+#include "gui/hxWindowSteps.h"
 
 uint32_t hxCHOGStoryPanel::GetTypeId() const {
     static const uint32_t id = hxIWindowElement::HashTypeName(kClassName);
@@ -15,5 +15,5 @@ void hxCHOGStoryPanel::Setup() {
 }
 
 void hxCHOGStoryPanel::fncStoryDoneAction::Invoke() {
-    hxCFrontEnd::CloseWindowNamed(kWindowName);
+    hxCloseWindowNamed(kWindowName);
 }

@@ -1,7 +1,7 @@
 #include "hog/hxCHOGWellDoneScreen.h"
 
-#include "app/hxCoreRegistry.h"
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
 #include "gui/hxCButton.h"

@@ -1,6 +1,6 @@
 #include "hog/hxCJournalTaskComponent.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxIEntity.h"
 #include "profile/hxCProfileManager.h"

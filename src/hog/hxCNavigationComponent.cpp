@@ -1,9 +1,9 @@
 #include "hog/hxCNavigationComponent.h"
 
+#include "core/hxCAttributeSet.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 
 void hxCNavigationComponent::InitLua(const hxCAttributeSet& parameters) {
     auto* attributes = owner->GetComponent<hxCAttributeComponent>();

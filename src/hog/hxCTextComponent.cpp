@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxGuiServices.h"
-#include "hog/hxCHOGConversationPanel.h"
 #include "platform/hxCAudioManagerRT.h"
+#include "platform/hxCStringTableRT.h"
 
 namespace {
 // The entity's name after its first "-" ("TXT-letter" gives "letter").
@@ -78,6 +78,6 @@ void hxCTextComponent::AddToScene() {
             std::printf("Text layer: %s has no text box \"%s\"\n", layout.c_str(), kTextBoxName);
     }
     if (audio != nullptr && !key.empty())
-        audio->PlaySound(hxCHOGConversationPanel::LocalisedVoice(Format(kSpeechFormat, key)), false, true,
+        audio->PlaySound(hxLocalisedAssetPath(Format(kSpeechFormat, key)), false, true,
                          hxIAudioManager::kGroupSpeech);
 }

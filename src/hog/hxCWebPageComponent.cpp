@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 #include "platform/hxIPlatform.h"
 
 void hxCWebPageComponent::InitLua(const hxCAttributeSet& parameters) {

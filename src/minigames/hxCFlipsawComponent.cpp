@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/hxCAttributeSet.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 #include "minigames/hxCMiniGamePieces.h"
 #include "platform/hxCColourRT.h"
 #include "platform/hxISprite.h"

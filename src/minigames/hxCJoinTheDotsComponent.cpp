@@ -1,9 +1,9 @@
 #include "minigames/hxCJoinTheDotsComponent.h"
 
+#include "core/hxCAttributeSet.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 #include "hog/hxCAnimatingSpriteComponent.h"
 #include "minigames/hxCMiniGamePieces.h"
 #include "minigames/hxSMiniGameOptions.h"

@@ -1,9 +1,9 @@
 #include "minigames/hxCRotateComponent.h"
 
+#include "core/hxCAttributeSet.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 #include "minigames/hxCMiniGamePieces.h"
 #include "platform/hxDiagnostics.h"
 

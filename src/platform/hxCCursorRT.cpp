@@ -1,10 +1,10 @@
 #include "platform/hxCCursorRT.h"
 
-#include "app/hxCoreRegistry.h"
-#include "app/hxSettingsText.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TCursor.h"
 #include "platform/hxCTextureManager.h"
 #include "platform/hxCTextureRT.h"
+#include "platform/hxSettingsText.h"
 
 namespace {
 hxCCursorRT::SoftwareSpriteMaker& SpriteMaker() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TEngine.h"
 #include "engine/TFxSprite.h"
 #include "engine/TTask.h"

@@ -1,6 +1,6 @@
 #include "platform/hxCFontCache.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 
 std::shared_ptr<hxIFont> hxCFontCache::GetFont(const std::string& name, int size) {
     for (const Entry& entry : entries) {

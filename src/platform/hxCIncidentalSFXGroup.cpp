@@ -1,6 +1,6 @@
 #include "platform/hxCIncidentalSFXGroup.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxIPlatform.h"
 

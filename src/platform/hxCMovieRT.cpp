@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/TTheoraMovieWindow.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxCFileRT.h"

@@ -1,6 +1,6 @@
 #include "platform/hxCParticleSpriteRT.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/hxCEffectAnimationTask.h"
 #include "platform/hxCSceneRT.h"
 #include "platform/hxCTextureManager.h"

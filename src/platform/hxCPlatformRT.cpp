@@ -1,9 +1,17 @@
 #include "platform/hxCPlatformRT.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TDisplay.h"
 #include "engine/TShell.h"
 #include "engine/TStringTable.h"
+
+// The platform object is made on first use and kept in the core registry until the application's teardown.
+hxIPlatform* hxGetPlatform() {
+    hxCCoreRegistry& core = hxGetCore();
+    if (core.platform.Get() == nullptr)
+        core.platform.Set(new hxCPlatformRT());
+    return core.platform.Get();
+}
 
 uint32_t RandomNext() {
     uint32_t& state = hxGetCore().randomState;
@@ -18,7 +26,9 @@ uint32_t HashSeedText(const std::string& text) {
     return hash ^ (hash >> 16);
 }
 
-int hxCPlatformRT::GetScreenWidth() { return wideScreenLayout ? kWideScreenWidth : kNarrowScreenWidth; }
+int hxCPlatformRT::GetScreenWidth() {
+    return wideScreenLayout ? kWideScreenWidth : kNarrowScreenWidth;
+}
 
 void hxCPlatformRT::RequestScreenMode(bool wideScreen, bool fullScreen) {
     requestedWideScreen = wideScreen;
@@ -81,8 +91,14 @@ void hxCPlatformRT::ApplyScreenMode(int unused) {
     requestPending = false;
 }
 
-void hxCPlatformRT::OpenWebPage(const std::string& url) { RT50::OpenWebPage(url); }
+void hxCPlatformRT::OpenWebPage(const std::string& url) {
+    RT50::OpenWebPage(url);
+}
 
-void hxCPlatformRT::SeedRandom() { hxGetCore().randomState = HashSeedText(RT50::FormatLocalTime("%A%x%X")); }
+void hxCPlatformRT::SeedRandom() {
+    hxGetCore().randomState = HashSeedText(RT50::FormatLocalTime("%A%x%X"));
+}
 
-RT50::TStringTable& hxCPlatformRT::GetEngineStringTable() { return RT50::GetStringTable(); }
+RT50::TStringTable& hxCPlatformRT::GetEngineStringTable() {
+    return RT50::GetStringTable();
+}

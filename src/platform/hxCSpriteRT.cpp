@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/hxCMovieRT.h"
 #include "platform/hxCSceneRT.h"
 #include "platform/hxCTextureManager.h"

@@ -1,6 +1,8 @@
 #include "platform/hxCStringTableRT.h"
 
+#include "core/hxCoreRegistry.h"
 #include "engine/TStringTable.h"
+#include "platform/hxCFileRT.h"
 
 hxCStringTableRT::hxCStringTableRT(RT50::TStringTable& engineTable) : engineTable(engineTable) {
     engineTable.SetQuiet(true);
@@ -24,4 +26,14 @@ bool hxCStringTableRT::GetAssetSuffix(std::string& suffix) {
         return false;
     suffix = chosen;
     return true;
+}
+
+std::string hxLocalisedAssetPath(const std::string& path) {
+    hxIStringTable* table = hxGetStringTable();
+    std::string suffix;
+    if (table == nullptr || !table->GetAssetSuffix(suffix) || suffix.empty())
+        return path;
+    const size_t dot = path.rfind('.');
+    const std::string localised = path.substr(0, dot) + suffix + path.substr(dot);
+    return FileExists(localised, false) ? localised : path;
 }

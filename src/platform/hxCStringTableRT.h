@@ -40,3 +40,7 @@ class hxCStringTableRT : public hxIStringTable {
     RT50::TStringTable& engineTable;
     int language = 0; // index into kLanguages
 };
+
+// The chosen language's copy of a data file ("<name>_fr.ogg" for "<name>.ogg") when the language has an
+// asset suffix and the copy exists; path itself otherwise (also without a string table).
+std::string hxLocalisedAssetPath(const std::string& path);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 #include "profile/hxCUserSettings.h"

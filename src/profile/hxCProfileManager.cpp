@@ -4,9 +4,7 @@
 #include <cstring>
 #include <map>
 
-#include "app/hxCoreRegistry.h"
-#include "gui/hxCHOGScreenFade.h"
-#include "gui/hxCWindowManager.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCThreadManager.h"
 #include "platform/hxDiagnostics.h"
@@ -350,9 +348,8 @@ int hxCProfileManager::StartJob(void (*job)(void*)) {
     }
     const int jobId = threads->StartJob(job, this, 0.0f);
     // The saving message stays up until the thread manager reports the job finished.
-    if (hxCWindowManager* windows = hxGetWindowManager())
-        if (hxCHOGScreenFade* fade = windows->GetScreenFade())
-            fade->BeginSaveMessage(jobId);
+    if (saveStartedNotice)
+        saveStartedNotice(jobId);
     return jobId;
 }
 

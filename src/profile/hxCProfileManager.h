@@ -112,6 +112,12 @@ class hxCProfileManager {
     // Players switched away from whose changes are still waiting to be written.
     size_t GetUnsavedPlayerCount() const { return unsavedPlayers.size(); }
 
+    // How the player sees that a save job is running (the saving message over the screen); without one
+    // saving shows nothing.
+    void SetSaveStartedNotice(std::function<void(int jobId)> notice) {
+        saveStartedNotice = std::move(notice);
+    }
+
     // front-end hook: the create job has finished (the new-player menu closes and shows the main menu)
     void SetProfileCreatedHandler(std::function<void()> handler) { onProfileCreated = std::move(handler); }
 
@@ -173,4 +179,5 @@ class hxCProfileManager {
     std::vector<std::unique_ptr<hxCUserSettings>> unsavedPlayers; // switched away from, not yet written
     bool saveFailureTold = false; // the player knows; cleared by the next good save
     std::function<void(const std::string& textKey)> saveFailedNotice; // tells the player, or none
+    std::function<void(int jobId)> saveStartedNotice;                 // shows the saving message, or none
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/hxCAudioManagerRT.h"
 #include "platform/hxIPlatform.h"
 

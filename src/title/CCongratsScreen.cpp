@@ -1,6 +1,6 @@
 #include "title/CCongratsScreen.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"

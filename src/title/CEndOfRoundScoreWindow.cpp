@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"
 #include "gui/hxIWindowElement.h"
-#include "hog/hxCHOGGameLevel.h"
-#include "minigames/hxCMiniGameController.h"
 #include "platform/hxDiagnostics.h"
 #include "platform/hxITextSprite.h"
+#include "play/hxCHOGGameLevel.h"
+#include "play/hxCMiniGameController.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 #include "profile/hxCUserSettings.h"

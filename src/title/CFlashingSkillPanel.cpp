@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 #include "gui/hxGuiServices.h"
 #include "platform/hxISprite.h"
 

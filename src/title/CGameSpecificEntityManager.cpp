@@ -1,6 +1,6 @@
 #include "title/CGameSpecificEntityManager.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCSaveText.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"

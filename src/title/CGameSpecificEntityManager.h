@@ -2,7 +2,7 @@
 // The title's entity manager: the scene is played against a time limit, and the play time is saved with the
 // scene's state.
 
-#include "entity/hxCEntityManager.h"
+#include "play/hxCEntityManager.h"
 
 class CGameSpecificEntityManager : public hxCEntityManager {
   public:

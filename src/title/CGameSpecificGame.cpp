@@ -6,12 +6,14 @@
 
 #include "app/hxCAutoPlayButtonStrategy.h"
 #include "app/hxCAutoPlayer.h"
+#include "app/hxTitle.h"
 
 #include "title/CAutoPlaySkillGameStrategy.h"
 #include "title/CEndOfRoundScoreWindow.h"
 #include "title/CEndScreenGUI.h"
 #include "title/CGameSpecificGameLevel.h"
 #include "title/CGameSpecificHOGMenuFactory.h"
+#include "title/CGameSpecificUserSettings.h"
 #include "title/CGameSpecificWindowElementFactory.h"
 
 std::unique_ptr<hxCHOGGameLevel> CGameSpecificGame::CreateLevel(hxCDataFile& playerSettings) {
@@ -41,4 +43,12 @@ std::unique_ptr<hxCAutoPlayer> CGameSpecificGame::CreateAutoPlayer() {
         "end screen", "EndScreenWindow", std::vector<std::string>{CEndScreenGUI::kButtonName}));
     player->AddStrategyFirst(std::make_unique<CAutoPlaySkillGameStrategy>());
     return player;
+}
+
+std::unique_ptr<hxCGame> hxCreateTitleGame() {
+    return std::make_unique<CGameSpecificGame>();
+}
+
+std::unique_ptr<hxCUserSettings> hxCreateTitleUserSettings(const std::string& playerFileName) {
+    return std::make_unique<CGameSpecificUserSettings>(playerFileName);
 }

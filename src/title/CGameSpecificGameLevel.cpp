@@ -1,11 +1,11 @@
 #include "title/CGameSpecificGameLevel.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxIEntity.h"
 #include "gui/hxCWindowManager.h"
 #include "platform/hxDiagnostics.h"
+#include "play/hxCEntityManager.h"
 #include "title/CBonusEntityAction.h"
 #include "title/CCollectionListEntityAction.h"
 #include "title/CGameSpecificEntityManager.h"
@@ -53,7 +53,7 @@ void CGameSpecificGameLevel::CollectSkillGame(hxCPendingStory& story) const {
     story.Set(kOwedSkillGame, owed);
 }
 
-std::unique_ptr<hxCEntityManager> CGameSpecificGameLevel::CreateEntityManager(hxCCursorManager* cursors) {
+std::unique_ptr<hxCEntityManager> CGameSpecificGameLevel::CreateEntityManager(hxICursorControl* cursors) {
     return std::make_unique<CGameSpecificEntityManager>(scenePath, parameters,
                                                         static_cast<uint32_t>(actNumber));
 }
@@ -87,7 +87,7 @@ void CGameSpecificGameLevel::OnGUICreated(int act) {
     }
 }
 
-void CGameSpecificGameLevel::OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) {
+void CGameSpecificGameLevel::OnLevelLoaded(const std::string& sceneName, hxICursorControl* cursors) {
     auto itemPanel = [this] { return GetItemPanel(); };
     rouletteAction = std::make_unique<CRouletteEntityAction>(*entityManager, itemPanel);
     collectionListAction = std::make_unique<CCollectionListEntityAction>(*entityManager, itemPanel);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hog/hxCHOGGameLevel.h"
+#include "play/hxCHOGGameLevel.h"
 
 class CBonusEntityAction;
 class CCollectionListEntityAction;
@@ -19,14 +19,14 @@ class CGameSpecificGameLevel : public hxCHOGGameLevel {
     ~CGameSpecificGameLevel() override;
 
     // A CGameSpecificEntityManager (time limit 300000 ms, play time 0).
-    std::unique_ptr<hxCEntityManager> CreateEntityManager(hxCCursorManager* cursors) override;
+    std::unique_ptr<hxCEntityManager> CreateEntityManager(hxICursorControl* cursors) override;
     // The item panel slides.
     void OnLevelUpdate(int elapsedMs) override;
     // The pointer over the item panel opens it.
     bool OnLevelMouseMove(const hxSPoint& point) override;
     // The roulette, collection-list and bonus actions; a scene the player has never played starts the
     // scores and hints at 0.
-    void OnLevelLoaded(const std::string& sceneName, hxCCursorManager* cursors) override;
+    void OnLevelLoaded(const std::string& sceneName, hxICursorControl* cursors) override;
     // Unless the scene path contains "end", the layout the parameter "GUI2" names opens as the item panel.
     void OnGUICreated(int act) override;
     // The framework's owed story, and a skill game not yet awarded (its skill item's name).

@@ -1,6 +1,6 @@
 #include "title/CGameSpecificUserSettings.h"
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 

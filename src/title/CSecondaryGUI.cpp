@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxIEntity.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCTextBox.h"
 #include "gui/hxCWindowManager.h"

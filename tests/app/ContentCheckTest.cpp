@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxTypeHash.h"
+#include "play/hxCHOGComponentFactory.h"
 
 using namespace fernwood_test;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/hxCGame.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/hxCTextureManager.h"
 
 // A replayable run starts the random generator from a known state; otherwise the clock's seed stands.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/GuiTestSupport.h"
 #include "minigames/hxCMiniGameEffects.h"
 #include "platform/DrawingFixture.h"

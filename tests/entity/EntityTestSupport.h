@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCAttributeComponent.h"
-#include "entity/hxCHOGComponentFactory.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxIMouseOverComponent.h"
 #include "entity/hxTypeHash.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCJournalTaskComponent.h"
 #include "platform/hxISprite.h"
+#include "play/hxCHOGComponentFactory.h"
 
 // A sprite with a box of its own size around its position; HitTest answers inside the box.
 class FakeSprite : public hxISprite {

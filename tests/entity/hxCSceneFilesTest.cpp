@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/hxCoreRegistry.h"
-#include "app/hxSettingsText.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TStringTable.h"
 #include "engine/TestFolders.h"
-#include "gui/hxCAttributeSet.h"
 #include "platform/hxCStringTableRT.h"
+#include "platform/hxSettingsText.h"
 
 TEST(SceneFiles, NormalisesLayerNames) {
     const struct {

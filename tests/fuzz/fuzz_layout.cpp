@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../gui/FakeGuiSprites.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"

@@ -7,11 +7,11 @@
 #include <iostream>
 #include <string>
 
-#include "app/hxCoreRegistry.h"
-#include "entity/hxCHOGComponentFactory.h"
+#include "core/hxCAttributeSet.h"
+#include "core/hxCoreRegistry.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSaveText.h"
-#include "gui/hxCAttributeSet.h"
+#include "play/hxCHOGComponentFactory.h"
 #include "title/CGameSpecificEntityManager.h"
 
 namespace {

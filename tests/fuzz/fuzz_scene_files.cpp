@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/hxSettingsText.h"
+#include "core/hxCAttributeSet.h"
 #include "entity/hxCHOGEntityFactory.h"
 #include "entity/hxCSceneFiles.h"
-#include "gui/hxCAttributeSet.h"
+#include "platform/hxSettingsText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const hxCHOGEntityFactory factory;

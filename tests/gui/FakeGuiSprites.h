@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/hxCoreRegistry.h"
 #include "app/hxMenuRegistration.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindowElementFactory.h"

@@ -7,7 +7,7 @@
 
 #include "../platform/DrawingFixture.h"
 #include "FakeGuiSprites.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/fncButtonAction.h"
 #include "gui/hxCButton.h"
 #include "gui/hxCDelayedTextButton.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FakeGuiSprites.h"
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "gui/hxCHOGMenuFactory.h"
 #include "gui/hxCKeyInputHandler.h"
 #include "gui/hxCWindow.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hog/hxCActTriggerComponent.h"
-#include "hog/hxCHOGGameLevel.h"
+#include "play/hxCHOGGameLevel.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // scene's groups, and when a group counts as done.
 #include <gtest/gtest.h>
 
+#include "core/hxCAttributeSet.h"
 #include "entity/EntityTestSupport.h"
-#include "entity/hxCEntityManager.h"
-#include "gui/hxCAttributeSet.h"
 #include "hog/hxCActTriggerComponent.h"
 #include "hog/hxCCollectableComponent.h"
-#include "hog/hxCCollecting.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCRandomSelectionComponent.h"
+#include "play/hxCCollecting.h"
+#include "play/hxCEntityManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "hog/hxCAskedItems.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCFlyingItem.h"

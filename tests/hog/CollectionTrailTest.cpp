@@ -9,10 +9,10 @@
 #include "gui/FakeGuiSprites.h"
 #include "hog/hxCBonusComponent.h"
 #include "hog/hxCCollectableComponent.h"
-#include "hog/hxCCollecting.h"
 #include "hog/hxCCollectionListComponent.h"
 #include "hog/hxCRouletteComponent.h"
 #include "platform/hxIParticleSprite.h"
+#include "play/hxCCollecting.h"
 
 namespace {
 

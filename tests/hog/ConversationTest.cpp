@@ -10,8 +10,8 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCTextBox.h"
-#include "hog/hxCHOGConversationPanel.h"
 #include "platform/hxIStringTable.h"
+#include "play/hxCHOGConversationPanel.h"
 
 namespace {
 

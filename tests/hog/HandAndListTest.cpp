@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "app/hxCCursorManager.h"
+#include "core/hxCAttributeSet.h"
 #include "entity/EntityTestSupport.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCSpriteComponent.h"
 #include "gui/GuiTestSupport.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCPanel.h"
 #include "gui/hxCTextBox.h"
 #include "hog/hxCCollectableComponent.h"
 #include "hog/hxCGUI.h"
-#include "hog/hxCHeldItemController.h"
 #include "hog/hxCInstantToolComponent.h"
 #include "hog/hxCInventoryComponent.h"
 #include "platform/hxICursor.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHeldItemController.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 // recharge for casual and challenge players.
 #include <gtest/gtest.h>
 
+#include "core/hxCAttributeSet.h"
 #include "engine/TestFolders.h"
 #include "entity/EntityTestSupport.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCSpriteComponent.h"
 #include "gui/GuiTestSupport.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCDelayedTextButton.h"
 #include "hog/hxCCollectableComponent.h"
-#include "hog/hxCHOGGameLevel.h"
-#include "hog/hxCHintManager.h"
 #include "hog/hxCParticleComponent.h"
 #include "hog/hxCSubSceneComponent.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCHOGGameLevel.h"
+#include "play/hxCHintManager.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCProfileManager.h"
 

@@ -2,13 +2,13 @@
 // while there is somewhere to go, and an inactive bar (the find list showing) scrolls nowhere.
 #include <gtest/gtest.h>
 
+#include "core/hxCAttributeSet.h"
 #include "entity/EntityTestSupport.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCSpriteComponent.h"
 #include "gui/GuiTestSupport.h"
-#include "gui/hxCAttributeSet.h"
 #include "gui/hxCButton.h"
 #include "hog/hxCInventoryBar.h"
+#include "play/hxCEntityManager.h"
 
 namespace {
 

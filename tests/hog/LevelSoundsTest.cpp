@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hog/hxCHOGGameLevel.h"
+#include "play/hxCHOGGameLevel.h"
 
 TEST(LevelSounds, IncidentalSoundsComeFromTheNumberedParameters) {
     hxCAttributeSet none;

@@ -4,13 +4,13 @@
 // harder mode never see a step.
 #include <gtest/gtest.h>
 
+#include "core/hxCAttributeSet.h"
 #include "entity/EntityTestSupport.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCSpriteComponent.h"
 #include "entity/hxICursorControl.h"
-#include "gui/hxCAttributeSet.h"
 #include "hog/hxCCollectableComponent.h"
-#include "hog/hxCTutorialManager.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCTutorialManager.h"
 
 namespace {
 

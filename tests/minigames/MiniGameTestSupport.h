@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/hxCAttributeSet.h"
 #include "entity/EntityTestSupport.h"
 #include "entity/FncForEachComponent.h"
-#include "entity/hxCEntityManager.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
 #include "gui/GuiTestSupport.h"
-#include "gui/hxCAttributeSet.h"
 #include "hog/hxCAnimatingSpriteComponent.h"
-#include "minigames/hxCMiniGameController.h"
 #include "minigames/hxCMiniGameEffects.h"
 #include "minigames/hxCMinigameSparkleComponent.h"
-#include "minigames/hxCRoundEndSequence.h"
+#include "play/hxCEntityManager.h"
+#include "play/hxCMiniGameController.h"
+#include "play/hxCRoundEndSequence.h"
 
 namespace minigametest {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "platform/hxCPlatformRT.h"
 
 TEST(PlatformRandom, GeneratorAndSeedHashGiveTheDocumentedValues) {

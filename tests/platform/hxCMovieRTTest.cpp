@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TAudioTestSupport.h"
 #include "platform/TTheoraMovieWindow.h"
 #include "platform/hxCAudioManagerRT.h"

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TFxSprite.h"
 #include "platform/DrawingFixture.h"
 #include "platform/hxCAnimatingSpriteRT.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TStringTable.h"
 #include "platform/DrawingFixture.h"
 #include "platform/hxCStringTableRT.h"

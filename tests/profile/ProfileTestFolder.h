@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/hxCoreRegistry.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TFile.h"
 #include "platform/hxCThreadManager.h"
 #include "profile/hxCDataFile.h"

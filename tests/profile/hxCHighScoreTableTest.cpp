@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ProfileTestFolder.h"
-#include "gui/hxCAttributeSet.h"
+#include "core/hxCAttributeSet.h"
 #include "profile/hxCDataFile.h"
 #include "profile/hxCHighScoreTable.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hxCAttributeSet.h"
 #include "entity/EntityTestSupport.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"
-#include "gui/hxCAttributeSet.h"
 
 TEST(GameSpecificEntityManager, CountsWholeSecondsLeftOfTheTimeLimit) {
     hxCAttributeSet parameters;

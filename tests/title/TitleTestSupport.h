@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/hxCoreRegistry.h"
 #include "app/hxMenuRegistration.h"
+#include "core/hxCoreRegistry.h"
 #include "engine/TestFolders.h"
 #include "gui/GuiTestSupport.h"
 #include "platform/hxCAudioManagerRT.h"

@@ -1,0 +1,6 @@
+#include "core/hxCoreRegistry.h"
+
+hxCCoreRegistry& hxGetCore() {
+    static hxCCoreRegistry registry;
+    return registry;
+}
