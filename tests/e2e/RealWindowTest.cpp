@@ -185,7 +185,10 @@ TEST(RealWindow, ResizedWindowMapsClicksAndTypingCreatesThePlayer) {
             window = window.substr(0, window.find('\n'));
             return !window.empty() || !game.Running();
         },
-        60s)); // a sanitizer build on a busy machine can take most of 20 s to open its window
+        150s)) // a sanitizer build on a busy machine has taken over 20 s to open its window, once over 60 s
+        << "no window named Fernwood; the windows there: "
+        << xdo({"search", "--name", "."}).output << "\ngame output:\n"
+        << ReadWholeFile(gameOutput);
     ASSERT_TRUE(game.Running()) << ReadWholeFile(gameOutput);
 
     // Another shape: 1000 x 700 shows the 1366 x 768 screen 1000 x 562, with bars above and below.

@@ -5,10 +5,10 @@
 
 #include <map>
 
-#include "EntityTestSupport.h"
 #include "TestSupport.h"
 #include "core/hxCAttributeSet.h"
 #include "engine/TestFolders.h"
+#include "entity/EntityTestSupport.h"
 #include "entity/hxCEffectFileLookup.h"
 #include "entity/hxCSaveText.h"
 #include "entity/hxCSpriteComponent.h"

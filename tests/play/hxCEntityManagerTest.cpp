@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "EntityTestSupport.h"
 #include "core/hxCAttributeSet.h"
+#include "entity/EntityTestSupport.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"

@@ -1,7 +1,7 @@
 // The mini-game controller: options, piece groups and the set-up order, selection, and how mini-game levels
 // are recognised.
 
-#include "MiniGameTestSupport.h"
+#include "minigames/MiniGameTestSupport.h"
 #include "minigames/hxCFlipsawComponent.h"
 #include "minigames/hxCJigsawComponent.h"
 #include "minigames/hxCJoinTheDotsComponent.h"

@@ -1,7 +1,7 @@
 // The round-end sequence with a fixed clock: the sparkle sweep, the pause, the congratulations and reward
 // windows, the closing conversation, the hand-over, the outro movie; the skip; leaving the level.
 
-#include "MiniGameTestSupport.h"
+#include "minigames/MiniGameTestSupport.h"
 #include "minigames/hxCMinigameSparkleComponent.h"
 #include "minigames/hxCRotateComponent.h"
 #include "play/hxCHOGGameLevel.h"

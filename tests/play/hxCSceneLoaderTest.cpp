@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "EntityTestSupport.h"
 #include "TestSupport.h"
 #include "core/hxCAttributeSet.h"
 #include "engine/TEngine.h"
 #include "engine/TOptions.h"
+#include "entity/EntityTestSupport.h"
 #include "entity/FncForEachComponent.h"
 #include "entity/hxCAttributeComponent.h"
 #include "entity/hxCSaveText.h"
