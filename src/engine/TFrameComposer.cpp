@@ -380,6 +380,11 @@ void TFrameComposer::UseScaledCopy(TDrawCall& call, const TScreenRect& screen) {
     const bool untinted = call.colour[0] == 255 && call.colour[1] == 255 && call.colour[2] == 255;
     if (!overEdge && !untinted)
         return;
+    // A movie's frames change too often for a scaled copy to pay.
+    int access = SDL_TEXTUREACCESS_STATIC;
+    if (SDL_QueryTexture(call.texture, nullptr, &access, nullptr, nullptr) != 0 ||
+        access == SDL_TEXTUREACCESS_STREAMING)
+        return;
     TStretch stretch;
     stretch.texture = call.texture;
     stretch.content = call.content;

@@ -240,6 +240,15 @@ TEST_F(TFrameComposerTest, StretchedPicturesFromScaledCopiesGiveTheStretchedPixe
     root.RemoveChild(soft.get());
     soft.reset();
     EXPECT_EQ(composer.GetScaledCopyCount(), copiesBefore);
+    // A movie's frames change too often for a copy to pay: its stretched frame gets none.
+    auto movie = std::make_shared<RT50::TSprite>(3);
+    movie->SetTexture(RT50::TTexture::CreateStreaming(341, 192));
+    movie->Translate(683, 384);
+    movie->Scale(2.0f, 2.0f);
+    root.AddChild(movie);
+    for (int frame = 0; frame < 3; ++frame)
+        DrawScene();
+    EXPECT_EQ(composer.GetScaledCopyCount(), copiesBefore);
 }
 
 TEST_F(TFrameComposerTest, ATextureDestroyedWithinAFrameIsNotDrawn) {
