@@ -20,6 +20,8 @@ constexpr int kGeometryMargin = 2; // pixels around a quad's corners that raster
 constexpr uint64_t kScaledCopyIdleFrames = 300;   // frames a scaled copy is kept unused
 constexpr int64_t kScaledCopyBudget = 64LL << 20; // bytes of scaled copies kept at most
 constexpr int64_t kScaledCopyMaxScreens = 4;      // a larger stretch (a deep zoom) gets no scaled copy
+constexpr uint64_t kUniformContent = 1;           // content stamp: every pixel has the same colour
+constexpr uint64_t kOpaqueContent = 2;            // content stamp: every pixel is fully opaque
 
 uint64_t HashBytes(uint64_t hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -90,7 +92,7 @@ bool IsExactWhenClipped(const TDrawCall& call) {
         return false;
     const bool unscaled = static_cast<int>(call.target[2]) == call.source[2] &&
                           static_cast<int>(call.target[3]) == call.source[3];
-    return unscaled || (call.content & 1) != 0;
+    return unscaled || (call.content & kUniformContent) != 0;
 }
 
 // For each position of sequence that is not -1, whether it belongs to one longest strictly increasing run
@@ -211,6 +213,34 @@ void JoinAreas(std::vector<TScreenRect>& areas) {
     }
 }
 
+// Whether call sets every pixel of area regardless of what is below: a copy at full opacity of a picture
+// whose pixels are all opaque, blended or not, whose target (cut to whole pixels, as SDL cuts it) holds area.
+bool HidesArea(const TDrawCall& call, const TScreenRect& area) {
+    if (call.geometry || !call.texture || (call.content & kOpaqueContent) == 0 || call.colour[3] != 255 ||
+        (call.blendMode != SDL_BLENDMODE_BLEND && call.blendMode != SDL_BLENDMODE_NONE))
+        return false;
+    for (float value : call.target)
+        if (!std::isfinite(value) || std::fabs(value) > 1e6f)
+            return false;
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(call.texture, nullptr, nullptr, &width, &height) != 0 || call.source[0] < 0 ||
+        call.source[1] < 0 || call.source[2] <= 0 || call.source[3] <= 0 ||
+        call.source[0] + call.source[2] > width || call.source[1] + call.source[3] > height)
+        return false;
+    const int x = static_cast<int>(call.target[0]), y = static_cast<int>(call.target[1]);
+    const TScreenRect target{x, y, x + static_cast<int>(call.target[2]),
+                             y + static_cast<int>(call.target[3])};
+    return target.Contains(area) && !area.IsEmpty();
+}
+
+// The last of draws that hides all of area; draws.size() when none does.
+size_t LastDrawHiding(const std::vector<TDrawCall>& draws, const TScreenRect& area) {
+    for (size_t i = draws.size(); i-- > 0;)
+        if (draws[i].bounds.Intersects(area) && HidesArea(draws[i], area))
+            return i;
+    return draws.size();
+}
+
 TScreenRect ScreenRect() {
     const Internal::TVideo& video = Internal::GetVideo();
     return {0, 0, video.viewWidth, video.viewHeight};
@@ -247,11 +277,11 @@ TFrameComposer& TFrameComposer::Get() {
     return composer;
 }
 
-void TFrameComposer::StampNewContent(SDL_Texture* texture, bool uniform) {
+void TFrameComposer::StampNewContent(SDL_Texture* texture, bool uniform, bool opaque) {
     static uint64_t last = 0;
+    const uint64_t stamp = ++last << 2 | (opaque ? kOpaqueContent : 0) | (uniform ? kUniformContent : 0);
     if (texture != nullptr)
-        SDL_SetTextureUserData(texture,
-                               reinterpret_cast<void*>(static_cast<uintptr_t>(++last << 1 | uniform)));
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(stamp)));
 }
 
 uint64_t TFrameComposer::ContentOf(SDL_Texture* texture) {
@@ -358,7 +388,7 @@ bool TFrameComposer::TStretch::operator==(const TStretch& other) const {
 // for an untinted copy, except one at full opacity whose picture has pixels between opaque and transparent
 // (rounded differently). Only copies that are alike either way are drawn from scaled copies.
 void TFrameComposer::UseScaledCopy(TDrawCall& call, const TScreenRect& screen) {
-    if (call.geometry || !call.texture || call.content == 0 || (call.content & 1) != 0)
+    if (call.geometry || !call.texture || call.content == 0 || (call.content & kUniformContent) != 0)
         return; // a quad, a picture of unknown content, or one colour (exact when clipped anyway)
     for (float value : call.target)
         if (!std::isfinite(value) || std::fabs(value) > 1e6f)
@@ -449,7 +479,8 @@ TFrameComposer::TScaledCopy* TFrameComposer::MakeScaledCopy(const TStretch& stre
         SDL_DestroyTexture(scaled);
         return nullptr;
     }
-    StampNewContent(scaled);
+    // A picture scaled from opaque pixels is opaque.
+    StampNewContent(scaled, false, (stretch.content & kOpaqueContent) != 0);
     TScaledCopy copy;
     copy.stretch = stretch;
     copy.scaled = scaled;
@@ -563,8 +594,13 @@ void TFrameComposer::Redraw(const std::vector<TScreenRect>& areas, const TScreen
             continue;
         const bool whole = area.Contains(screen);
         const SDL_Rect rect = {area.left, area.top, area.right - area.left, area.bottom - area.top};
+        const size_t hiding = LastDrawHiding(current, area);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        if (whole) {
+        if (hiding < current.size()) {
+            // what lies below the draw hiding the area is not drawn, nor cleared
+            if (!whole)
+                SDL_RenderSetClipRect(renderer, &rect);
+        } else if (whole) {
             SDL_RenderClear(renderer);
         } else {
             SDL_RenderSetClipRect(renderer, &rect);
@@ -572,9 +608,9 @@ void TFrameComposer::Redraw(const std::vector<TScreenRect>& areas, const TScreen
             SDL_RenderFillRect(renderer, &rect);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         }
-        for (const TDrawCall& call : current)
-            if (call.bounds.Intersects(area))
-                Execute(call);
+        for (size_t i = hiding < current.size() ? hiding : 0; i < current.size(); ++i)
+            if (current[i].bounds.Intersects(area))
+                Execute(current[i]);
         if (!whole)
             SDL_RenderSetClipRect(renderer, nullptr);
     }

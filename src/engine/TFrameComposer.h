@@ -97,7 +97,8 @@ class TFrameComposer {
     // content stamps
     // texture's pixels were made or changed: it gets a new stamp (kept as the texture's user data). uniform:
     // every pixel has the same colour (a dimming backing), so that even scaled it is exact when clipped.
-    static void StampNewContent(SDL_Texture* texture, bool uniform = false);
+    // opaque: every pixel is fully opaque, so that a copy of it at full opacity hides what is below.
+    static void StampNewContent(SDL_Texture* texture, bool uniform = false, bool opaque = false);
     // The stamp of texture's pixels; 0 when it has none.
     static uint64_t ContentOf(SDL_Texture* texture);
 
@@ -133,6 +134,8 @@ class TFrameComposer {
     std::vector<TScreenRect> FindChangedAreas(const TScreenRect& screen) const;
     // Grows and joins areas until no draw that is inexact when clipped lies across an area's edge.
     void EncloseInexactDraws(std::vector<TScreenRect>& areas) const;
+    // Draws the areas again: each from the last draw that hides all of it (an opaque copy over it), or from
+    // a cleared area.
     void Redraw(const std::vector<TScreenRect>& areas, const TScreenRect& screen) const;
     // Draws the frame whole over the composed one and reports the first pixel where they differ.
     void CheckAgainstWholeFrame(const TScreenRect& screen) const;

@@ -251,6 +251,50 @@ TEST_F(TFrameComposerTest, StretchedPicturesFromScaledCopiesGiveTheStretchedPixe
     EXPECT_EQ(composer.GetScaledCopyCount(), copiesBefore);
 }
 
+// An area drawn again under a picture that hides all of it (opaque, at full opacity) is drawn from that
+// picture on: what lies below is neither cleared nor drawn. Under one that does not hide it (faded, added,
+// soft-edged) everything is drawn afresh: a frame drawn whole twice gives the same picture twice.
+TEST_F(TFrameComposerTest, OnlyAPictureThatHidesAnAreaSparesWhatLiesBelowIt) {
+    RT50::TFrameComposer& composer = RT50::TFrameComposer::Get();
+    MakeImage("cover.png", 683, 384, [](int x, int y) { return Noise(x, y, 7); });
+    MakeImage("softcover.png", 683, 384,
+              [](int x, int y) { return (Noise(x, y, 7) & 0x00FFFFFFu) | 0xC0000000u; });
+    const RT50::TColour white, tint{1.0f, 0.5f, 0.25f, 1.0f};
+    const struct {
+        const char* name;
+        const char* image;
+        float opacity;
+        RT50::TColour tint;
+        int mode;
+    } cases[] = {
+        {"opaque", "cover.png", 1.0f, white, RT50::kDrawBlend},
+        {"opaque and tinted", "cover.png", 1.0f, tint, RT50::kDrawBlend},
+        {"faded", "cover.png", 0.5f, white, RT50::kDrawBlend},
+        {"added", "cover.png", 1.0f, white, RT50::kDrawAdd},
+        {"soft-edged", "softcover.png", 1.0f, white, RT50::kDrawBlend},
+    };
+    for (const auto& c : cases) {
+        auto cover = Add(c.image, 5, 683, 384);
+        cover->Scale(2.0f, 2.0f);
+        cover->SetOpacity(c.opacity);
+        cover->SetTint(c.tint);
+        cover->SetDrawMode(c.mode);
+        small->SetPosition(500, 300);
+        for (int frame = 0; frame < 2; ++frame) // the second frame draws the cover from its scaled copy
+            DrawScene();
+        composer.RedrawWholeScreen();
+        DrawScene();
+        const std::vector<uint32_t> first = screen;
+        composer.RedrawWholeScreen();
+        DrawScene();
+        EXPECT_TRUE(first == screen) << c.name << ": a frame drawn whole twice differs";
+        small->SetPosition(530, 310); // below the cover: the area it left and the one it took are drawn again
+        ExpectComposedLikeWhole(c.name);
+        root.RemoveChild(cover.get());
+        DrawScene();
+    }
+}
+
 TEST_F(TFrameComposerTest, ATextureDestroyedWithinAFrameIsNotDrawn) {
     DrawScene();
     auto texture = RT50::TTexture::CreateBlank(50, 50);
