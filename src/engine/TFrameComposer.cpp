@@ -214,7 +214,8 @@ void JoinAreas(std::vector<TScreenRect>& areas) {
 }
 
 // Whether call sets every pixel of area regardless of what is below: a copy at full opacity of a picture
-// whose pixels are all opaque, blended or not, whose target (cut to whole pixels, as SDL cuts it) holds area.
+// whose pixels are all opaque, blended or not, whose target (cut to whole pixels, as SDL's software renderer
+// cuts it) holds area.
 bool HidesArea(const TDrawCall& call, const TScreenRect& area) {
     if (call.geometry || !call.texture || (call.content & kOpaqueContent) == 0 || call.colour[3] != 255 ||
         (call.blendMode != SDL_BLENDMODE_BLEND && call.blendMode != SDL_BLENDMODE_NONE))
@@ -594,7 +595,9 @@ void TFrameComposer::Redraw(const std::vector<TScreenRect>& areas, const TScreen
             continue;
         const bool whole = area.Contains(screen);
         const SDL_Rect rect = {area.left, area.top, area.right - area.left, area.bottom - area.top};
-        const size_t hiding = LastDrawHiding(current, area);
+        // (The software renderer cuts a target to whole pixels; a graphics card covers the pixels whose
+        // centres lie inside it, so there a target's edges are not known closely enough to rely on.)
+        const size_t hiding = Internal::GetVideo().software ? LastDrawHiding(current, area) : current.size();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         if (hiding < current.size()) {
             // what lies below the draw hiding the area is not drawn, nor cleared
