@@ -314,6 +314,7 @@ bool SetViewSize(int width, int height) {
     video.viewHeight = height;
     if (!video.renderer)
         return true;
+    TFrameComposer::Get().ReleaseScaledCopies(); // made for the old size
     if (video.screen)
         SDL_DestroyTexture(video.screen);
     video.screen =

@@ -17,6 +17,11 @@ constexpr int kTileSize = 16;      // pixels: changes are gathered on a grid of 
 constexpr size_t kMaxAreas = 24;   // areas drawn again per frame; more are joined, the closest first
 constexpr int kCopyMargin = 1;     // pixels around a copy's target that rounding may reach
 constexpr int kGeometryMargin = 2; // pixels around a quad's corners that rasterising may reach
+constexpr uint64_t kScaledCopyIdleFrames = 300;   // frames a scaled copy is kept unused
+constexpr int64_t kScaledCopyBudget = 64LL << 20; // bytes of scaled copies kept at most
+constexpr int64_t kScaledCopyMaxScreens = 4;      // a larger stretch (a deep zoom) gets no scaled copy
+constexpr uint64_t kUniformContent = 1;           // content stamp: every pixel has the same colour
+constexpr uint64_t kOpaqueContent = 2;            // content stamp: every pixel is fully opaque
 
 uint64_t HashBytes(uint64_t hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -87,7 +92,7 @@ bool IsExactWhenClipped(const TDrawCall& call) {
         return false;
     const bool unscaled = static_cast<int>(call.target[2]) == call.source[2] &&
                           static_cast<int>(call.target[3]) == call.source[3];
-    return unscaled || (call.content & 1) != 0;
+    return unscaled || (call.content & kUniformContent) != 0;
 }
 
 // For each position of sequence that is not -1, whether it belongs to one longest strictly increasing run
@@ -208,6 +213,35 @@ void JoinAreas(std::vector<TScreenRect>& areas) {
     }
 }
 
+// Whether call sets every pixel of area regardless of what is below: a copy at full opacity of a picture
+// whose pixels are all opaque, blended or not, whose target (cut to whole pixels, as SDL's software renderer
+// cuts it) holds area.
+bool HidesArea(const TDrawCall& call, const TScreenRect& area) {
+    if (call.geometry || !call.texture || (call.content & kOpaqueContent) == 0 || call.colour[3] != 255 ||
+        (call.blendMode != SDL_BLENDMODE_BLEND && call.blendMode != SDL_BLENDMODE_NONE))
+        return false;
+    for (float value : call.target)
+        if (!std::isfinite(value) || std::fabs(value) > 1e6f)
+            return false;
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(call.texture, nullptr, nullptr, &width, &height) != 0 || call.source[0] < 0 ||
+        call.source[1] < 0 || call.source[2] <= 0 || call.source[3] <= 0 ||
+        call.source[0] + call.source[2] > width || call.source[1] + call.source[3] > height)
+        return false;
+    const int x = static_cast<int>(call.target[0]), y = static_cast<int>(call.target[1]);
+    const TScreenRect target{x, y, x + static_cast<int>(call.target[2]),
+                             y + static_cast<int>(call.target[3])};
+    return target.Contains(area) && !area.IsEmpty();
+}
+
+// The last of draws that hides all of area; draws.size() when none does.
+size_t LastDrawHiding(const std::vector<TDrawCall>& draws, const TScreenRect& area) {
+    for (size_t i = draws.size(); i-- > 0;)
+        if (draws[i].bounds.Intersects(area) && HidesArea(draws[i], area))
+            return i;
+    return draws.size();
+}
+
 TScreenRect ScreenRect() {
     const Internal::TVideo& video = Internal::GetVideo();
     return {0, 0, video.viewWidth, video.viewHeight};
@@ -244,11 +278,11 @@ TFrameComposer& TFrameComposer::Get() {
     return composer;
 }
 
-void TFrameComposer::StampNewContent(SDL_Texture* texture, bool uniform) {
+void TFrameComposer::StampNewContent(SDL_Texture* texture, bool uniform, bool opaque) {
     static uint64_t last = 0;
+    const uint64_t stamp = ++last << 2 | (opaque ? kOpaqueContent : 0) | (uniform ? kUniformContent : 0);
     if (texture != nullptr)
-        SDL_SetTextureUserData(texture,
-                               reinterpret_cast<void*>(static_cast<uintptr_t>(++last << 1 | uniform)));
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(stamp)));
 }
 
 uint64_t TFrameComposer::ContentOf(SDL_Texture* texture) {
@@ -265,7 +299,10 @@ void TFrameComposer::Submit(TDrawCall call) {
         Execute(call);
         return;
     }
-    call.bounds = BoundsOf(call, ScreenRect());
+    const TScreenRect screen = ScreenRect();
+    if (usingScaledCopies && Internal::GetVideo().software)
+        UseScaledCopy(call, screen);
+    call.bounds = BoundsOf(call, screen);
     call.exactWhenClipped = IsExactWhenClipped(call);
     call.hash = HashOf(call);
     current.push_back(call);
@@ -292,6 +329,10 @@ void TFrameComposer::EndFrame() {
         call.texture = nullptr;
     previous.swap(current);
     current.clear();
+    stretchesAskedBefore.swap(stretchesAsked);
+    stretchesAsked.clear();
+    ++frameCount;
+    TrimScaledCopies();
     if (!overFrame.empty()) {
         for (const std::function<void()>& draw : overFrame)
             draw();
@@ -311,18 +352,175 @@ void TFrameComposer::DestroyTexture(SDL_Texture* texture) {
     if (texture == nullptr)
         return;
     TFrameComposer& composer = Get();
+    for (size_t i = composer.scaledCopies.size(); i-- > 0;)
+        if (composer.scaledCopies[i].stretch.texture == texture)
+            composer.DestroyScaledCopy(i);
+    auto isOfTexture = [texture](const TStretch& stretch) { return stretch.texture == texture; };
+    std::erase_if(composer.stretchesAsked, isOfTexture);
+    std::erase_if(composer.stretchesAskedBefore, isOfTexture);
     if (composer.recording)
         std::erase_if(composer.current, [texture](const TDrawCall& call) { return call.texture == texture; });
     SDL_DestroyTexture(texture);
 }
 
 void TFrameComposer::Reset() {
+    ReleaseScaledCopies();
+    usingScaledCopies = true;
     recording = false;
     overFrame.clear();
     wholeScreen = true;
     previous.clear();
     current.clear();
     redrawn.clear();
+}
+
+bool TFrameComposer::TStretch::operator==(const TStretch& other) const {
+    return texture == other.texture && content == other.content &&
+           std::memcmp(source, other.source, sizeof source) == 0 && width == other.width &&
+           height == other.height;
+}
+
+// SDL's software renderer stretches a copy from its whole picture; clipped, it stretches the clipped part
+// alone and samples it differently. A scaled copy holds the stretched picture whole, and an unscaled copy of
+// it clips exactly. It blends the same pixels as the stretched copy where SDL blends a stretched picture
+// the way it blends an unscaled one: for a copy over the screen's edge SDL itself scales first, into a
+// picture of the target's size, and so it does for any blended copy when it scales smoothly (the engine's
+// setting). Scaling to the nearest pixel, SDL blends in the stretch itself: the same as an unscaled blend
+// for an untinted copy, except one at full opacity whose picture has pixels between opaque and transparent
+// (rounded differently). Only copies that are alike either way are drawn from scaled copies.
+void TFrameComposer::UseScaledCopy(TDrawCall& call, const TScreenRect& screen) {
+    if (call.geometry || !call.texture || call.content == 0 || (call.content & kUniformContent) != 0)
+        return; // a quad, a picture of unknown content, or one colour (exact when clipped anyway)
+    for (float value : call.target)
+        if (!std::isfinite(value) || std::fabs(value) > 1e6f)
+            return;
+    // SDL copies to the target cut to whole pixels.
+    const int x = static_cast<int>(call.target[0]), y = static_cast<int>(call.target[1]);
+    const int width = static_cast<int>(call.target[2]), height = static_cast<int>(call.target[3]);
+    if (width <= 0 || height <= 0 || call.source[2] <= 0 || call.source[3] <= 0)
+        return;
+    if (width == call.source[2] && height == call.source[3])
+        return; // unscaled
+    if (int64_t(width) * height > kScaledCopyMaxScreens * screen.Area())
+        return;
+    if (call.blendMode != SDL_BLENDMODE_NONE && call.blendMode != SDL_BLENDMODE_BLEND &&
+        call.blendMode != SDL_BLENDMODE_ADD)
+        return;
+    const bool overEdge = x < screen.left || y < screen.top || int64_t(x) + width > screen.right ||
+                          int64_t(y) + height > screen.bottom;
+    const bool untinted = call.colour[0] == 255 && call.colour[1] == 255 && call.colour[2] == 255;
+    if (!overEdge && !untinted)
+        return;
+    // A movie's frames change too often for a scaled copy to pay.
+    int access = SDL_TEXTUREACCESS_STATIC;
+    if (SDL_QueryTexture(call.texture, nullptr, &access, nullptr, nullptr) != 0 ||
+        access == SDL_TEXTUREACCESS_STREAMING)
+        return;
+    TStretch stretch;
+    stretch.texture = call.texture;
+    stretch.content = call.content;
+    std::copy(std::begin(call.source), std::end(call.source), stretch.source);
+    stretch.width = width;
+    stretch.height = height;
+    const TScaledCopy* copy = FindScaledCopy(stretch);
+    if (!copy)
+        return;
+    if (!overEdge && call.blendMode == SDL_BLENDMODE_BLEND && call.colour[3] == 255 && !copy->binaryAlpha)
+        return;
+    call.texture = copy->scaled;
+    call.content = ContentOf(copy->scaled);
+    const int source[4] = {0, 0, width, height};
+    std::copy(std::begin(source), std::end(source), call.source);
+    call.target[2] = static_cast<float>(width);
+    call.target[3] = static_cast<float>(height);
+}
+
+TFrameComposer::TScaledCopy* TFrameComposer::FindScaledCopy(const TStretch& stretch) {
+    for (TScaledCopy& copy : scaledCopies) {
+        if (copy.stretch == stretch) {
+            copy.lastUsed = frameCount;
+            return &copy;
+        }
+    }
+    if (std::find(stretchesAskedBefore.begin(), stretchesAskedBefore.end(), stretch) !=
+        stretchesAskedBefore.end())
+        return MakeScaledCopy(stretch);
+    if (std::find(stretchesAsked.begin(), stretchesAsked.end(), stretch) == stretchesAsked.end())
+        stretchesAsked.push_back(stretch);
+    return nullptr;
+}
+
+TFrameComposer::TScaledCopy* TFrameComposer::MakeScaledCopy(const TStretch& stretch) {
+    SDL_Renderer* renderer = Internal::GetVideo().renderer;
+    Uint32 format = 0;
+    if (!renderer || SDL_QueryTexture(stretch.texture, &format, nullptr, nullptr, nullptr) != 0)
+        return nullptr;
+    static bool hooked = false;
+    if (!hooked) {
+        Internal::AddRendererReleaseHook([] { Get().ReleaseScaledCopies(); });
+        hooked = true;
+    }
+    SDL_Texture* scaled =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, stretch.width, stretch.height);
+    if (!scaled)
+        return nullptr;
+    // Scaled as SDL scales a copy over the screen's edge: the picture's pixels as they are, nothing blended.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, scaled);
+    SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(stretch.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stretch.texture, 255);
+    const SDL_Rect source = {stretch.source[0], stretch.source[1], stretch.source[2], stretch.source[3]};
+    std::vector<uint32_t> pixels(static_cast<size_t>(stretch.width) * stretch.height);
+    const bool made = SDL_RenderCopy(renderer, stretch.texture, &source, nullptr) == 0 &&
+                      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                           stretch.width * 4) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    if (!made) {
+        SDL_DestroyTexture(scaled);
+        return nullptr;
+    }
+    // A picture scaled from opaque pixels is opaque.
+    StampNewContent(scaled, false, (stretch.content & kOpaqueContent) != 0);
+    TScaledCopy copy;
+    copy.stretch = stretch;
+    copy.scaled = scaled;
+    copy.binaryAlpha = std::all_of(pixels.begin(), pixels.end(),
+                                   [](uint32_t pixel) { return pixel >> 24 == 0 || pixel >> 24 == 255; });
+    copy.lastUsed = frameCount;
+    scaledCopies.push_back(copy);
+    return &scaledCopies.back();
+}
+
+void TFrameComposer::TrimScaledCopies() {
+    for (size_t i = scaledCopies.size(); i-- > 0;)
+        if (frameCount - scaledCopies[i].lastUsed > kScaledCopyIdleFrames)
+            DestroyScaledCopy(i);
+    auto bytes = [this] {
+        int64_t total = 0;
+        for (const TScaledCopy& copy : scaledCopies)
+            total += int64_t(copy.stretch.width) * copy.stretch.height * 4;
+        return total;
+    };
+    while (!scaledCopies.empty() && bytes() > kScaledCopyBudget) {
+        auto oldest = std::min_element(
+            scaledCopies.begin(), scaledCopies.end(),
+            [](const TScaledCopy& a, const TScaledCopy& b) { return a.lastUsed < b.lastUsed; });
+        DestroyScaledCopy(static_cast<size_t>(oldest - scaledCopies.begin()));
+    }
+}
+
+void TFrameComposer::DestroyScaledCopy(size_t index) {
+    SDL_Texture* scaled = scaledCopies[index].scaled;
+    scaledCopies.erase(scaledCopies.begin() + static_cast<long>(index));
+    DestroyTexture(scaled);
+}
+
+void TFrameComposer::ReleaseScaledCopies() {
+    while (!scaledCopies.empty())
+        DestroyScaledCopy(scaledCopies.size() - 1);
+    stretchesAsked.clear();
+    stretchesAskedBefore.clear();
 }
 
 int64_t TFrameComposer::GetRedrawnPixels() const {
@@ -397,8 +595,15 @@ void TFrameComposer::Redraw(const std::vector<TScreenRect>& areas, const TScreen
             continue;
         const bool whole = area.Contains(screen);
         const SDL_Rect rect = {area.left, area.top, area.right - area.left, area.bottom - area.top};
+        // (The software renderer cuts a target to whole pixels; a graphics card covers the pixels whose
+        // centres lie inside it, so there a target's edges are not known closely enough to rely on.)
+        const size_t hiding = Internal::GetVideo().software ? LastDrawHiding(current, area) : current.size();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        if (whole) {
+        if (hiding < current.size()) {
+            // what lies below the draw hiding the area is not drawn, nor cleared
+            if (!whole)
+                SDL_RenderSetClipRect(renderer, &rect);
+        } else if (whole) {
             SDL_RenderClear(renderer);
         } else {
             SDL_RenderSetClipRect(renderer, &rect);
@@ -406,9 +611,9 @@ void TFrameComposer::Redraw(const std::vector<TScreenRect>& areas, const TScreen
             SDL_RenderFillRect(renderer, &rect);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         }
-        for (const TDrawCall& call : current)
-            if (call.bounds.Intersects(area))
-                Execute(call);
+        for (size_t i = hiding < current.size() ? hiding : 0; i < current.size(); ++i)
+            if (current[i].bounds.Intersects(area))
+                Execute(current[i]);
         if (!whole)
             SDL_RenderSetClipRect(renderer, nullptr);
     }

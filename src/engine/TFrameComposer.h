@@ -9,6 +9,10 @@
 // it covered before and covers now are drawn again. A draw SDL would not reproduce exactly when clipped
 // (scaled or turned) is never drawn in part: an area that touches it grows to hold all of it. The result is
 // the same pixels as clearing and drawing the whole frame.
+//
+// On the software renderer a stretched copy that stays the same from one frame to the next (a dimming
+// backing stretched over the screen) is drawn from a scaled copy of its picture, made once at the target
+// size: an unscaled copy, which clips exactly, and which blends the same pixels the stretched copy would.
 
 #include <cstdint>
 #include <functional>
@@ -72,8 +76,10 @@ class TFrameComposer {
     // Destroys a renderer texture; draws of the frame being recorded that use it are dropped first, so none
     // reaches SDL after it is gone.
     static void DestroyTexture(SDL_Texture* texture);
-    // Forgets both frames (the renderer goes away); the next frame is drawn whole.
+    // Forgets both frames and the scaled copies (the renderer goes away); the next frame is drawn whole.
     void Reset();
+    // Destroys the scaled copies of stretched pictures (the renderer goes away, the view's size changes).
+    void ReleaseScaledCopies();
 
     // checking
     // While on, every composed frame is also drawn whole and compared; a difference is reported in a line
@@ -83,20 +89,53 @@ class TFrameComposer {
     // what the last frame drew again (tests and benchmarks)
     const std::vector<TScreenRect>& GetRedrawnAreas() const { return redrawn; }
     int64_t GetRedrawnPixels() const;
+    // How many scaled copies of stretched pictures are kept (tests).
+    size_t GetScaledCopyCount() const { return scaledCopies.size(); }
+    // While off, stretched pictures are stretched as they are drawn (tests compare the two ways).
+    void SetUsingScaledCopies(bool on) { usingScaledCopies = on; }
 
     // content stamps
     // texture's pixels were made or changed: it gets a new stamp (kept as the texture's user data). uniform:
     // every pixel has the same colour (a dimming backing), so that even scaled it is exact when clipped.
-    static void StampNewContent(SDL_Texture* texture, bool uniform = false);
+    // opaque: every pixel is fully opaque, so that a copy of it at full opacity hides what is below.
+    static void StampNewContent(SDL_Texture* texture, bool uniform = false, bool opaque = false);
     // The stamp of texture's pixels; 0 when it has none.
     static uint64_t ContentOf(SDL_Texture* texture);
 
   private:
+    // A stretch: which pixels of which picture go to a target of which size.
+    struct TStretch {
+        SDL_Texture* texture = nullptr;
+        uint64_t content = 0;
+        int source[4] = {};
+        int width = 0, height = 0; // target pixels
+        bool operator==(const TStretch& other) const;
+    };
+    // A picture scaled once to a stretch's target size, in the picture's own pixel format.
+    struct TScaledCopy {
+        TStretch stretch;
+        SDL_Texture* scaled = nullptr;
+        bool binaryAlpha = false; // every pixel fully opaque or fully transparent
+        uint64_t lastUsed = 0;    // frame count
+    };
+
     TFrameComposer() = default;
+    // Turns a stretched copy the software renderer would sample differently when clipped into an unscaled
+    // copy of a scaled copy, where that blends the same pixels; otherwise leaves call as it is.
+    void UseScaledCopy(TDrawCall& call, const TScreenRect& screen);
+    // The scaled copy for stretch: kept, or made when the previous frame asked for the same stretch (one
+    // frame's stretch, as while something zooms, is not worth a copy); null when there is none.
+    TScaledCopy* FindScaledCopy(const TStretch& stretch);
+    TScaledCopy* MakeScaledCopy(const TStretch& stretch);
+    // Destroys scaled copies left unused for a while, and the oldest above the memory budget.
+    void TrimScaledCopies();
+    void DestroyScaledCopy(size_t index);
     // Areas where the recorded frame differs from the previous one (disjoint rectangles).
     std::vector<TScreenRect> FindChangedAreas(const TScreenRect& screen) const;
     // Grows and joins areas until no draw that is inexact when clipped lies across an area's edge.
     void EncloseInexactDraws(std::vector<TScreenRect>& areas) const;
+    // Draws the areas again: each from the last draw that hides all of it (an opaque copy over it), or from
+    // a cleared area.
     void Redraw(const std::vector<TScreenRect>& areas, const TScreenRect& screen) const;
     // Draws the frame whole over the composed one and reports the first pixel where they differ.
     void CheckAgainstWholeFrame(const TScreenRect& screen) const;
@@ -104,10 +143,15 @@ class TFrameComposer {
     bool recording = false;           // between BeginFrame and EndFrame
     bool wholeScreen = true;          // the next frame is drawn whole
     bool checking = false;            // composed frames are compared with whole ones
+    bool usingScaledCopies = true;    // stretched pictures are drawn from scaled copies where exact
     std::vector<TDrawCall> previous;  // the draws of the frame on the screen (their textures not used)
     std::vector<TDrawCall> current;   // the draws of the frame being recorded
     std::vector<TScreenRect> redrawn; // areas the last frame drew again
     std::vector<std::function<void()>> overFrame; // draws waiting for the end of the frame being recorded
+    std::vector<TScaledCopy> scaledCopies;        // of stretched pictures (software renderer)
+    std::vector<TStretch> stretchesAsked;         // by the frame being recorded, without a scaled copy
+    std::vector<TStretch> stretchesAskedBefore;   // by the previous frame
+    uint64_t frameCount = 0;                      // frames ended
 };
 
 } // namespace RT50

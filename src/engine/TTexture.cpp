@@ -40,6 +40,23 @@ bool IsUniform(const SDL_Surface* surface) {
     return true;
 }
 
+// Whether every pixel of surface is fully opaque; stops at the first that is not.
+bool IsOpaque(const SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0)
+        return false;
+    const uint32_t alpha = surface->format->Amask;
+    if (alpha == 0)
+        return true; // no alpha channel: drawn opaque
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & alpha) != alpha)
+                return false;
+    }
+    return true;
+}
+
 // Each missing image is reported once per run, however often it is asked for.
 void ReportMissingOnce(const std::string& path, const std::string& reason) {
     static std::set<std::string> reported;
@@ -290,11 +307,11 @@ SDL_Texture* TTexture::GetRendererTexture() {
         if (!uploaded)
             return nullptr;
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-        TFrameComposer::StampNewContent(uploaded, IsUniform(surface));
+        TFrameComposer::StampNewContent(uploaded, IsUniform(surface), IsOpaque(surface));
         dirty = false;
     } else if (dirty) {
         SDL_UpdateTexture(uploaded, nullptr, surface->pixels, surface->pitch);
-        TFrameComposer::StampNewContent(uploaded, IsUniform(surface));
+        TFrameComposer::StampNewContent(uploaded, IsUniform(surface), IsOpaque(surface));
         dirty = false;
     }
     return uploaded;

@@ -140,10 +140,13 @@ TEST_F(TFrameComposerTest, EveryChangeOfADrawGivesTheSamePixelsAsAWholeFrame) {
     }
 }
 
-TEST_F(TFrameComposerTest, OnlyWhatChangedIsDrawnAgainAndScaledDrawsWhole) {
+TEST_F(TFrameComposerTest, OnlyWhatChangedIsDrawnAgainAndInexactScaledDrawsWhole) {
     RT50::TFrameComposer& composer = RT50::TFrameComposer::Get();
     DrawScene();
     EXPECT_EQ(composer.GetRedrawnPixels(), 1366 * 768); // the first frame is drawn whole
+    DrawScene(); // the scaled item is drawn from its scaled copy from now on: where it is, drawn again
+    EXPECT_GE(composer.GetRedrawnPixels(), 136 * 79); // 40 x 30 by 3.37 x 2.61, on the grid of tiles
+    EXPECT_LT(composer.GetRedrawnPixels(), 176 * 112);
     DrawScene();
     EXPECT_EQ(composer.GetRedrawnPixels(), 0);
     // A 40 x 30 item moved by 7 pixels under the stretched backing: a few tiles around where it was and
@@ -152,9 +155,16 @@ TEST_F(TFrameComposerTest, OnlyWhatChangedIsDrawnAgainAndScaledDrawsWhole) {
     DrawScene();
     EXPECT_GT(composer.GetRedrawnPixels(), 0);
     EXPECT_LT(composer.GetRedrawnPixels(), 96 * 64);
-    // The small sprite over the scaled item: SDL samples a clipped scaled copy differently, so the area
-    // drawn again holds the whole scaled item.
+    // The small sprite over the scaled item: the item is drawn from its scaled copy, which clips exactly.
     small->SetPosition(565, 381);
+    DrawScene();
+    EXPECT_GT(composer.GetRedrawnPixels(), 0);
+    EXPECT_LT(composer.GetRedrawnPixels(), 96 * 64);
+    // Tinted, the item is stretched as it is drawn: SDL samples a clipped scaled copy differently, so the
+    // area drawn again holds the whole scaled item.
+    big->SetTint({1.0f, 0.5f, 0.25f, 1.0f});
+    DrawScene();
+    small->SetPosition(570, 383);
     DrawScene();
     const RT50::TScreenRect scaled{600 - 68, 400 - 40, 600 + 68, 400 + 40}; // 40 x 30 by 3.37 x 2.61
     bool enclosed = false;
@@ -162,6 +172,127 @@ TEST_F(TFrameComposerTest, OnlyWhatChangedIsDrawnAgainAndScaledDrawsWhole) {
         enclosed = enclosed || area.Contains(scaled);
     EXPECT_TRUE(enclosed);
     EXPECT_LT(composer.GetRedrawnPixels(), 1366 * 768 / 4);
+}
+
+// On the software renderer a stretched picture that stays the same is drawn from a copy scaled once to its
+// size where that gives the pixels of stretching it: drawn whole or in part, the frame is the frame drawn
+// whole with every picture stretched. Where it would not (a tint, or a picture with soft edges blended at
+// full opacity inside the screen) the picture is stretched as before.
+TEST_F(TFrameComposerTest, StretchedPicturesFromScaledCopiesGiveTheStretchedPixels) {
+    RT50::TFrameComposer& composer = RT50::TFrameComposer::Get();
+    // Alpha graded from transparent to opaque, as a vignette's or a glow's.
+    MakeImage("soft.png", 341, 192, [](int x, int y) {
+        return (Noise(x, y, 6) & 0x00FFFFFFu) | static_cast<uint32_t>((x * 7 + y * 3) % 256) << 24;
+    });
+    DrawScene();
+    DrawScene();
+    const size_t copiesBefore = composer.GetScaledCopyCount(); // the scaled item's
+    auto soft = Add("soft.png", 3, 683, 384);
+    const RT50::TColour white, tint{1.0f, 0.5f, 0.25f, 1.0f};
+    const struct {
+        const char* name;
+        float scale, opacity;
+        RT50::TColour tint;
+        int mode;
+        bool copied;
+    } cases[] = {
+        {"over the whole screen, faded", 4.2f, 0.6f, white, RT50::kDrawBlend, true},
+        {"inside the screen, faded", 2.7f, 0.3f, white, RT50::kDrawBlend, true},
+        {"inside the screen, full opacity", 2.7f, 1.0f, white, RT50::kDrawBlend, false},
+        {"inside the screen, tinted", 2.7f, 0.6f, tint, RT50::kDrawBlend, false},
+        {"over the screen's edge, tinted", 4.3f, 1.0f, tint, RT50::kDrawBlend, true},
+        {"inside the screen, added", 1.9f, 1.0f, white, RT50::kDrawAdd, true},
+        {"inside the screen, opaque", 1.9f, 0.8f, white, RT50::kDrawOpaque, true},
+    };
+    float smallX = 500;
+    for (const auto& c : cases) {
+        soft->ResetTransform();
+        soft->Translate(683, 384);
+        soft->Scale(c.scale, c.scale * 0.93f);
+        soft->SetOpacity(c.opacity);
+        soft->SetTint(c.tint);
+        soft->SetDrawMode(c.mode);
+        DrawScene();
+        DrawScene(); // the second frame with the same stretch makes its copy
+        // The small sprite moves under it: part of the stretched picture is drawn again, or all of it.
+        smallX += 9.5f;
+        small->SetPosition(smallX, 380);
+        DrawScene();
+        if (c.copied)
+            EXPECT_LT(composer.GetRedrawnPixels(), 96 * 64) << c.name;
+        else
+            EXPECT_GT(composer.GetRedrawnPixels(), 600 * 400) << c.name;
+        const std::vector<uint32_t> composed = screen;
+        composer.SetUsingScaledCopies(false);
+        composer.RedrawWholeScreen();
+        DrawScene();
+        composer.SetUsingScaledCopies(true);
+        size_t differing = 0, first = 0;
+        for (size_t i = 0; i < screen.size(); ++i)
+            if (composed[i] != screen[i] && differing++ == 0)
+                first = i;
+        EXPECT_EQ(differing, 0u) << c.name << ": first at " << first % screenWidth << ","
+                                 << first / screenWidth;
+        composer.RedrawWholeScreen();
+    }
+    // A picture that goes takes its scaled copies along.
+    EXPECT_GT(composer.GetScaledCopyCount(), copiesBefore);
+    root.RemoveChild(soft.get());
+    soft.reset();
+    EXPECT_EQ(composer.GetScaledCopyCount(), copiesBefore);
+    // A movie's frames change too often for a copy to pay: its stretched frame gets none.
+    auto movie = std::make_shared<RT50::TSprite>(3);
+    movie->SetTexture(RT50::TTexture::CreateStreaming(341, 192));
+    movie->Translate(683, 384);
+    movie->Scale(2.0f, 2.0f);
+    root.AddChild(movie);
+    for (int frame = 0; frame < 3; ++frame)
+        DrawScene();
+    EXPECT_EQ(composer.GetScaledCopyCount(), copiesBefore);
+}
+
+// An area drawn again under a picture that hides all of it (opaque, at full opacity) is drawn from that
+// picture on: what lies below is neither cleared nor drawn. Under one that does not hide it (faded, added,
+// soft-edged) everything is drawn afresh: a frame drawn whole twice gives the same picture twice.
+TEST_F(TFrameComposerTest, OnlyAPictureThatHidesAnAreaSparesWhatLiesBelowIt) {
+    RT50::TFrameComposer& composer = RT50::TFrameComposer::Get();
+    MakeImage("cover.png", 683, 384, [](int x, int y) { return Noise(x, y, 7); });
+    MakeImage("softcover.png", 683, 384,
+              [](int x, int y) { return (Noise(x, y, 7) & 0x00FFFFFFu) | 0xC0000000u; });
+    const RT50::TColour white, tint{1.0f, 0.5f, 0.25f, 1.0f};
+    const struct {
+        const char* name;
+        const char* image;
+        float opacity;
+        RT50::TColour tint;
+        int mode;
+    } cases[] = {
+        {"opaque", "cover.png", 1.0f, white, RT50::kDrawBlend},
+        {"opaque and tinted", "cover.png", 1.0f, tint, RT50::kDrawBlend},
+        {"faded", "cover.png", 0.5f, white, RT50::kDrawBlend},
+        {"added", "cover.png", 1.0f, white, RT50::kDrawAdd},
+        {"soft-edged", "softcover.png", 1.0f, white, RT50::kDrawBlend},
+    };
+    for (const auto& c : cases) {
+        auto cover = Add(c.image, 5, 683, 384);
+        cover->Scale(2.0f, 2.0f);
+        cover->SetOpacity(c.opacity);
+        cover->SetTint(c.tint);
+        cover->SetDrawMode(c.mode);
+        small->SetPosition(500, 300);
+        for (int frame = 0; frame < 2; ++frame) // the second frame draws the cover from its scaled copy
+            DrawScene();
+        composer.RedrawWholeScreen();
+        DrawScene();
+        const std::vector<uint32_t> first = screen;
+        composer.RedrawWholeScreen();
+        DrawScene();
+        EXPECT_TRUE(first == screen) << c.name << ": a frame drawn whole twice differs";
+        small->SetPosition(530, 310); // below the cover: the area it left and the one it took are drawn again
+        ExpectComposedLikeWhole(c.name);
+        root.RemoveChild(cover.get());
+        DrawScene();
+    }
 }
 
 TEST_F(TFrameComposerTest, ATextureDestroyedWithinAFrameIsNotDrawn) {
