@@ -10,10 +10,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     liblua5.1-0-dev libogg-dev libtheora-dev libvorbis-dev libtinyxml2-dev)
 # Unit tests, benchmarks, the libFuzzer targets (clang), the data checks (python3), the end-to-end run in a
-# real X window (a virtual X server, and xdotool to move the pointer and type) and the movie benchmark's test
-# movie (ffmpeg).
+# real X window (a virtual X server, and xdotool to move the pointer and type), the movie benchmark's test
+# movie (ffmpeg) and the content tools' tests (the imaging library the layered-picture import and the cutting
+# of rendered layers use, with numpy).
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 xvfb xdotool
-    ffmpeg)
+    ffmpeg python3-pil python3-numpy)
 # Content pipeline: clip art, emoji, SVG rendering, fonts, image composition, sound synthesis and speech, and
 # the scenes rendered in 3D (Blender run headless under a virtual X server, furniture models).
 CONTENT_PACKAGES=(python3 python3-pil librsvg2-bin openclipart-svg fonts-noto-color-emoji
