@@ -1,6 +1,6 @@
 // Playing without a mouse, headless through the real executable: a virtual game pad (SDL's virtual
 // joystick, plugged in by the input script) and the keyboard move the game's pointer, click, and reach the
-// hint, the pause menu and the map; a name typed into the new-player field keeps its letters
+// hint, the journal, the pause menu and the map; a name typed into the new-player field keeps its letters
 // even where they are shortcut keys elsewhere.
 #include <gtest/gtest.h>
 
@@ -155,7 +155,7 @@ class WithoutAMouse : public testing::Test {
 };
 
 // From the splash pictures to the study with the pad alone: A clicks where the stick took the pointer, X
-// asks for a hint, Start opens the pause menu and B closes it, and
+// asks for a hint, Y opens the journal and B closes it, Start opens the pause menu and B closes it, and
 // Back opens the map. Each step shows only if the one before worked (the map button answers only with no
 // dialog open).
 TEST_F(WithoutAMouse, APadPlaysFromTheSplashToTheMap) {
@@ -180,6 +180,8 @@ TEST_F(WithoutAMouse, APadPlaysFromTheSplashToTheMap) {
     frame = plan.StickTo(frame, kStudyScissors);
     frame = plan.Button(frame, "a");
     frame = plan.Button(frame + 20, "x");
+    frame = plan.Button(frame + 20, "y");
+    frame = plan.Button(frame + 30, "b");
     frame = plan.Button(frame + 30, "start");
     frame = plan.Button(frame + 30, "b");
     frame = plan.Button(frame + 30, "back");
@@ -191,19 +193,21 @@ TEST_F(WithoutAMouse, APadPlaysFromTheSplashToTheMap) {
     const size_t compass = Find(out, "Level: found REQ-compass", started);
     const size_t scissors = Find(out, "Level: found REQ-scissors", compass);
     const size_t hint = Find(out, "Hint: ", scissors);
-    const size_t pause = Find(out, "Menu: hxCHOGPauseMenu opened", hint);
+    const size_t journal = Find(out, "Journal: page", hint);
+    const size_t pause = Find(out, "Menu: hxCHOGPauseMenu opened", journal);
     const size_t map = Find(out, "Level: scenes/map/map.lua act 1 started", pause);
     ASSERT_NE(started, std::string::npos) << out;
     EXPECT_NE(compass, std::string::npos) << out;
     EXPECT_NE(scissors, std::string::npos) << out;
     EXPECT_NE(hint, std::string::npos) << out;
+    EXPECT_NE(journal, std::string::npos) << out;
     EXPECT_NE(pause, std::string::npos) << out;
     EXPECT_NE(map, std::string::npos) << out;
 }
 
 // A new player's name typed with the keyboard keeps its letters h, j and m (the hint, journal and map keys in
-// a scene), and Enter confirms it without clicking; then the arrow keys and Enter play the study, H asks
-// for a hint, Escape opens and closes the pause menu, and M opens the map.
+// a scene), and Enter confirms it without clicking; then the arrow keys and Enter play the study, and H, J,
+// Escape and M do there what the bar's buttons do.
 TEST_F(WithoutAMouse, TheKeyboardTypesNamesAndPlays) {
     PointerPlan plan;
     int frame = 40;
@@ -226,7 +230,7 @@ TEST_F(WithoutAMouse, TheKeyboardTypesNamesAndPlays) {
     frame = plan.ArrowsTo(frame + 20, kStudyCompass);
     frame = plan.Key(std::max(frame, 340), RT50::kKeyReturn, false);
     frame = plan.Key(frame + 20, 'H', true);
-    frame = plan.Key(frame + 20, RT50::kKeyEscape, true);
+    frame = plan.Key(frame + 20, 'J', true);
     frame = plan.Key(frame + 30, RT50::kKeyEscape, true);
     frame = plan.Key(frame + 30, 'M', true);
     GameRun run = Run(plan.Text(), frame + 120);
@@ -236,12 +240,12 @@ TEST_F(WithoutAMouse, TheKeyboardTypesNamesAndPlays) {
     const size_t started = Find(out, "Level: scenes/study/study.txt act 1 started");
     const size_t compass = Find(out, "Level: found REQ-compass", started);
     const size_t hint = Find(out, "Hint: ", compass);
-    const size_t pause = Find(out, "Menu: hxCHOGPauseMenu opened", hint);
-    const size_t map = Find(out, "Level: scenes/map/map.lua act 1 started", pause);
+    const size_t journal = Find(out, "Journal: page", hint);
+    const size_t map = Find(out, "Level: scenes/map/map.lua act 1 started", journal);
     ASSERT_NE(started, std::string::npos) << out;
     EXPECT_NE(compass, std::string::npos) << out;
     EXPECT_NE(hint, std::string::npos) << out;
-    EXPECT_NE(pause, std::string::npos) << out;
+    EXPECT_NE(journal, std::string::npos) << out;
     EXPECT_NE(map, std::string::npos) << out;
     // Nothing but the name field took the letters typed there.
     EXPECT_EQ(Find(out, "Hint: "), hint) << out;
