@@ -213,24 +213,31 @@ void JoinAreas(std::vector<TScreenRect>& areas) {
     }
 }
 
+// A copy's target cut to whole pixels, as SDL's software renderer cuts it; false for a target too far out
+// (or not a number) to cut.
+bool WholePixelTarget(const TDrawCall& call, TScreenRect& target) {
+    for (float value : call.target)
+        if (!std::isfinite(value) || std::fabs(value) > 1e6f)
+            return false;
+    const int x = static_cast<int>(call.target[0]), y = static_cast<int>(call.target[1]);
+    target = {x, y, x + static_cast<int>(call.target[2]), y + static_cast<int>(call.target[3])};
+    return true;
+}
+
 // Whether call sets every pixel of area regardless of what is below: a copy at full opacity of a picture
-// whose pixels are all opaque, blended or not, whose target (cut to whole pixels, as SDL's software renderer
-// cuts it) holds area.
+// whose pixels are all opaque, blended or not, whose target (cut to whole pixels) holds area.
 bool HidesArea(const TDrawCall& call, const TScreenRect& area) {
     if (call.geometry || !call.texture || (call.content & kOpaqueContent) == 0 || call.colour[3] != 255 ||
         (call.blendMode != SDL_BLENDMODE_BLEND && call.blendMode != SDL_BLENDMODE_NONE))
         return false;
-    for (float value : call.target)
-        if (!std::isfinite(value) || std::fabs(value) > 1e6f)
-            return false;
+    TScreenRect target;
+    if (!WholePixelTarget(call, target))
+        return false;
     int width = 0, height = 0;
     if (SDL_QueryTexture(call.texture, nullptr, nullptr, &width, &height) != 0 || call.source[0] < 0 ||
         call.source[1] < 0 || call.source[2] <= 0 || call.source[3] <= 0 ||
         call.source[0] + call.source[2] > width || call.source[1] + call.source[3] > height)
         return false;
-    const int x = static_cast<int>(call.target[0]), y = static_cast<int>(call.target[1]);
-    const TScreenRect target{x, y, x + static_cast<int>(call.target[2]),
-                             y + static_cast<int>(call.target[3])};
     return target.Contains(area) && !area.IsEmpty();
 }
 
@@ -391,12 +398,11 @@ bool TFrameComposer::TStretch::operator==(const TStretch& other) const {
 void TFrameComposer::UseScaledCopy(TDrawCall& call, const TScreenRect& screen) {
     if (call.geometry || !call.texture || call.content == 0 || (call.content & kUniformContent) != 0)
         return; // a quad, a picture of unknown content, or one colour (exact when clipped anyway)
-    for (float value : call.target)
-        if (!std::isfinite(value) || std::fabs(value) > 1e6f)
-            return;
-    // SDL copies to the target cut to whole pixels.
-    const int x = static_cast<int>(call.target[0]), y = static_cast<int>(call.target[1]);
-    const int width = static_cast<int>(call.target[2]), height = static_cast<int>(call.target[3]);
+    TScreenRect target;
+    if (!WholePixelTarget(call, target))
+        return;
+    const int x = target.left, y = target.top;
+    const int width = target.right - target.left, height = target.bottom - target.top;
     if (width <= 0 || height <= 0 || call.source[2] <= 0 || call.source[3] <= 0)
         return;
     if (width == call.source[2] && height == call.source[3])
