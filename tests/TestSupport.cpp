@@ -191,6 +191,25 @@ std::filesystem::path DataFolder() {
     return std::filesystem::path(FERNWOOD_SOURCE_DIR) / "data";
 }
 
+std::filesystem::path LinkedDataCopy(const ScratchFolder& scratch, const std::string& skippedEntry) {
+    namespace fs = std::filesystem;
+    const fs::path data = scratch.Path() / "data";
+    fs::create_directories(data);
+    for (const auto& entry : fs::directory_iterator(DataFolder())) {
+        if (entry.path().filename() == skippedEntry)
+            continue;
+        const fs::path target = data / entry.path().filename();
+        std::error_code linkError;
+        fs::copy(entry.path(), target, fs::copy_options::recursive | fs::copy_options::create_hard_links,
+                 linkError);
+        if (linkError) {
+            fs::remove_all(target);
+            fs::copy(entry.path(), target, fs::copy_options::recursive);
+        }
+    }
+    return data;
+}
+
 size_t CountOf(const std::string& text, const std::string& wanted) {
     size_t count = 0;
     for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))

@@ -76,6 +76,12 @@ class RunningGame {
 // The repository's data folder.
 std::filesystem::path DataFolder();
 
+// A copy of the demo data in scratch's folder "data" that a test may change: every top-level entry but the
+// skipped one is hard-linked (copied where the scratch folder lies on another file system). Symbolic links
+// would not do: the game refuses a path that a link leads out of its data folder. A test replaces a file by
+// removing it first, never by writing into it, which would change the repository's file through the link.
+std::filesystem::path LinkedDataCopy(const ScratchFolder& scratch, const std::string& skippedEntry = "");
+
 // How often wanted stands in text (overlapping places counted).
 size_t CountOf(const std::string& text, const std::string& wanted);
 

@@ -347,14 +347,7 @@ void hxCContentChecker::CheckLayoutFile(const std::string& path, const std::stri
 }
 
 std::string hxCContentChecker::ReduceToSceneName(std::string nameOrPath) {
-    std::replace(nameOrPath.begin(), nameOrPath.end(), '\\', '/');
-    if (size_t slash = nameOrPath.rfind('/'); slash != std::string::npos)
-        nameOrPath = nameOrPath.substr(slash + 1);
-    if (size_t dot = nameOrPath.rfind('.'); dot != std::string::npos)
-        nameOrPath = nameOrPath.substr(0, dot);
-    if (size_t act = nameOrPath.find("-ACT"); act != std::string::npos)
-        nameOrPath = nameOrPath.substr(0, act);
-    return nameOrPath;
+    return hxCSceneFiles::ReduceToSceneName(std::move(nameOrPath));
 }
 
 std::string hxCContentChecker::FindSceneParameterFile(const std::string& nameOrPath) {
@@ -644,6 +637,12 @@ void hxCContentChecker::CheckScene(const std::string& sceneName) {
                    "the find list's word " + sceneName + word + " has no text in the string table");
     // A mini-game level's work is its pieces, not a find list.
     const bool miniGame = hxCMiniGameController::IsMiniGameScene(sceneName);
+    // A scene with work to do that names no scene after any act leaves the player nowhere to go once it is
+    // done (the game then guesses the scene nothing leads to).
+    if (itemsPerAct.empty() && (hasItems || miniGame) &&
+        sceneName != ReduceToSceneName(hxCEntityManager::kMapScript))
+        Report(parameterFile, 0,
+               "no ACT<n>NextLev names the scene that follows: the game cannot go on from here");
     for (const auto& [act, items] : itemsPerAct)
         if (items == 0 && itemsForEveryAct.empty() && !miniGame)
             Report(parameterFile, LineOfSettingsKey(parameterText, "ACT" + std::to_string(act) + "NextLev"),

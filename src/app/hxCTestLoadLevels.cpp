@@ -7,6 +7,7 @@
 #include "app/hxCTestLogicFactory.h"
 #include "core/hxCAttributeSet.h"
 #include "core/hxCoreRegistry.h"
+#include "entity/hxCSceneFiles.h"
 #include "frontend/hxCFrontEnd.h"
 #include "gui/hxCHOGScreenFade.h"
 #include "gui/hxCWindowManager.h"
@@ -20,21 +21,9 @@
 namespace {
 constexpr const char* kNextLevelFormat = "ACT%dNextLev";
 
-// A scene path or name reduced to the scene's name: "scenes\garden\garden-ACT2.txt" gives "garden".
-std::string ReduceToSceneName(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    if (size_t slash = name.rfind('/'); slash != std::string::npos)
-        name = name.substr(slash + 1);
-    if (size_t dot = name.rfind('.'); dot != std::string::npos)
-        name = name.substr(0, dot);
-    if (size_t act = name.find("-ACT"); act != std::string::npos)
-        name = name.substr(0, act);
-    return name;
-}
-
 std::vector<std::string> ActChain(const std::string& folder) {
     std::vector<std::string> chain;
-    std::string name = ReduceToSceneName(GetFirstSceneName(folder));
+    std::string name = hxCSceneFiles::ReduceToSceneName(GetFirstSceneName(folder));
     // Each visit of a scene reads the next key of its file, so the chain ends when a file runs out of them.
     while (!name.empty()) {
         const std::string stem = folder + "scenes/" + name + "/" + name;
@@ -50,7 +39,7 @@ std::vector<std::string> ActChain(const std::string& folder) {
         const int visits = static_cast<int>(std::count(chain.begin(), chain.end(), name));
         char key[32];
         std::snprintf(key, sizeof key, kNextLevelFormat, visits);
-        name = ReduceToSceneName(parameters.GetString(key));
+        name = hxCSceneFiles::ReduceToSceneName(parameters.GetString(key));
     }
     std::vector<std::string> unique;
     for (const std::string& scene : chain) {

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
+
+#include "core/hxCAttributeSet.h"
 
 #include "core/hxCoreRegistry.h"
 #include "entity/hxCSaveText.h"
+#include "platform/hxCFileListRT.h"
 #include "platform/hxCFileRT.h"
 #include "platform/hxCTextureManager.h"
 #include "platform/hxIStringTable.h"
@@ -97,6 +101,50 @@ bool hxCSceneFiles::SceneExists(const std::string& requested) {
     uint32_t act = 1;
     SplitSceneName(requested, sceneName, act);
     return !sceneName.empty() && FileExists(hxCSceneFiles(sceneName).GetParameterFile(), false);
+}
+
+std::string hxCSceneFiles::FindSceneNothingLeadsTo(const std::string& leftScene,
+                                                   const std::string& firstScene,
+                                                   const std::string& mapScene) {
+    hxCFileListRT list;
+    list.BuildList("scenes", "", false);
+    std::set<std::string> scenes;
+    std::set<std::string> ledTo = {ReduceToSceneName(leftScene), ReduceToSceneName(firstScene),
+                                   ReduceToSceneName(mapScene)};
+    for (const hxIFileList::Entry& entry : list.entries) {
+        if (!entry.isFolder || entry.directory != "scenes")
+            continue;
+        const hxCSceneFiles files(entry.name);
+        if (!FileExists(files.GetParameterFile(), false))
+            continue;
+        scenes.insert(entry.name);
+        hxCAttributeSet parameters;
+        files.LoadParameters(parameters);
+        for (const auto& [key, value] : parameters.GetEntries())
+            if (key.compare(0, 3, "ACT") == 0 && key.size() > 10 &&
+                key.compare(key.size() - 7, 7, "NextLev") == 0)
+                ledTo.insert(ReduceToSceneName(value));
+    }
+    std::string found;
+    for (const std::string& scene : scenes) {
+        if (ledTo.count(scene) != 0)
+            continue;
+        if (!found.empty())
+            return {};
+        found = scene;
+    }
+    return found.empty() ? found : hxCSceneFiles(found).GetParameterFile();
+}
+
+std::string hxCSceneFiles::ReduceToSceneName(std::string nameOrPath) {
+    std::replace(nameOrPath.begin(), nameOrPath.end(), '\\', '/');
+    if (size_t slash = nameOrPath.rfind('/'); slash != std::string::npos)
+        nameOrPath.erase(0, slash + 1);
+    if (size_t dot = nameOrPath.rfind('.'); dot != std::string::npos)
+        nameOrPath.erase(dot);
+    if (size_t act = nameOrPath.find(kActSuffix); act != std::string::npos)
+        nameOrPath.erase(act);
+    return nameOrPath;
 }
 
 void hxCSceneFiles::SplitSceneName(const std::string& requested, std::string& sceneName,

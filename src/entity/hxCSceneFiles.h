@@ -62,6 +62,14 @@ class hxCSceneFiles {
     // Whether a requested scene name ("garden", "garden-ACT2" or a parameter file path) names a scene of the
     // data folder: its parameter file is there. A path that leaves the data folder never does.
     static bool SceneExists(const std::string& requested);
+    // The parameter file of the one scene of the data folder that no scene's "ACT<n>NextLev" leads to, other
+    // than the first scene, the scene being left and the map: where a chain whose link was lost in a damaged
+    // file goes on. Empty when no scene or more than one fits.
+    static std::string FindSceneNothingLeadsTo(const std::string& leftScene, const std::string& firstScene,
+                                               const std::string& mapScene);
+    // A scene name, "name-ACT2" or a parameter file path reduced to the scene's name:
+    // "scenes\\garden\\garden-ACT2.txt" gives "garden".
+    static std::string ReduceToSceneName(std::string nameOrPath);
     // "garden-ACT3" gives scene "garden" and act 3; a name without "-ACT" is act 1; no digits give 0.
     static void SplitSceneName(const std::string& requested, std::string& sceneName, uint32_t& actNumber);
     // Parses a layer list, one "name,x,y" record per line. A line without a comma or with an empty name is

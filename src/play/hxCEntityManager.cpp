@@ -789,17 +789,60 @@ void hxCEntityManager::ReadNextLevelTable() {
     }
 }
 
-bool hxCEntityManager::IsPastLastAct() const {
-    // The last act that leads elsewhere: a scene left after act 1 may be come back to for act 2 and left
-    // again after act 3.
+bool hxCEntityManager::LeadsAway(uint32_t& lastAct) const {
     bool leadsAway = false;
-    uint32_t lastAct = 0;
+    lastAct = 0;
     for (const auto& [key, scene] : levelVariables)
         if (key.compare(0, 3, "ACT") == 0 && !scene.empty()) {
             leadsAway = true;
             lastAct = std::max(lastAct, static_cast<uint32_t>(std::strtoul(key.c_str() + 3, nullptr, 10)));
         }
-    return leadsAway && actNumber > lastAct;
+    return leadsAway;
+}
+
+bool hxCEntityManager::IsPastLastAct() const {
+    // The last act that leads elsewhere: a scene left after act 1 may be come back to for act 2 and left
+    // again after act 3.
+    uint32_t lastAct = 0;
+    return LeadsAway(lastAct) && actNumber > lastAct;
+}
+
+bool hxCEntityManager::IsLinkLost() const {
+    // Called with the act just advanced past one that names no next scene. A scene that plays its next act in
+    // place has pictures marked for it, or names a scene after a later act.
+    if (groups.empty() || scenePath == kMapScript)
+        return false;
+    uint32_t lastAct = 0;
+    if (LeadsAway(lastAct) && lastAct >= actNumber)
+        return false;
+    for (const hxCSceneGroup& group : groups)
+        for (const auto& entity : group.entities)
+            if (const auto* trigger = entity->GetComponent<hxCActTriggerComponent>())
+                if (hxCActTriggerComponent::Accepts(trigger->GetActValue(), static_cast<int>(actNumber)))
+                    return false;
+    return true;
+}
+
+std::map<std::string, std::string>::iterator
+hxCEntityManager::FindSceneAfterLostLink(const std::string& key) {
+    const std::string firstScene =
+        hxCHOGCore::Get().GetAppSettings().GetString(hxCHOGCore::kFirstSceneSetting);
+    const std::string next = hxCSceneFiles::FindSceneNothingLeadsTo(scenePath, firstScene, kMapScript);
+    const uint32_t finishedAct = actNumber - 1;
+    if (next.empty()) {
+        hxReport(
+            "%s: the file names no scene after act %u and marks nothing for act %u; no single scene is left "
+            "that nothing leads to, so the map leads on",
+            scenePath.c_str(), finishedAct, actNumber);
+        ShowMessage(kNoWayOnMessageKey);
+        return levelVariables.end();
+    }
+    hxReport(
+        "%s: the file names no scene after act %u and marks nothing for act %u; the game goes on to %s, the "
+        "one scene nothing leads to",
+        scenePath.c_str(), finishedAct, actNumber, next.c_str());
+    // Kept in the table, and so saved: the scene is left as if its file had named the scene.
+    return levelVariables.insert_or_assign(key, next).first;
 }
 
 void hxCEntityManager::AdvanceAct(bool requestScene) {
@@ -810,6 +853,8 @@ void hxCEntityManager::AdvanceAct(bool requestScene) {
     firstVisit = false;
     actIntroPending = true;
     auto found = levelVariables.find(key);
+    if (found == levelVariables.end() && IsLinkLost())
+        found = FindSceneAfterLostLink(key);
     if (found != levelVariables.end()) {
         leaving = true;
         nextLevel = found->second;

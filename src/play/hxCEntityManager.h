@@ -46,6 +46,8 @@ class hxCEntityManager {
     static constexpr const char* kBlockingMarker = "BLK-";
     // The scene script of the map, and its exit area.
     static constexpr const char* kMapScript = "scenes/map/map.lua";
+    // The message shown when a scene's file names no scene after the act just finished and none can be told.
+    static constexpr const char* kNoWayOnMessageKey = "noWayOn";
     static constexpr const char* kMapExitName = "NAVIN-exit";
     // The map's marker of the place the player came from.
     static constexpr const char* kMapMarkerName = "ANM-myPos";
@@ -245,6 +247,14 @@ class hxCEntityManager {
     // The map scene: each place shown is marked with the work left there and whether the player came from it.
     void MarkMapPlaces(const std::string& previousLocation, const hxCDataFile* playerFile);
     hxIEntity* GetLastEntity() const;
+    // Whether any "ACT<n>NextLev" of the level leads elsewhere; lastAct gets the highest such n.
+    bool LeadsAway(uint32_t& lastAct) const;
+    // Whether the act just begun can have nothing to do: the act before it named no next scene, no later act
+    // names one, and no picture is marked for it. A damaged parameter file that lost a line does that.
+    bool IsLinkLost() const;
+    // The one scene that nothing leads to, kept in the table under the finished act's key (and so saved); or,
+    // when no single scene fits, the player is told the map leads on and the table's end is answered.
+    std::map<std::string, std::string>::iterator FindSceneAfterLostLink(const std::string& key);
 
     std::string scenePath;                             // the scene file the level was loaded from
     std::map<std::string, std::string> levelVariables; // "ACT<n>NextLev" -> scene name; saved

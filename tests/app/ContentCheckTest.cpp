@@ -38,8 +38,8 @@ TEST(ContentCheck, ReportsEachPlantedFaultOnItsOwnLine) {
 
     std::vector<std::string> expected = {
         "appSettings.txt:2: sound audio/sfx/missing.ogg does not exist",
-        "strings/text.txt:9: malformed line, no '='",
-        "strings/text.txt:8: the text \"saving\" has no translation in strings/fr/",
+        "strings/text.txt:11: malformed line, no '='",
+        "strings/text.txt:10: the text \"saving\" has no translation in strings/fr/",
         "gui/layouts/menus/infoBox.txt:5: text key \"nosuchtext\" has no text in the string table",
         "gui/layouts/menus/newPlayerMenu.txt:8: image gui/graphics/missing.png does not exist",
         "gui/layouts/menus/quitGameMenu.txt: hxCHOGQuitMenu expects a Button named \"QuitConfirmNoButton\"",
@@ -52,6 +52,7 @@ TEST(ContentCheck, ReportsEachPlantedFaultOnItsOwnLine) {
         "scenes/study/split/coords.txt:5: item REQ-nameless has no display name in the string table",
         "scenes/garden/garden.txt:1: act 1 has nothing to find",
         "scenes/attic/attic.txt: the scene is not reached from the first scene study",
+        "scenes/attic/attic.txt: no ACT<n>NextLev names the scene that follows: the game cannot go on from here",
     };
     // The first layer of each kind names the kind's components that are not built yet.
     for (const auto& [kind, line, layer] :

@@ -10,25 +10,9 @@
 using namespace fernwood_test;
 
 namespace {
-// The demo data with "autoTest" set: every entry of data/ hard-linked (copied where the scratch folder lies on
-// another file system), appSettings.txt rewritten. Symbolic links would not do: the game refuses a path that
-// a link leads out of its data folder.
+// The demo data with "autoTest" set, appSettings.txt rewritten.
 std::filesystem::path DemoDataWithAutoTest(const ScratchFolder& scratch, const std::string& testName) {
-    namespace fs = std::filesystem;
-    const fs::path data = scratch.Path() / "data";
-    fs::create_directories(data);
-    for (const auto& entry : fs::directory_iterator(DataFolder())) {
-        if (entry.path().filename() == "appSettings.txt")
-            continue;
-        const fs::path target = data / entry.path().filename();
-        std::error_code linkError;
-        fs::copy(entry.path(), target, fs::copy_options::recursive | fs::copy_options::create_hard_links,
-                 linkError);
-        if (linkError) {
-            fs::remove_all(target);
-            fs::copy(entry.path(), target, fs::copy_options::recursive);
-        }
-    }
+    const std::filesystem::path data = LinkedDataCopy(scratch, "appSettings.txt");
     scratch.Write("data/appSettings.txt",
                   "autoTest = " + testName + ",\n" + ReadWholeFile(DataFolder() / "appSettings.txt"));
     return data;

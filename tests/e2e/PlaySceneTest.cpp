@@ -9,18 +9,21 @@ using namespace fernwood_test;
 
 namespace {
 
-TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
-    ScratchFolder scratch("fernwood-play");
-    const auto userFolder = scratch.Path() / "user";
-    // The list's items, the shed key among them (the round does not end while it lies there), and the Done
-    // button of the key's collect-inventory screen at the round end.
+// The study played through: the list's items, the shed key among them (the round does not end while it lies
+// there), and the Done button of the key's collect-inventory screen at the round end.
+GameRun PlayTheStudy(const ScratchFolder& scratch, const std::filesystem::path& data) {
     const std::string clicks =
         ReadWholeFile(std::filesystem::path(FERNWOOD_SOURCE_DIR) /
                       "tests/fixtures/play/study_click_all.txt") +
         "335 leftdown 968 374\n336 leftup 968 374\n1420 leftdown 683 467\n1421 leftup 683 467\n";
     const std::string script = scratch.Write("script.txt", clicks).string();
-    GameRun run = RunGame({"--frames", "1600", "--fixed-step", "16", "--scene", "study", "--input-script",
-                           script, "--user-dir", userFolder.string(), "--data-dir", DataFolder().string()});
+    return RunGame({"--frames", "1600", "--fixed-step", "16", "--scene", "study", "--input-script", script,
+                    "--user-dir", (scratch.Path() / "user").string(), "--data-dir", data.string()});
+}
+
+TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
+    ScratchFolder scratch("fernwood-play");
+    GameRun run = PlayTheStudy(scratch, DataFolder());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Level: scenes/study/study.txt act 1 started"), std::string::npos)
         << run.output;
@@ -41,6 +44,30 @@ TEST(PlayScene, ClickingEveryItemOfTheStudyLeadsToTheGarden) {
     ASSERT_NE(garden, std::string::npos) << run.output;
     EXPECT_LT(finished, saved);
     EXPECT_LT(saved, garden);
+}
+
+// A study file that has lost the line naming the scene after its act still leads on: the one scene that no
+// other scene's file leads to is the garden. The game says so.
+TEST(PlayScene, AStudyFileThatLostItsNextSceneStillLeadsToTheGarden) {
+    ScratchFolder scratch("fernwood-lost-link");
+    const std::filesystem::path data = LinkedDataCopy(scratch);
+    const std::filesystem::path study = data / "scenes/study/study.txt";
+    std::string parameters = ReadWholeFile(study);
+    const size_t line = parameters.find("ACT1NextLev");
+    ASSERT_NE(line, std::string::npos);
+    parameters.erase(line, parameters.find('\n', line) + 1 - line);
+    std::filesystem::remove(study); // a hard link to the repository's file
+    scratch.Write("data/scenes/study/study.txt", parameters);
+
+    GameRun run = PlayTheStudy(scratch, data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t told =
+        run.output.find("scenes/study/study.txt: the file names no scene after act 1 and marks "
+                        "nothing for act 2; the game goes on to scenes/garden/garden.txt");
+    const size_t garden = run.output.find("Level: scenes/garden/garden.txt act 1 started");
+    ASSERT_NE(told, std::string::npos) << run.output;
+    ASSERT_NE(garden, std::string::npos) << run.output;
+    EXPECT_LT(told, garden);
 }
 
 // Frames are composed from the last one. Through the start of the study (the intro movie, a conversation,

@@ -172,3 +172,20 @@ TEST(SceneFiles, SplitFolderFollowsTheLanguageWithThePlainFolderAsFallback) {
     }
     hxGetCore().stringTable.Set(nullptr);
 }
+
+// Where a chain goes on when a file lost its "ACT<n>NextLev" line: the one scene nothing leads to, never the
+// first scene, the scene being left or the map; with two such scenes nothing is guessed.
+TEST(SceneFiles, TheSceneNothingLeadsToContinuesABrokenChain) {
+    TestFolders folders;
+    TestFolders::Write(folders.Data() / "scenes/map/map.lua", "music = \"a.ogg\",\n");
+    TestFolders::Write(folders.Data() / "scenes/study/study.txt", "music = \"a.ogg\",\n"); // lost its link
+    TestFolders::Write(folders.Data() / "scenes/garden/garden.txt", "ACT2NextLev = scenes/lane/lane.txt,\n");
+    TestFolders::Write(folders.Data() / "scenes/lane/lane.txt", "ACT1NextLev = scenes/end/end.txt,\n");
+    TestFolders::Write(folders.Data() / "scenes/end/end.txt", "GUI = x.txt,\n");
+    TestFolders::Write(folders.Data() / "scenes/notes/readme.md", "a folder without a parameter file\n");
+    EXPECT_EQ(hxCSceneFiles::FindSceneNothingLeadsTo("scenes/study/study.txt", "study", "scenes/map/map.lua"),
+              "scenes/garden/garden.txt");
+    TestFolders::Write(folders.Data() / "scenes/cellar/cellar.txt", "music = \"a.ogg\",\n");
+    EXPECT_EQ(hxCSceneFiles::FindSceneNothingLeadsTo("scenes/study/study.txt", "study", "scenes/map/map.lua"),
+              "");
+}
