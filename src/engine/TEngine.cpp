@@ -317,12 +317,19 @@ bool SetViewSize(int width, int height) {
     TFrameComposer::Get().ReleaseScaledCopies(); // made for the old size
     if (video.screen)
         SDL_DestroyTexture(video.screen);
-    video.screen =
-        SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // On the software renderer a screen in the window's own format (when that is 8 bits a channel) reaches
+    // the window as a plain copy of rows rather than a conversion of every pixel.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (video.software && video.window && SDL_GetWindowPixelFormat(video.window) == SDL_PIXELFORMAT_RGB888)
+        format = SDL_PIXELFORMAT_RGB888;
+    video.screen = SDL_CreateTexture(video.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!video.screen) {
         Report(std::string("display: cannot create the screen texture: ") + SDL_GetError());
         return false;
     }
+    // Every frame is opaque: it is copied to the window, not blended (which costs the software renderer a
+    // blend of every pixel).
+    SDL_SetTextureBlendMode(video.screen, SDL_BLENDMODE_NONE);
     RefreshDrawableSize();
     TFrameComposer::Get().RedrawWholeScreen();
     Loop().frameDrawn = false;
@@ -378,16 +385,18 @@ bool StartEngine(const TOptions& options) {
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                 SDL_RENDERER_TARGETTEXTURE);
     }
-    if (!video.renderer) {
+    if (!video.renderer)
         video.renderer =
             SDL_CreateRenderer(video.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        video.software = true;
-    }
     if (!video.renderer) {
         Internal::Report(std::string("engine: cannot create the renderer: ") + SDL_GetError());
         StopEngine();
         return false;
     }
+    // SDL may choose the software renderer itself (SDL_RENDER_DRIVER, no graphics driver).
+    SDL_RendererInfo rendererInfo;
+    video.software = SDL_GetRendererInfo(video.renderer, &rendererInfo) != 0 ||
+                     (rendererInfo.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_BLEND);
     if (!Internal::SetViewSize(kLogicalWidth, kLogicalHeight)) {
         StopEngine();
@@ -555,10 +564,15 @@ void EndDraw() {
         return;
     TFrameComposer::Get().EndFrame();
     SDL_SetRenderTarget(video.renderer, nullptr);
-    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(video.renderer);
     const SDL_Rect letterbox = {video.letterboxX, video.letterboxY, video.letterboxWidth,
                                 video.letterboxHeight};
+    // The screen is opaque and copied, not blended. The software renderer's window keeps its pixels, so there
+    // only bars beside the screen need clearing; a graphics card's next frame starts undefined.
+    if (!video.software || letterbox.x != 0 || letterbox.y != 0 || letterbox.w != video.drawableWidth ||
+        letterbox.h != video.drawableHeight) {
+        SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(video.renderer);
+    }
     SDL_RenderCopy(video.renderer, video.screen, nullptr, &letterbox);
     SDL_RenderPresent(video.renderer);
     Loop().frameDrawn = true;
