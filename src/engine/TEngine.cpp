@@ -299,6 +299,26 @@ double GetAnimationClock() {
     return AnimationSeconds();
 }
 
+std::string FindSoftwareRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0 || info.name == nullptr ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return "";
+    // The GL renderer's context is current once the renderer is made.
+    using TGetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr)
+        return "";
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (text.find(software) != std::string::npos)
+            return text.substr(0, 80);
+    return "";
+}
+
 void ApplyWindowTitle() {
     if (GetVideo().window)
         SDL_SetWindowTitle(GetVideo().window, GetSetting(kWindowTitleKey).c_str());
@@ -384,6 +404,17 @@ bool StartEngine(const TOptions& options) {
         video.renderer = SDL_CreateRenderer(video.window, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                 SDL_RENDERER_TARGETTEXTURE);
+        const std::string rasteriser = video.renderer ? Internal::FindSoftwareRasteriser(video.renderer) : "";
+        if (!rasteriser.empty()) {
+            // Without a graphics card the GL driver draws on the processor, many times slower than SDL's
+            // own software renderer; that one then presents through the window system's framebuffer, not
+            // through GL again. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still decide when set.
+            Internal::Report("display: the graphics driver draws in software (" + rasteriser +
+                             "); the game draws with its own software renderer");
+            SDL_DestroyRenderer(video.renderer);
+            video.renderer = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     if (!video.renderer)
         video.renderer =
