@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzParticleFunctions.h"
 #include "engine/TParticleSystem.h"
 
 namespace {
@@ -20,16 +21,6 @@ using RT50::TParticleSystem;
 // The time limit, plus what one library call may overrun it by and a sanitised build's slowness.
 const auto kLoadBound = std::chrono::milliseconds(TParticleSystem::kTimeLimitMs + 2000);
 const auto kAdvanceBound = std::chrono::milliseconds(2000);
-
-class FixedPoint : public RT50::TParticleFunction {
-  public:
-    const char* GetClassName() const override { return "FixedPoint"; }
-    int GetValueCount() const override { return 2; }
-    void GetValues(float* values) const override {
-        values[0] = 400.0f;
-        values[1] = 300.0f;
-    }
-};
 
 [[noreturn]] void Broken(const char* bound) {
     std::fprintf(stderr, "fuzz_particle_bounds: %s\n", bound);
@@ -45,8 +36,7 @@ struct Tree {
         effects.push_back(std::make_unique<TParticleSystem>());
         TParticleSystem& system = *effects.back();
         system.SetSeed(7);
-        system.RegisterFunction("dLocus", std::make_shared<FixedPoint>());
-        system.RegisterFunction("dUp", std::make_shared<FixedPoint>());
+        fuzz::RegisterFixedPoints(system);
         system.SetCreateFxHandler([this](const RT50::TFxChildRequest&) {
             peakLuaMemory = std::max(peakLuaMemory, TParticleSystem::GetLuaMemoryInUse());
             if (effects.size() > static_cast<size_t>(TParticleSystem::kMaxEffectsPerTree))
