@@ -26,7 +26,7 @@ import os
 import sys
 
 try:
-    from PIL import Image, ImageDraw, ImageFilter, ImageFont, ImageOps
+    from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
 except ImportError:
     if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
         os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
@@ -60,13 +60,15 @@ AFTER_CHAIN = "scenes/end/end.txt"
 # Pictures
 
 
-def scene_picture(name):
+def scene_picture(name, changes=None):
     """The main picture of a hidden-object scene: its first group's layers, act 1, without close-up areas or
-    tutorial steps."""
+    tutorial steps. changes maps a layer's entity name to a function that returns the layer's picture and
+    centre changed (or None to leave the layer out)."""
     scene = read_scene(os.path.join(HERE, "scenes", name + ".scene"))
     canvas = Image.new("RGBA", (SCREEN_W, SCREEN_H), (0, 0, 0, 255))
     backgrounds = 0
     built_layers = []
+    changed = set()
     for layer in scene.layers:
         if entity_name(layer.name).startswith("Background"):
             backgrounds += 1
@@ -76,7 +78,18 @@ def scene_picture(name):
         # Tutorial steps show only while the player is guided, so they are no part of the picture.
         if (act is not None and act != 1) or "SUB" in layer.name or "TUT" in layer.name:
             continue
-        built_layers.append(build_scenes.build_layer(layer))
+        built = build_scenes.build_layer(layer)
+        change = (changes or {}).get(entity_name(layer.name))
+        if change is not None:
+            changed.add(entity_name(layer.name))
+            result = change(built.picture, built.centre)
+            if result is None:
+                continue
+            built.picture, built.centre = result
+        built_layers.append(built)
+    missing = set(changes or {}) - changed
+    if missing:
+        sys.exit(f"build_scenes_minigames: {name} has no layer {', '.join(sorted(missing))} to change")
     for built in build_scenes.bake_into_backgrounds(built_layers):
         w, h = built.picture.size
         canvas.alpha_composite(built.picture, (built.centre[0] - w // 2, built.centre[1] - h // 2))
@@ -235,42 +248,60 @@ def jigsaw(garden):
 DIFF_W, DIFF_H = 490, 368
 DIFF_LEFT_CENTRE = (430, 300)
 DIFF_RIGHT_CENTRE = (936, 300)
-# (name, x, y in the picture, patch size, change)
+
+
+def recoloured(turn):
+    """Turns the hue of a layer's own pixels by turn (of 256): the object changes colour, nothing around it."""
+    def change(picture, centre):
+        r, g, b, a = picture.split()
+        h, s, v = Image.merge("RGB", (r, g, b)).convert("HSV").split()
+        h = h.point(lambda p: (p + turn) % 256)
+        r, g, b = Image.merge("HSV", (h, s, v)).convert("RGB").split()
+        return Image.merge("RGBA", (r, g, b, a)), centre
+    return change
+
+
+def mirrored(picture, centre):
+    """The object turned the other way round, where it stands."""
+    return ImageOps.mirror(picture), centre
+
+
+def removed(picture, centre):
+    return None
+
+
+# The right-hand picture's changes: what a player of the genre looks for, an object gone, turned round or
+# in another colour, each in the object's own shape (name of the difference, the layer, the change).
 DIFFERENCES = [
-    ("clock", 152, 81, 70, "mirror"),
-    ("lamp", 205, 200, 64, "hue"),
-    ("books", 60, 150, 70, "emoji:1F4D5"),
-    ("globe", 442, 204, 64, "dark"),
-    ("desk", 330, 250, 60, "emoji:1F34E"),
-    ("pile", 145, 292, 70, "hue2"),
+    ("clock", "wall_clock", mirrored),
+    ("lamp", "lamp", recoloured(150)),
+    ("piggy", "PCK-piggy_bank", mirrored),
+    ("globe", "PCK-globe", removed),
+    ("candle", "PCK-candle", removed),
+    ("lantern", "PCK-lantern", recoloured(40)),
 ]
 
 
-def changed_patch(patch, change):
-    patch = patch.convert("RGB")
-    if change == "mirror":
-        return ImageOps.mirror(patch)
-    if change in ("hue", "hue2"):
-        hsv = patch.convert("HSV")
-        h, s, v = hsv.split()
-        shift = 85 if change == "hue" else 150
-        h = h.point(lambda p: (p + shift) % 256)
-        return Image.merge("HSV", (h, s, v)).convert("RGB")
-    if change == "dark":
-        return patch.point(lambda p: int(p * 0.45))
-    if change.startswith("emoji:"):
-        out = patch.convert("RGBA")
-        icon = emoji(int(change[6:], 16), int(patch.size[1] * 0.8))
-        out.alpha_composite(icon, ((out.size[0] - icon.size[0]) // 2, (out.size[1] - icon.size[1]) // 2))
-        return out.convert("RGB")
-    raise ValueError(change)
+def changed_area(before, after, margin=4):
+    """The box, in the scaled picture, of the pixels that differ between the two, with a margin."""
+    box = ImageChops.difference(before, after).convert("L").point(lambda p: 255 if p > 6 else 0).getbbox()
+    if box is None:
+        sys.exit("build_scenes_minigames: a difference of the study changes nothing that shows")
+    left, top = max(0, box[0] - margin), max(0, box[1] - margin)
+    right, bottom = min(DIFF_W, box[2] + margin), min(DIFF_H, box[3] + margin)
+    # Even sizes, so that a patch's centre is a whole pixel and it lies exactly over the picture.
+    right += (right - left) % 2 if right < DIFF_W else 0
+    left -= (right - left) % 2
+    bottom += (bottom - top) % 2 if bottom < DIFF_H else 0
+    top -= (bottom - top) % 2
+    return left, top, right, bottom
 
 
-def spot_the_difference(study):
+def spot_the_difference():
     out = SceneOut("diff_study")
     common_params(out, gui="gui/layouts/game/diffGUI.txt")
     out.param("helpText", "helpDifferences")
-    picture = crop_4_3(study, DIFF_W, DIFF_H)
+    picture = crop_4_3(scene_picture("study"), DIFF_W, DIFF_H)
     bg = felt((46, 40, 58))
     for cx, cy in (DIFF_LEFT_CENTRE, DIFF_RIGHT_CENTRE):
         box = (cx - DIFF_W // 2, cy - DIFF_H // 2, cx + DIFF_W // 2, cy + DIFF_H // 2)
@@ -278,12 +309,20 @@ def spot_the_difference(study):
         bg.paste(picture, box[:2])
         frame_on(bg, box)
     out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    # Each difference is a patch of the same place on both sides, the box of what its one change alters: the
+    # picture as it is on the left, the picture with every change on the right (so that where two patches
+    # overlap they show the same pixels). Outside the objects the two patches are the same pixels.
+    changed = crop_4_3(scene_picture("study", {layer: change for _, layer, change in DIFFERENCES}), DIFF_W,
+                       DIFF_H)
+    patches = []
+    for name, layer, change in DIFFERENCES:
+        area = changed_area(picture, crop_4_3(scene_picture("study", {layer: change}), DIFF_W, DIFF_H))
+        patches.append((name, area, picture.crop(area), changed.crop(area)))
     for side, centre in (("a", DIFF_LEFT_CENTRE), ("b", DIFF_RIGHT_CENTRE)):
-        for name, x, y, size, change in DIFFERENCES:
-            patch = picture.crop((x - size // 2, y - size // 2, x + size // 2, y + size // 2))
-            if side == "b":
-                patch = changed_patch(patch, change)
-            at = (centre[0] - DIFF_W // 2 + x, centre[1] - DIFF_H // 2 + y)
+        for name, area, left, right in patches:
+            patch = left if side == "a" else right
+            at = (centre[0] - DIFF_W // 2 + (area[0] + area[2]) // 2,
+                  centre[1] - DIFF_H // 2 + (area[1] + area[3]) // 2)
             out.layer(f"DIF-{name}{side}", patch.convert("RGB"), at)
     return out
 
@@ -511,9 +550,8 @@ def main(argv):
     root = os.path.abspath(argv[1])
     art.set_cache_dir(os.path.join(root, "build", "content-cache", "svg"))
     garden = scene_picture("garden")
-    study = scene_picture("study")
     kitchen = scene_picture("kitchen")
-    for out in (jigsaw(garden), spot_the_difference(study), flipsaw(kitchen), rotate(garden), pairs(),
+    for out in (jigsaw(garden), spot_the_difference(), flipsaw(kitchen), rotate(garden), pairs(),
                 join_the_dots()):
         print(f"build_scenes_minigames: {out.name}")
         out.write(root)
