@@ -17,7 +17,7 @@ The scenes, in the order the story plays them after the kitchen:
   flp_kitchen   the kitchen cut into twelve tiles whose places are exchanged
   rot_garden    nine square tiles of the garden, turned by quarter turns
   prs_cards     twelve cards, six pairs of animals
-  jtd_lantern   ten dots around a picture; joining them uncovers it
+  jtd_lantern   ten dots on a lantern's outline; each joined dot uncovers its line, the last the lantern
 
 Everything lies within the centre 1024 columns, so the 4:3 screen shows all of it.
 """
@@ -427,7 +427,6 @@ def pairs():
 
 
 JTD_CENTRE = (683, 300)
-JTD_COUNT = 10
 
 
 def jtd_dot(number):
@@ -443,47 +442,101 @@ def jtd_dot(number):
     return img
 
 
+# The lantern's outline, dot 1 at the top of its handle and on clockwise: cap, collar, the glass at its
+# widest, the base's corners and the middle of its foot.
+JTD_POINTS = [(683, 64), (770, 150), (800, 230), (880, 360), (810, 500), (683, 536), (556, 500), (486, 360),
+              (566, 230), (596, 150)]
+JTD_LINE = 7                 # the outline's width
+JTD_LINE_COLOUR = (236, 196, 112)
+
+
+def supersampled(draw, scale=4):
+    """A picture of the screen's size drawn by draw(ImageDraw, scale) at scale times the size, then reduced:
+    smooth edges for lines and shapes."""
+    big = Image.new("L", (SCREEN_W * scale, SCREEN_H * scale), 0)
+    draw(ImageDraw.Draw(big), scale)
+    return big.resize((SCREEN_W, SCREEN_H), Image.LANCZOS)
+
+
 def join_the_dots():
     out = SceneOut("jtd_lantern")
     common_params(out)
     out.param("helpText", "helpJoinTheDots")
-    import math
+    points = JTD_POINTS
+    count = len(points)
     bg = felt((26, 30, 58))
-    # The picture the dots uncover: a lantern glowing in the dark, in a round window.
-    r = 230
-    glow = Image.new("RGBA", (2 * r, 2 * r), (0, 0, 0, 0))
-    gd = ImageDraw.Draw(glow)
-    for i in range(r, 0, -4):
-        t = i / r
-        gd.ellipse((r - i, r - i, r + i, r + i), fill=(int(250 - 120 * t), int(210 - 130 * t), int(120 - 80 * t), 255))
-    lantern = emoji(0x1F3EE, 250)
-    glow.alpha_composite(lantern, (r - lantern.size[0] // 2, r - lantern.size[1] // 2))
-    window = Image.new("L", (2 * r, 2 * r), 0)
-    ImageDraw.Draw(window).ellipse((0, 0, 2 * r - 1, 2 * r - 1), fill=255)
-    bg.paste(glow, (JTD_CENTRE[0] - r, JTD_CENTRE[1] - r), window)
-    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
-    # Ten wedges of night cover the picture; each dot uncovers its wedge.
     cover = felt((26, 30, 58))
-    points = []
-    for k in range(JTD_COUNT):
-        angle = -math.pi / 2 + 2 * math.pi * k / JTD_COUNT
-        points.append((JTD_CENTRE[0] + int((r + 6) * math.cos(angle)), JTD_CENTRE[1] + int((r + 6) * math.sin(angle))))
+
+    def polygon(d, k):
+        d.polygon([(x * k, y * k) for x, y in points], fill=255)
+
+    def outline(width):
+        def draw(d, k):
+            for i in range(count):
+                (x0, y0), (x1, y1) = points[i], points[(i + 1) % count]
+                d.line((x0 * k, y0 * k, x1 * k, y1 * k), fill=255, width=width * k)
+            for x, y in points:
+                r = width * k // 2
+                d.ellipse((x * k - r, y * k - r, x * k + r, y * k + r), fill=255)
+        return draw
+
+    # The picture the dots uncover: a lantern glowing in the dark inside the outline.
+    inside = supersampled(polygon)
+    glow = Image.new("RGB", (SCREEN_W, SCREEN_H), (0, 0, 0))
+    gd = ImageDraw.Draw(glow)
+    cx, cy = JTD_CENTRE[0], 330
+    for i in range(320, 0, -4):
+        t = i / 320
+        gd.ellipse((cx - i, cy - i, cx + i, cy + i),
+                   fill=(int(250 - 150 * t), int(210 - 150 * t), int(120 - 80 * t)))
+    bg.paste(glow, (0, 0), inside)
+    lantern = emoji(0x1F3EE, 250).convert("RGBA")
+    picture = Image.new("RGBA", (SCREEN_W, SCREEN_H), (0, 0, 0, 0))
+    picture.alpha_composite(lantern, (cx - lantern.size[0] // 2, cy - lantern.size[1] // 2))
+    picture.putalpha(ImageChops.multiply(picture.getchannel("A"), inside))
+    bg = bg.convert("RGBA")
+    bg.alpha_composite(picture)
+    line = Image.new("RGBA", (SCREEN_W, SCREEN_H), JTD_LINE_COLOUR + (255,))
+    line.putalpha(supersampled(outline(JTD_LINE)))
+    bg.alpha_composite(line)
+    out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+
+    # The night that covers it, in the felt's own pixels: each dot's mask hides the line that joins the dot
+    # before it to that dot; the first dot's mask is a speck under the dot. The line back to dot 1 and the
+    # picture inside lie under the mask of an unnumbered dot, the "?" at the centre, which the game joins
+    # once every numbered dot is.
+    def layer_of(mask):
+        bbox = mask.point(lambda v: 255 if v > 0 else 0).getbbox()
+        piece = cover.crop(bbox).convert("RGBA")
+        piece.putalpha(mask.crop(bbox))
+        return piece, ((bbox[0] + bbox[2]) // 2, (bbox[1] + bbox[3]) // 2)
+
+    def strip(p, q, width):
+        def draw(d, k):
+            d.line((p[0] * k, p[1] * k, q[0] * k, q[1] * k), fill=255, width=width * k)
+        return draw
+
+    # A mask leaves out the lines uncovered before it, so that no mask cuts into a line already shown where
+    # two lines meet.
     masks = []
-    for k in range(JTD_COUNT):
-        a0 = -90 + 360 * (k - 0.5) / JTD_COUNT
-        a1 = -90 + 360 * (k + 0.5) / JTD_COUNT
-        wedge = Image.new("L", (SCREEN_W, SCREEN_H), 0)
-        ImageDraw.Draw(wedge).pieslice((JTD_CENTRE[0] - r - 2, JTD_CENTRE[1] - r - 2, JTD_CENTRE[0] + r + 2,
-                                        JTD_CENTRE[1] + r + 2), a0, a1, fill=255)
-        bbox = wedge.getbbox()
-        piece = cover.crop(bbox)
-        piece.putalpha(wedge.crop(bbox))
-        ImageDraw.Draw(piece).text((0, 0), "", fill=0)
-        masks.append((f"MASK {k + 1:02d}", piece, ((bbox[0] + bbox[2]) // 2, (bbox[1] + bbox[3]) // 2)))
-    for name, piece, centre in masks:
+    speck = Image.new("L", (SCREEN_W, SCREEN_H), 0)
+    ImageDraw.Draw(speck).ellipse((points[0][0] - 4, points[0][1] - 4, points[0][0] + 4, points[0][1] + 4),
+                                  fill=255)
+    masks.append(("MASK 01", speck))
+    shown = Image.new("L", (SCREEN_W, SCREEN_H), 0)
+    for k in range(1, count):
+        wide = supersampled(strip(points[k - 1], points[k], JTD_LINE + 12))
+        masks.append((f"MASK {k + 1:02d}", ImageChops.subtract(wide, shown)))
+        shown = ImageChops.lighter(shown, supersampled(strip(points[k - 1], points[k], JTD_LINE + 4)))
+    last = ImageChops.lighter(supersampled(strip(points[-1], points[0], JTD_LINE + 12)),
+                              ImageChops.subtract(inside, supersampled(outline(JTD_LINE + 4))))
+    masks.append(("MASK X1", ImageChops.subtract(last, shown)))
+    for name, mask in masks:
+        piece, centre = layer_of(mask)
         out.layer(name, piece, centre)
     # The dots: clicked from the last listed to the first, so dot 1 is listed last.
-    for k in reversed(range(JTD_COUNT)):
+    out.layer("JTD-X1", jtd_dot("?"), (JTD_CENTRE[0], 330))
+    for k in reversed(range(count)):
         out.layer(f"JTD-{k + 1:02d}", jtd_dot(k + 1), points[k])
     return out
 
