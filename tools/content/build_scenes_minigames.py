@@ -397,19 +397,40 @@ def pairs_place(index):
 
 
 def card(face=None):
-    img = Image.new("RGBA", (PRS_W, PRS_H), (0, 0, 0, 0))
+    """A playing card, drawn at three times its size and reduced for smooth edges: the back a burgundy lattice
+    in a gold double border round a fern medallion, the face an animal on cream in a gold frame."""
+    k = 3
+    w, h = PRS_W * k, PRS_H * k
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
+    gold, dark_gold = (222, 182, 96), (150, 108, 44)
     if face is None:
-        d.rounded_rectangle((0, 0, PRS_W - 1, PRS_H - 1), radius=12, fill=(92, 58, 32), outline=(214, 170, 86), width=4)
-        for i in range(-PRS_H, PRS_W, 14):
-            d.line((i, 0, i + PRS_H, PRS_H), fill=(112, 72, 40), width=4)
-        d.rounded_rectangle((0, 0, PRS_W - 1, PRS_H - 1), radius=12, outline=(214, 170, 86), width=4)
-        d.ellipse((PRS_W // 2 - 22, PRS_H // 2 - 22, PRS_W // 2 + 22, PRS_H // 2 + 22), fill=(214, 170, 86))
-        return img
-    d.rounded_rectangle((0, 0, PRS_W - 1, PRS_H - 1), radius=12, fill=(248, 240, 222), outline=(214, 170, 86), width=4)
-    icon = emoji(face, 96)
-    img.alpha_composite(icon, ((PRS_W - icon.size[0]) // 2, (PRS_H - icon.size[1]) // 2))
-    return img
+        d.rounded_rectangle((0, 0, w - 1, h - 1), radius=12 * k, fill=(104, 30, 40), outline=gold, width=4 * k)
+        inset = 12 * k
+        panel = Image.new("RGBA", (w - 2 * inset, h - 2 * inset), (120, 36, 46, 255))
+        pd = ImageDraw.Draw(panel)
+        step = 16 * k
+        for i in range(-panel.size[1], panel.size[0] + panel.size[1], step):
+            pd.line((i, 0, i + panel.size[1], panel.size[1]), fill=(150, 58, 62), width=2 * k)
+            pd.line((i, panel.size[1], i + panel.size[1], 0), fill=(150, 58, 62), width=2 * k)
+        img.alpha_composite(panel, (inset, inset))
+        d.rounded_rectangle((inset, inset, w - 1 - inset, h - 1 - inset), radius=6 * k, outline=gold, width=2 * k)
+        r = 30 * k
+        cx, cy = w // 2, h // 2
+        d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(104, 30, 40), outline=gold, width=3 * k)
+        d.ellipse((cx - r + 6 * k, cy - r + 6 * k, cx + r - 6 * k, cy + r - 6 * k), outline=dark_gold, width=k)
+        leaf = art.fit(art.render_emoji([0x1F33F]), height=34 * k).convert("RGBA")
+        # The leaf in gold: its own shape, the border's colour, shaded by its own lightness.
+        tone = ImageOps.colorize(leaf.convert("L"), black=dark_gold, white=(255, 226, 150)).convert("RGBA")
+        tone.putalpha(leaf.getchannel("A"))
+        img.alpha_composite(tone, (cx - tone.size[0] // 2, cy - tone.size[1] // 2))
+    else:
+        d.rounded_rectangle((0, 0, w - 1, h - 1), radius=12 * k, fill=(248, 240, 222), outline=gold, width=4 * k)
+        d.rounded_rectangle((10 * k, 10 * k, w - 1 - 10 * k, h - 1 - 10 * k), radius=6 * k, outline=dark_gold,
+                            width=k)
+        icon = emoji(face, 96 * k)
+        img.alpha_composite(icon, ((w - icon.size[0]) // 2, (h - icon.size[1]) // 2))
+    return img.resize((PRS_W, PRS_H), Image.LANCZOS)
 
 
 def pairs():
@@ -417,6 +438,10 @@ def pairs():
     common_params(out)
     out.param("helpText", "helpPairs")
     bg = felt((40, 70, 46))
+    # Each card lies on the cloth with its shadow.
+    for index in range(len(PRS_PLACES)):
+        x, y = pairs_place(index)
+        shadow_under(bg, (x - PRS_W // 2, y - PRS_H // 2, x + PRS_W // 2, y + PRS_H // 2), blur=6, alpha=110)
     out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
     for index in range(len(PRS_PLACES)):
         out.layer(f"cardback{index + 1:02d}", card(), pairs_place(index))
