@@ -208,6 +208,73 @@ def common_params(out, gui="gui/layouts/game/miniGameGUI.txt"):
 JIG_COLS, JIG_ROWS, JIG_W, JIG_H = 4, 3, 180, 135
 JIG_LEFT, JIG_TOP = 460, 90
 JIG_PILE = (300, 330)
+# A knob's radius; its centre lies three quarters of it beyond the edge, so that a piece reaches this far
+# past its rectangle. Every piece's picture has this margin on all four sides, so that its centre is its
+# rectangle's centre.
+JIG_KNOB = 20
+JIG_REACH = JIG_KNOB * 7 // 4 + 2
+# Which way each inner edge's knob points: True for right (or down), from the piece on the left (or above).
+JIG_KNOBS_RIGHT = [[True, False, True], [False, True, False], [True, True, False]]
+JIG_KNOBS_DOWN = [[False, True, True, False], [True, False, False, True]]
+
+
+def jigsaw_masks():
+    """Each piece's shape on the board (one mask of the board's size, padded by the reach, per piece): its
+    rectangle with the knobs it gives its neighbours, less the knobs it takes from them."""
+    k = 4  # drawn at four times the size for smooth edges
+    pad = JIG_REACH
+    size = ((JIG_COLS * JIG_W + 2 * pad) * k, (JIG_ROWS * JIG_H + 2 * pad) * k)
+
+    def disk(cx, cy):
+        m = Image.new("L", size, 0)
+        r = JIG_KNOB * k
+        ImageDraw.Draw(m).ellipse(((cx + pad) * k - r, (cy + pad) * k - r, (cx + pad) * k + r, (cy + pad) * k + r),
+                                  fill=255)
+        return m
+
+    shapes = {}
+    for row in range(JIG_ROWS):
+        for col in range(JIG_COLS):
+            m = Image.new("L", size, 0)
+            x0, y0 = col * JIG_W, row * JIG_H
+            ImageDraw.Draw(m).rectangle(((x0 + pad) * k, (y0 + pad) * k, (x0 + JIG_W + pad) * k - 1,
+                                         (y0 + JIG_H + pad) * k - 1), fill=255)
+            shapes[(col, row)] = m
+    reach = JIG_KNOB * 3 // 4
+    for row in range(JIG_ROWS):
+        for col in range(JIG_COLS - 1):
+            edge_x, mid_y = (col + 1) * JIG_W, row * JIG_H + JIG_H // 2
+            right = JIG_KNOBS_RIGHT[row][col]
+            knob = disk(edge_x + (reach if right else -reach), mid_y)
+            giver, taker = ((col, row), (col + 1, row)) if right else ((col + 1, row), (col, row))
+            shapes[giver] = ImageChops.lighter(shapes[giver], knob)
+            shapes[taker] = ImageChops.subtract(shapes[taker], knob)
+    for row in range(JIG_ROWS - 1):
+        for col in range(JIG_COLS):
+            mid_x, edge_y = col * JIG_W + JIG_W // 2, (row + 1) * JIG_H
+            down = JIG_KNOBS_DOWN[row][col]
+            knob = disk(mid_x, edge_y + (reach if down else -reach))
+            giver, taker = ((col, row), (col, row + 1)) if down else ((col, row + 1), (col, row))
+            shapes[giver] = ImageChops.lighter(shapes[giver], knob)
+            shapes[taker] = ImageChops.subtract(shapes[taker], knob)
+    return {place: m.resize((m.size[0] // k, m.size[1] // k), Image.LANCZOS) for place, m in shapes.items()}
+
+
+def shaped_piece(board, mask, col, row):
+    """The piece's picture in its shape, with a thin light edge at its top left and a dark one at its bottom
+    right, so that neighbouring pieces read as pieces."""
+    pad = JIG_REACH
+    box = (col * JIG_W, row * JIG_H, (col + 1) * JIG_W + 2 * pad, (row + 1) * JIG_H + 2 * pad)
+    piece = board.crop(box).convert("RGBA")
+    alpha = mask.crop(box)
+    inner = alpha.filter(ImageFilter.MinFilter(3))
+    rim = ImageChops.subtract(alpha, inner)
+    light = ImageChops.subtract(rim, ImageChops.offset(inner, -1, -1))
+    dark = ImageChops.subtract(rim, light)
+    piece.paste((255, 246, 220), (0, 0), light.point(lambda v: v * 150 // 255))
+    piece.paste((40, 30, 20), (0, 0), dark.point(lambda v: v * 200 // 255))
+    piece.putalpha(alpha)
+    return piece
 
 
 def jigsaw(garden):
@@ -230,17 +297,20 @@ def jigsaw(garden):
     bg.alpha_composite(ghost, (JIG_LEFT, JIG_TOP))
     frame_on(bg, box)
     # the tray the pile lies on
-    tray = (JIG_PILE[0] - 120, JIG_PILE[1] - 100, JIG_PILE[0] + 120, JIG_PILE[1] + 100)
+    tray = (JIG_PILE[0] - 135, JIG_PILE[1] - 115, JIG_PILE[0] + 135, JIG_PILE[1] + 115)
     shadow_under(bg, tray, blur=8, alpha=100)
     ImageDraw.Draw(bg).rounded_rectangle(tray, radius=14, fill=(92, 58, 32, 255), outline=(146, 97, 55, 255), width=4)
     out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
+    # The board padded by the reach: a knob at the board's edge never points out, so the margin stays empty.
+    board = Image.new("RGB", (board_w + 2 * JIG_REACH, board_h + 2 * JIG_REACH))
+    board.paste(picture, (JIG_REACH, JIG_REACH))
+    masks = jigsaw_masks()
     number = 0
     for row in range(JIG_ROWS):
         for col in range(JIG_COLS):
             number += 1
-            x0, y0 = col * JIG_W, row * JIG_H
-            tile = edged(picture.crop((x0, y0, x0 + JIG_W, y0 + JIG_H)))
-            centre = (JIG_LEFT + x0 + JIG_W // 2, JIG_TOP + y0 + JIG_H // 2)
+            tile = shaped_piece(board, masks[(col, row)], col, row)
+            centre = (JIG_LEFT + col * JIG_W + JIG_W // 2, JIG_TOP + row * JIG_H + JIG_H // 2)
             out.layer(f"JIG-p{number:02d}", tile, centre)
     return out
 
