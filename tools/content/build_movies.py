@@ -6,7 +6,7 @@
 
 Each movie is the scene's own art (its main picture's layers composed from scenes/<scene>/split/coords.txt,
 as the scene shows them at the movie's moment) seen through a slow camera move, with a title set in the
-game's title font fading in and out. Frames are 682 x 384 (the movie panel shows them at twice that size),
+game's title font fading in and out. Frames are the screen's 1366 x 768, so the movie panel shows them pixel for pixel,
 15 a second, encoded to Ogg Theora by ffmpeg; the soundtrack is the scene's music cut to the movie's length
 with fades, by sox. Both run bit-exact, so a rerun writes the same bytes. Usage: build_movies.py <repository
 root>.
@@ -17,7 +17,9 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-WIDTH, HEIGHT = 682, 384
+WIDTH, HEIGHT = 1366, 768
+# The titles were laid out on a 682 x 384 frame; their sizes and places scale with the frame.
+S = 2
 FPS = 15
 SECONDS = 12
 
@@ -59,8 +61,8 @@ def fade(seconds: float, start: float, full: float, end: float, gone: float) -> 
 
 def render(scene: Image.Image, zoom_from: float, zoom_to: float, focus, titles, out: Path, root: Path):
     """Pipes the frames to ffmpeg: the view eases from zoom_from to zoom_to around focus (scene pixels)."""
-    title_font = ImageFont.truetype(str(root / "data/fonts/Title.mvec"), 64)
-    subtitle_font = ImageFont.truetype(str(root / "data/fonts/Menu.mvec"), 26)
+    title_font = ImageFont.truetype(str(root / "data/fonts/Title.mvec"), 64 * S)
+    subtitle_font = ImageFont.truetype(str(root / "data/fonts/Menu.mvec"), 26 * S)
     encoder = subprocess.Popen(
         ["ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{WIDTH}x{HEIGHT}",
          "-r", str(FPS), "-i", "-", "-pix_fmt", "yuv420p", "-c:v", "libtheora", "-q:v", "3", "-g", "45",
@@ -82,15 +84,15 @@ def render(scene: Image.Image, zoom_from: float, zoom_to: float, focus, titles, 
         # A dark band behind the titles, as strong as the brightest title on it.
         band = max((fade(seconds, *timing) for _, _, _, timing in titles), default=0.0)
         if band > 0:
-            draw.rounded_rectangle((WIDTH // 2 - 230, 105, WIDTH // 2 + 230, 245), radius=24,
+            draw.rounded_rectangle((WIDTH // 2 - 230 * S, 105 * S, WIDTH // 2 + 230 * S, 245 * S), radius=24 * S,
                                    fill=(20, 12, 6, int(150 * band)))
         for text, font, y, timing in titles:
             alpha = int(255 * fade(seconds, *timing))
             if alpha <= 0:
                 continue
             chosen = title_font if font == "title" else subtitle_font
-            draw.text((WIDTH // 2 + 3, y + 3), text, font=chosen, anchor="mm", fill=(20, 12, 6, alpha * 2 // 3))
-            draw.text((WIDTH // 2, y), text, font=chosen, anchor="mm", fill=(246, 236, 210, alpha))
+            draw.text((WIDTH // 2 + 3 * S, y * S + 3 * S), text, font=chosen, anchor="mm", fill=(20, 12, 6, alpha * 2 // 3))
+            draw.text((WIDTH // 2, y * S), text, font=chosen, anchor="mm", fill=(246, 236, 210, alpha))
         picture = Image.alpha_composite(picture.convert("RGBA"), overlay).convert("RGB")
         encoder.stdin.write(picture.tobytes())
     encoder.stdin.close()
