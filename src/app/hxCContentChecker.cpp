@@ -162,18 +162,6 @@ bool IsColourText(const std::string& text) {
     return true;
 }
 
-// The act of an "ACT<n>NextLev" key, or -1 for any other key.
-int NextLevelKeyAct(const std::string& key) {
-    static const std::string prefix = "ACT";
-    static const std::string suffix = "NextLev";
-    if (key.size() <= prefix.size() + suffix.size() || key.compare(0, prefix.size(), prefix) != 0 ||
-        key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return -1;
-    const std::string digits = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
-    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    return std::stoi(digits);
-}
 } // namespace
 
 int hxCContentChecker::CheckFromCommandLine(const RT50::TOptions& commandLine) {
@@ -583,7 +571,7 @@ void hxCContentChecker::CheckScene(const std::string& sceneName) {
     // The acts: each "ACT<n>NextLev" names the scene (or front-end screen) that follows act n.
     std::map<int, int> itemsPerAct;
     for (const auto& [key, value] : parameters.GetEntries()) {
-        const int act = NextLevelKeyAct(key);
+        const int act = hxCSceneFiles::NextLevelKeyAct(key);
         if (act < 0)
             continue;
         itemsPerAct[act] = 0;

@@ -299,26 +299,6 @@ double GetAnimationClock() {
     return AnimationSeconds();
 }
 
-std::string FindSoftwareRasteriser(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        (info.flags & SDL_RENDERER_SOFTWARE) != 0 || info.name == nullptr ||
-        std::string(info.name).rfind("opengl", 0) != 0)
-        return "";
-    // The GL renderer's context is current once the renderer is made.
-    using TGetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (name == nullptr)
-        return "";
-    const std::string text(reinterpret_cast<const char*>(name));
-    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
-        if (text.find(software) != std::string::npos)
-            return text.substr(0, 80);
-    return "";
-}
-
 void ApplyWindowTitle() {
     if (GetVideo().window)
         SDL_SetWindowTitle(GetVideo().window, GetSetting(kWindowTitleKey).c_str());
@@ -365,6 +345,31 @@ bool StartEngine(int argc, char** argv) {
     return StartEngine(options);
 }
 
+namespace {
+// The name of the graphics driver's renderer when a GL renderer draws on the processor (no graphics card:
+// a virtual machine, a remote desktop), else empty. Empty as well when SDL_RENDER_DRIVER chooses the
+// renderer.
+std::string FindSoftwareRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0 || info.name == nullptr ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return "";
+    // The GL renderer's context is current once the renderer is made.
+    using TGetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr)
+        return "";
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (text.find(software) != std::string::npos)
+            return text.substr(0, 80);
+    return "";
+}
+} // namespace
+
 bool StartEngine(const TOptions& options) {
     if (Loop().started)
         StopEngine();
@@ -404,7 +409,7 @@ bool StartEngine(const TOptions& options) {
         video.renderer = SDL_CreateRenderer(video.window, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                 SDL_RENDERER_TARGETTEXTURE);
-        const std::string rasteriser = video.renderer ? Internal::FindSoftwareRasteriser(video.renderer) : "";
+        const std::string rasteriser = video.renderer ? FindSoftwareRasteriser(video.renderer) : "";
         if (!rasteriser.empty()) {
             // Without a graphics card the GL driver draws on the processor, many times slower than SDL's
             // own software renderer; that one then presents through the window system's framebuffer, not

@@ -44,10 +44,6 @@ TVideo& GetVideo();
 
 // Applies "windowtitle" to the window (called when the setting changes and when the window is made).
 void ApplyWindowTitle();
-// The name of the graphics driver's renderer when a GL renderer draws on the processor (no graphics card:
-// a virtual machine, a remote desktop), else empty. Empty as well when SDL_RENDER_DRIVER chooses the
-// renderer.
-std::string FindSoftwareRasteriser(SDL_Renderer* renderer);
 
 // Prints one diagnostic line on stdout.
 void Report(const std::string& line);

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/hxCAttributeSet.h"
-
 #include "core/hxCoreRegistry.h"
 #include "entity/hxCSaveText.h"
 #include "platform/hxCFileListRT.h"
@@ -121,8 +120,7 @@ std::string hxCSceneFiles::FindSceneNothingLeadsTo(const std::string& leftScene,
         hxCAttributeSet parameters;
         files.LoadParameters(parameters);
         for (const auto& [key, value] : parameters.GetEntries())
-            if (key.compare(0, 3, "ACT") == 0 && key.size() > 10 &&
-                key.compare(key.size() - 7, 7, "NextLev") == 0)
+            if (NextLevelKeyAct(key) >= 0)
                 ledTo.insert(ReduceToSceneName(value));
     }
     std::string found;
@@ -134,6 +132,18 @@ std::string hxCSceneFiles::FindSceneNothingLeadsTo(const std::string& leftScene,
         found = scene;
     }
     return found.empty() ? found : hxCSceneFiles(found).GetParameterFile();
+}
+
+int hxCSceneFiles::NextLevelKeyAct(const std::string& key) {
+    static const std::string prefix = "ACT";
+    static const std::string suffix = "NextLev";
+    if (key.size() <= prefix.size() + suffix.size() || key.compare(0, prefix.size(), prefix) != 0 ||
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return -1;
+    const std::string digits = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(digits);
 }
 
 std::string hxCSceneFiles::ReduceToSceneName(std::string nameOrPath) {

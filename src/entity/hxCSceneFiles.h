@@ -67,6 +67,8 @@ class hxCSceneFiles {
     // file goes on. Empty when no scene or more than one fits.
     static std::string FindSceneNothingLeadsTo(const std::string& leftScene, const std::string& firstScene,
                                                const std::string& mapScene);
+    // The act of an "ACT<n>NextLev" key, or -1 for any other key.
+    static int NextLevelKeyAct(const std::string& key);
     // A scene name, "name-ACT2" or a parameter file path reduced to the scene's name:
     // "scenes\\garden\\garden-ACT2.txt" gives "garden".
     static std::string ReduceToSceneName(std::string nameOrPath);

@@ -32,6 +32,7 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
     sys.exit("build_scenes_minigames: the Python imaging library is missing (tools/setup.sh --content installs it)")
 
+import copy
 import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -60,34 +61,47 @@ AFTER_CHAIN = "scenes/end/end.txt"
 # Pictures
 
 
+_main_layers = {}
+
+
+def main_layers(name):
+    """The built layers of a hidden-object scene's main picture: its first group's layers, act 1, without
+    close-up areas or tutorial steps. Built once per scene; callers copy a layer before changing it."""
+    if name not in _main_layers:
+        scene = read_scene(os.path.join(HERE, "scenes", name + ".scene"))
+        backgrounds = 0
+        built_layers = []
+        for layer in scene.layers:
+            if entity_name(layer.name).startswith("Background"):
+                backgrounds += 1
+                if backgrounds > 1:
+                    break
+            act = build_scenes.act_of(layer.name)
+            # Tutorial steps show only while the player is guided, so they are no part of the picture.
+            if (act is not None and act != 1) or "SUB" in layer.name or "TUT" in layer.name:
+                continue
+            built_layers.append(build_scenes.build_layer(layer))
+        _main_layers[name] = built_layers
+    return _main_layers[name]
+
+
 def scene_picture(name, changes=None):
-    """The main picture of a hidden-object scene: its first group's layers, act 1, without close-up areas or
-    tutorial steps. changes maps a layer's entity name to a function that returns the layer's picture and
-    centre changed (or None to leave the layer out)."""
-    scene = read_scene(os.path.join(HERE, "scenes", name + ".scene"))
+    """The main picture of a hidden-object scene. changes maps a layer's entity name to a function that
+    returns the layer's picture and centre changed (or None to leave the layer out)."""
+    changes = changes or {}
     canvas = Image.new("RGBA", (SCREEN_W, SCREEN_H), (0, 0, 0, 255))
-    backgrounds = 0
     built_layers = []
-    changed = set()
-    for layer in scene.layers:
-        if entity_name(layer.name).startswith("Background"):
-            backgrounds += 1
-            if backgrounds > 1:
-                break
-        act = build_scenes.act_of(layer.name)
-        # Tutorial steps show only while the player is guided, so they are no part of the picture.
-        if (act is not None and act != 1) or "SUB" in layer.name or "TUT" in layer.name:
-            continue
-        built = build_scenes.build_layer(layer)
-        change = (changes or {}).get(entity_name(layer.name))
+    for built in main_layers(name):
+        # A copy: baking into the background and the changes replace its picture.
+        built = copy.copy(built)
+        change = changes.get(entity_name(built.layer.name))
         if change is not None:
-            changed.add(entity_name(layer.name))
             result = change(built.picture, built.centre)
             if result is None:
                 continue
             built.picture, built.centre = result
         built_layers.append(built)
-    missing = set(changes or {}) - changed
+    missing = set(changes) - {entity_name(built.layer.name) for built in main_layers(name)}
     if missing:
         sys.exit(f"build_scenes_minigames: {name} has no layer {', '.join(sorted(missing))} to change")
     for built in build_scenes.bake_into_backgrounds(built_layers):
