@@ -311,7 +311,7 @@ def jigsaw(garden):
     bg.alpha_composite(ghost, (JIG_LEFT, JIG_TOP))
     frame_on(bg, box)
     # the tray the pile lies on
-    tray = (JIG_PILE[0] - 135, JIG_PILE[1] - 115, JIG_PILE[0] + 135, JIG_PILE[1] + 115)
+    tray = (JIG_PILE[0] - 128, JIG_PILE[1] - 115, JIG_PILE[0] + 128, JIG_PILE[1] + 115)  # inside the 4:3 columns
     shadow_under(bg, tray, blur=8, alpha=100)
     ImageDraw.Draw(bg).rounded_rectangle(tray, radius=14, fill=(92, 58, 32, 255), outline=(146, 97, 55, 255), width=4)
     out.layer("Background", bg.convert("RGB"), (SCREEN_W // 2, SCREEN_H // 2))
